@@ -1,0 +1,35 @@
+# The project's two commands: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD_RELEASE ?= build/release
+BUILD_TEST ?= build/test
+
+.PHONY: run test deps bench fuzz clean
+
+deps:
+	./tools/install-deps.sh
+
+run: deps
+	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target game-host
+	$(BUILD_RELEASE)/host/game-host --data $(BUILD_RELEASE)/data --script host/demo.txt
+
+test: deps
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	$(MAKE) fuzz
+
+bench: deps
+	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target game-bench
+	$(BUILD_RELEASE)/bench/game-bench
+
+# Every libFuzzer target, clang-built, for a bounded time each (FUZZ_SECONDS).
+FUZZ_SECONDS ?= 20
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS)
+	./tools/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,39 @@
+// Asset files: roots, search paths, resolution and reading; never leaves an asset root.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static Files& instance();
+
+    // Asset roots are searched in the order added (the build's generated assets, then the pack).
+    void addRoot(const std::string& directory);
+    void clearRoots();
+    const std::vector<std::string>& roots() const { return roots_; }
+    // Search paths are folders inside each root, tried in order before the root itself.
+    void addSearchPath(const std::string& relativeFolder);
+    void clearSearchPaths();
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // A name is refused when it is empty, absolute, or has a ".." component.
+    static bool isSafeName(std::string_view name);
+    // Full path of the first match, or "" (refused or not found; a refusal is logged).
+    std::string fullPath(std::string_view name) const;
+    bool exists(std::string_view name) const { return !fullPath(name).empty(); }
+    std::optional<std::vector<std::uint8_t>> readBytes(std::string_view name) const;
+    std::optional<std::string> readText(std::string_view name) const;
+
+    void reset();  // no roots, no search paths
+
+private:
+    std::vector<std::string> roots_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// The player's key-value store: reads from memory, writes committed to SQLite once per frame.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Settings {
+public:
+    // The process store that the game uses; opened by the host or the test fixture.
+    static Settings& instance();
+
+    Settings();
+    ~Settings();  // commits and closes
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // Opens (or creates) the store at path; ":memory:" keeps it in memory only. A file that is not a
+    // readable store is renamed aside (path + ".corrupt-<n>") and a fresh one started, with an error
+    // logged. Returns false only when no store could be made at all (the map still works).
+    bool open(const std::string& path);
+    void close();  // commits pending writes
+    bool isOpen() const;
+    const std::string& path() const;
+
+    // Missing keys and values that do not parse read as the default.
+    int getInt(std::string_view key, int def = 0) const;
+    std::int64_t getInt64(std::string_view key, std::int64_t def = 0) const;
+    bool getBool(std::string_view key, bool def = false) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    double getDouble(std::string_view key, double def = 0.0) const;
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+    bool has(std::string_view key) const;
+
+    void setInt(std::string_view key, int value);
+    void setInt64(std::string_view key, std::int64_t value);
+    void setBool(std::string_view key, bool value);
+    void setFloat(std::string_view key, float value);
+    void setDouble(std::string_view key, double value);
+    void setString(std::string_view key, std::string_view value);
+    void remove(std::string_view key);
+
+    // Writes every change since the last commit in one transaction. The director calls it at the
+    // end of each frame; the app on going to the background; flush() is the same, by name.
+    void commit();
+    void flush() { commit(); }
+    std::size_t pendingWrites() const;
+
+    // Sorted (key, text) pairs whose key starts with prefix (the host's `settings` command).
+    std::vector<std::pair<std::string, std::string>> entries(std::string_view prefix = {}) const;
+    // Drops every key in memory and on disk (tests).
+    void clearAll();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
