@@ -1,0 +1,2 @@
+// game-host: the desktop runner.
+int main() { return 0; }
