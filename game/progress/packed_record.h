@@ -1,0 +1,40 @@
+// A feature's whole state as integers joined by "*" under one settings key, loaded lazily.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PackedRecord {
+public:
+    PackedRecord(std::string key, int minLength);
+
+    // Each access loads first when the list is empty. Slots past the end read 0 and are not grown
+    // on read; set() grows the list to reach the slot.
+    std::int32_t get(int slot);
+    // Stores and saves only when the value differs.
+    void set(int slot, std::int32_t value);
+    void change(int slot, std::int32_t delta);
+
+    void load();   // replaces the list from the store (two or more fields), padded to minLength
+    void save();   // writes the whole list
+    void reset();  // minLength zeros, saved
+    void unload(); // forgets the list so the next access loads again (process reset)
+
+    std::vector<std::int32_t>& values();
+    const std::string& key() const { return key_; }
+    int minLength() const { return minLength_; }
+
+    // "a*b*c" helpers, shared by every record of this form.
+    static std::vector<std::int32_t> parse(const std::string& text);  // fewer than 2 fields: empty
+    static std::string format(const std::vector<std::int32_t>& values);
+
+private:
+    void ensureLoaded();
+    std::string key_;
+    int minLength_;
+    std::vector<std::int32_t> values_;
+};
+
+}  // namespace game
