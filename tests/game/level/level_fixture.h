@@ -1,0 +1,62 @@
+// Shared set-up of the level tests: fresh store and state, seeded generator, a fixed game clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/process_state.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "game/level/level_file.h"
+#include "game/level/level_links.h"
+#include "game/level/ticket_cards.h"
+
+namespace game::test {
+
+inline std::int64_t gNow = 800000000;
+
+class LevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Settings::instance().open(":memory:");
+        engine::Settings::instance().clearAll();
+        engine::resetProcessState();
+        engine::Random::seed(12345);
+        clearTicketEvents();
+        saved_ = levelLinks();
+        levelLinks() = LevelLinks{};
+        gNow = 800000000;
+        levelLinks().gameClockSeconds = [] { return gNow; };
+    }
+    void TearDown() override {
+        levelLinks() = saved_;
+        clearTicketEvents();
+        engine::resetProcessState();
+    }
+
+private:
+    LevelLinks saved_;
+};
+
+// A JSON card; kind 0 face down unless given.
+inline std::string card(float x, float y, int layer, int kind = 0, const std::string& extra = "") {
+    return "{\"kind\":" + std::to_string(kind) + ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+           ",\"layer\":" + std::to_string(layer) + extra + "}";
+}
+
+inline std::string levelJson(const std::vector<std::string>& cards, int stock, const std::string& extra = "") {
+    std::string s = "{\"starScores\":[100,200,300],\"stock\":" + std::to_string(stock) + ",\"cards\":[";
+    for (std::size_t i = 0; i < cards.size(); ++i) s += (i ? "," : "") + cards[i];
+    return s + "]" + extra + "}";
+}
+
+inline LevelFile parsed(const std::string& json) {
+    std::string error;
+    auto f = parseLevelJson(json, &error);
+    EXPECT_TRUE(f.has_value()) << error;
+    return f ? *f : LevelFile{};
+}
+
+}  // namespace game::test
