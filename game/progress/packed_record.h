@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -9,6 +10,9 @@ namespace game {
 class PackedRecord {
 public:
     PackedRecord(std::string key, int minLength);
+    ~PackedRecord();
+    PackedRecord(const PackedRecord&) = delete;
+    PackedRecord& operator=(const PackedRecord&) = delete;
 
     // Each access loads first when the list is empty. Slots past the end read 0 and are not grown
     // on read; set() grows the list to reach the slot.
@@ -28,6 +32,8 @@ public:
 
     // "a*b*c" helpers, shared by every record of this form.
     static std::vector<std::int32_t> parse(const std::string& text);  // fewer than 2 fields: empty
+    // Leading decimal number of text; not a number gives 0, out of range clamps.
+    static std::int32_t toInt32(std::string_view text);
     static std::string format(const std::vector<std::int32_t>& values);
 
 private:
