@@ -130,6 +130,17 @@ void PackedRecord::change(int slot, std::int32_t delta) {
     save();
 }
 
+std::int32_t PackedRecord::addFloored(int slot, std::int32_t delta) {
+    long long sum = static_cast<long long>(get(slot)) + delta;
+    if (sum < 0) sum = 0;
+    if (sum > INT32_MAX) sum = INT32_MAX;
+    if (slot < 0) return 0;
+    if (static_cast<std::size_t>(slot) >= values_.size()) values_.resize(slot + 1, 0);
+    values_[slot] = static_cast<std::int32_t>(sum);
+    save();
+    return values_[slot];
+}
+
 std::vector<std::int32_t>& PackedRecord::values() {
     ensureLoaded();
     return values_;

@@ -20,6 +20,8 @@ public:
     // Stores and saves only when the value differs.
     void set(int slot, std::int32_t value);
     void change(int slot, std::int32_t delta);
+    // Adds delta but never below 0 (the counters of tickets, dice, keys); saves; returns the value.
+    std::int32_t addFloored(int slot, std::int32_t delta);
 
     void load();   // replaces the list from the store (two or more fields), padded to minLength
     void save();   // writes the whole list
