@@ -1,9 +1,0 @@
-// Wish wheel: time left and new round (activity 8).
-#pragma once
-
-namespace game {
-
-int wishWheelTimeLeft();
-void resetWishWheel();
-
-}  // namespace game
