@@ -87,6 +87,7 @@ TEST_F(PackedRecordTest, ProcessResetMakesTheNextAccessLoadAgain) {
     store().setString("rec", "6*7");
     EXPECT_EQ(rec.get(0), 0) << "cached until reset";
     engine::resetProcessState();
+    store().setString("rec", "6*7");
     EXPECT_EQ(rec.get(1), 7);
 }
 
