@@ -8,7 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/app/java_bridge.h"
-#include "game_test.h"
+#include "support/game_test.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/app/random_helpers.h"
 #include "game/app/settings_access.h"
 #include "game/app/sound.h"
-#include "game_test.h"
+#include "support/game_test.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/app/string_pool.h"
-#include "game_test.h"
+#include "support/game_test.h"
 
 namespace {
 

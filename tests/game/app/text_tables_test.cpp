@@ -8,7 +8,7 @@
 #include "engine/platform/settings.h"
 #include "game/app/asset_keys.h"
 #include "game/app/text_tables.h"
-#include "game_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(TextTables, FeatureTables) {
     EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 5), "甲五");
     EXPECT_EQ(game::localizedFromCatalog("fat_missing.csv", 5), "");
     EXPECT_TRUE(logged("catalog/fat_missing.csv"));
-    EXPECT_EQ(game::localizedString(1), "OK") << "the main table stays loaded";
+    EXPECT_EQ(game::localizedString(1), "确定") << "the main table stays loaded";
 }
 
 TEST(LineBreaking, ByCharactersOrWords) {
