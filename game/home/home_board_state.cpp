@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/platform/random.h"
+#include "game/app/random_helpers.h"
 #include "game/home/home_event_state.h"
 
 namespace game {
@@ -51,7 +51,7 @@ HomeItemPlacement placeHomeItem(engine::Size itemSize) {
                 }
             }
             if (!cells.empty()) {
-                auto pick = cells[static_cast<std::size_t>(engine::Random::next()) % cells.size()];
+                auto pick = cells[static_cast<std::size_t>(randomInt()) % cells.size()];
                 out.row = pick.first;
                 out.column = pick.second;
                 out.position = homeCellCenter(out.row, out.column, n);
@@ -129,16 +129,16 @@ std::string foundItemPicture(int room, int found) {
 }
 
 int rollHomeCoinBonusAmount(int guideStep2) {
-    int r = engine::Random::next() % 100;
+    int r = randomInt() % 100;
     if (r < 91 || guideStep2 == 1) return 0;
-    return engine::Random::next() % 4 == 0 ? 2000 : 1000;
+    return randomInt() % 4 == 0 ? 2000 : 1000;
 }
 
 HomeCollectReward rollHomeCollectReward(int found) {
     HomeCollectReward out;
-    out.base = (found == 0 || found == 1) ? 1000 : 1000 + 100 * (engine::Random::next() % 51);
+    out.base = (found == 0 || found == 1) ? 1000 : 1000 + 100 * (randomInt() % 51);
     out.reward = out.base;
-    if (engine::Random::next() % 100 > 90) {
+    if (randomInt() % 100 > 90) {
         out.doubled = true;
         out.reward = 2 * out.base;
     }

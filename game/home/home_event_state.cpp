@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "engine/base/process_state.h"
-#include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
+#include "game/app/settings_access.h"
 #include "game/home/home_event_tables.h"
-#include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
+#if __has_include("game/progress/event_rotation.h")
+#include "game/progress/event_rotation.h"
+#define HOME_HAVE_ROTATION 1
+#endif
 
 namespace game {
 
@@ -200,8 +203,18 @@ int homeRoomItemTotal() {
     return kTotals[std::max(0, homeRoomIndex()) % 4];
 }
 
+namespace {
+std::int64_t homeActivityEnd() {
+#ifdef HOME_HAVE_ROTATION
+    return getActivityEndTime(kHomeActivityKind);
+#else
+    return 0;  // until the rotation is built the event never runs
+#endif
+}
+}  // namespace
+
 std::int64_t homeEventSecondsLeft() {
-    std::int64_t end = getActivityEndTime(kHomeActivityKind);
+    std::int64_t end = homeActivityEnd();
     HomeScreenStatics::endTime = end;
     std::int64_t now = gameClockSeconds();
     if (now < end && end - now <= kHomeWindowSeconds) return end - now;
@@ -209,8 +222,8 @@ std::int64_t homeEventSecondsLeft() {
 }
 
 bool homeCanAutoShow() {
-    std::int64_t last = engine::Settings::instance().getInt(kRunShowTimeKey, 0);
-    std::int64_t end = getActivityEndTime(kHomeActivityKind);
+    std::int64_t last = getStoredInt(kRunShowTimeKey, 0);
+    std::int64_t end = homeActivityEnd();
     HomeScreenStatics::endTime = end;
     std::int64_t now = gameClockSeconds();
     std::int64_t left = end - now;

@@ -3,22 +3,17 @@
 
 #include <set>
 
-#include "engine/base/process_state.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "support/game_test.h"
 #include "game/home/home_board_state.h"
 #include "game/home/home_event_state.h"
 
 namespace game {
 namespace {
 
-class HomeBoardTest : public ::testing::Test {
+class HomeBoardTest : public testsupport::GameTest {
 protected:
-    void SetUp() override {
-        engine::resetProcessState();
-        engine::Settings::instance().clearAll();
-        engine::Random::seed(7);
-    }
     static void atItem(int room, int found) {
         resetHomeRound();
         setHomeRoomIndex(room);
