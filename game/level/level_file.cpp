@@ -9,22 +9,19 @@
 #include "engine/base/process_state.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
-
-#ifndef GAME_LEVEL_FILE_KEY
-#define GAME_LEVEL_FILE_KEY ""
-#endif
+#include "game/app/asset_keys.h"
 
 namespace game {
 
 namespace {
 
-std::string gKey = GAME_LEVEL_FILE_KEY;
+std::string gKey{levelCipherKey()};
 std::optional<LevelFile> gCurrent;
 int gCurrentNumber = 0;
 const LevelFile kEmptyLevel{};
 
 const bool kReset = (engine::addResetHook("level file", [] {
-    gKey = GAME_LEVEL_FILE_KEY;
+    gKey = std::string(levelCipherKey());
     gCurrent.reset();
     gCurrentNumber = 0;
 }), true);

@@ -2,12 +2,12 @@
 #include "game/level/level_flow.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/base/process_state.h"
-#include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "game/app/game_clock.h"
+#include "game/app/java_bridge.h"
 #include "game/level/level_links.h"
 #include "game/level/ticket_cards.h"
 #include "game/progress/game_config_store.h"
@@ -30,20 +30,7 @@ struct FlowState {
 FlowState gFlow;
 const bool kReset = (engine::addResetHook("level flow", [] { gFlow = {}; }), true);
 
-std::int64_t now() {
-    const auto& clock = levelLinks().gameClockSeconds;
-    return clock ? clock() : 0;
-}
-
-// Level analytics go out for one call in ten.
-void sendLevelEvent(const char* name, int level, int attempts) {
-    if (engine::Random::next() % 10 != 9) return;
-    const auto& send = levelLinks().sendLevelEvent;
-    if (!send) return;
-    char fields[48];
-    std::snprintf(fields, sizeof fields, "%03d@%d", level, attempts);
-    send(name, fields);
-}
+std::int64_t now() { return gameClockSeconds(); }
 
 }  // namespace
 
@@ -158,12 +145,7 @@ std::int64_t secondsSinceLastWin() {
 }
 
 namespace {
-bool videoOfferBase() {
-    const LevelLinks& links = levelLinks();
-    if (!links.isRewardedVideoReady || !links.isRewardedVideoReady()) return false;
-    const int lowest = links.javaIntSetting ? links.javaIntSetting(kJavaLowestAdLevel) : -1;
-    return playerLevel() > lowest;
-}
+bool videoOfferBase() { return isRewardedVideoReady() && playerLevel() > javaIntSetting(kJavaLowestAdLevel); }
 int today() { return static_cast<int>(now() / 86400); }
 }  // namespace
 

@@ -2,9 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <string>
 
-#include "engine/base/math.h"
 
 namespace game {
 
@@ -12,13 +10,6 @@ namespace game {
 // credited, 0 read). Owners set their slots from a static registration in their own module,
 // so level play never includes another feature's insides.
 struct LevelLinks {
-    // Application frame.
-    std::function<std::int64_t()> gameClockSeconds;
-    std::function<void(const std::string& event, const std::string& fields)> sendLevelEvent;
-    std::function<bool()> isRewardedVideoReady;
-    std::function<int(int key)> javaIntSetting;
-    std::function<void(int kind)> requestRewardedVideo;
-
     // Economy: coins, items, lives (lives stay empty until their owner wires them).
     std::function<int()> getCoins;
     std::function<void(int delta)> addCoins;

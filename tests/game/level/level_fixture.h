@@ -1,4 +1,4 @@
-// Shared set-up of the level tests: fresh store and state, seeded generator, a fixed game clock.
+// Shared set-up of the level tests: the game fixture with empty neighbour links and ticket registry.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -6,34 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/process_state.h"
 #include "engine/platform/random.h"
-#include "engine/platform/settings.h"
+#include "support/game_test.h"
 #include "game/level/level_file.h"
 #include "game/level/level_links.h"
 #include "game/level/ticket_cards.h"
 
 namespace game::test {
 
-inline std::int64_t gNow = 800000000;
-
-class LevelTest : public ::testing::Test {
+class LevelTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        engine::Settings::instance().open(":memory:");
-        engine::Settings::instance().clearAll();
-        engine::resetProcessState();
-        engine::Random::seed(12345);
+        GameTest::SetUp();
         clearTicketEvents();
         saved_ = levelLinks();
         levelLinks() = LevelLinks{};
-        gNow = 800000000;
-        levelLinks().gameClockSeconds = [] { return gNow; };
     }
     void TearDown() override {
         levelLinks() = saved_;
         clearTicketEvents();
-        engine::resetProcessState();
+        GameTest::TearDown();
     }
 
 private:

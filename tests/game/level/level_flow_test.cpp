@@ -1,7 +1,10 @@
 // Level start, win and loss: the stored player level, "game_config" slots, coins and offers.
 #include "game/level/level_flow.h"
 
+#include "engine/platform/local_clock.h"
 #include "engine/platform/settings.h"
+#include "game/app/game_clock.h"
+#include "game/app/java_bridge.h"
 #include "game/progress/game_config_store.h"
 #include "level_fixture.h"
 
@@ -38,12 +41,12 @@ TEST_F(LevelFlowTest, WinRaisesLevelAndWritesGameConfig) {
     const WinResult r = winLevel(t, 30);
     EXPECT_EQ(r.newLevel, 31);
     EXPECT_EQ(store().getInt("card_level"), 31);
-    EXPECT_EQ(store().getString("game_config"), "3*-100*" + std::to_string(gNow) + "*0*0");
+    EXPECT_EQ(store().getString("game_config"), "3*-100*" + std::to_string(gameClockSeconds()) + "*0*0");
     EXPECT_EQ(coins, r.coins);
     EXPECT_EQ(r.coins, winCoins(30, static_cast<int>(t.stock().size()), 0, false));
     EXPECT_EQ(credits, (std::vector<std::string>{"chest1", "stars", "monthly"}));
-    EXPECT_EQ(lastWinTime(), gNow);
-    gNow += 90;
+    EXPECT_EQ(lastWinTime(), gameClockSeconds());
+    engine::LocalClock::advance(90);
     EXPECT_EQ(secondsSinceLastWin(), 90);
 }
 
@@ -81,7 +84,7 @@ TEST_F(LevelFlowTest, LossClearsStreakAndCountsOnlyLongHardLosses) {
 
 TEST_F(LevelFlowTest, StartCountsAttemptAndStepsDifficulty) {
     struct Case { int lastWin; int losses; int percent; const char* why; };
-    const int now = static_cast<int>(gNow);
+    const int now = static_cast<int>(gameClockSeconds());
     const Case cases[] = {
         {0, 0, 0, "never won"},
         {now - 100, 1, 0, "one loss"},
@@ -133,10 +136,8 @@ TEST_F(LevelFlowTest, WinCoinsRule) {
 }
 
 TEST_F(LevelFlowTest, ExtraCardsOffers) {
-    bool ready = true;
-    int lowest = 20;
-    levelLinks().isRewardedVideoReady = [&] { return ready; };
-    levelLinks().javaIntSetting = [&](int key) { return key == 20 ? lowest : -1; };
+    RewardedVideoState::videoReady = true;
+    java().setValue(20, 20);
     store().setInt("card_level", 21);
     EXPECT_TRUE(canShowPlus3CardsOffer());
     EXPECT_TRUE(canShowPlus5CardsOffer());
@@ -144,15 +145,15 @@ TEST_F(LevelFlowTest, ExtraCardsOffers) {
     markPlus5CardsOfferUsed();
     EXPECT_FALSE(canShowPlus3CardsOffer());
     EXPECT_FALSE(canShowPlus5CardsOffer());
-    gNow += 86400;  // a new day brings +5 back; a new level brings +3 back
+    engine::LocalClock::advance(86400);  // a new day brings +5 back; a new level brings +3 back
     EXPECT_TRUE(canShowPlus5CardsOffer());
     CardTable t;
     startLevel(t, small(), 21);
     EXPECT_TRUE(canShowPlus3CardsOffer());
-    lowest = 21;
+    java().setValue(20, 21);
     EXPECT_FALSE(canShowPlus3CardsOffer());  // the level must be above the setting
-    lowest = 20;
-    ready = false;
+    java().setValue(20, 20);
+    RewardedVideoState::videoReady = false;
     EXPECT_FALSE(canShowPlus3CardsOffer());
     EXPECT_FALSE(canShowPlus5CardsOffer());
 }
@@ -171,13 +172,13 @@ TEST_F(LevelFlowTest, QuitConfirmWhenSomethingWouldBeLost) {
 }
 
 TEST_F(LevelFlowTest, LevelEventsCarryLevelAndAttempts) {
-    std::vector<std::pair<std::string, std::string>> sent;
-    levelLinks().sendLevelEvent = [&](const std::string& e, const std::string& f) { sent.emplace_back(e, f); };
+    setGameConfig(kGameConfigAttempts, 4);
     for (int i = 0; i < 200; ++i) loseLevel(7, 5);
+    const auto sent = java().events();
     ASSERT_FALSE(sent.empty());
     EXPECT_LT(sent.size(), 60u);  // one call in ten, give or take
-    EXPECT_EQ(sent[0].first, "level_lose");
-    EXPECT_EQ(sent[0].second, "007@" + std::to_string(getGameConfig(kGameConfigAttempts)));
+    EXPECT_EQ(sent[0].name, "level_lose");
+    EXPECT_EQ(sent[0].fields, "007@4");
 }
 
 }  // namespace
