@@ -70,7 +70,9 @@ TEST_F(AppStartupTest, LaunchCountersAndEvents) {
         EXPECT_EQ(store().getInt("start_times"), c.launchesBefore + 1);
         EXPECT_TRUE(store().getBool("init"));
         EXPECT_EQ(store().getInt("versions"), 5);
-        if (!c.init) EXPECT_EQ(store().getInt64("start_time"), now);
+        if (!c.init) {
+            EXPECT_EQ(store().getInt64("start_time"), now);
+        }
         EXPECT_EQ(game::storedLanguageIndex(), c.languageAfter);
         std::vector<game::HostJavaPart::Event> want;
         if (*c.install) want.push_back({"game_install", c.install});

@@ -54,7 +54,7 @@ TEST_F(HomeSceneTest, QueueOpensTheFirstCandidateThatMayShow) {
         return [&asked, name, may, needsEntryKind](const game::PopupQueueContext& ctx) {
             asked.push_back(name);
             if (needsEntryKind && ctx.entryKind == 0) return false;
-            if (!may) return false;
+            if (!may || ctx.home->getChildByName("Layer" + name)) return false;
             ctx.home->addChild(engine::Node::create(), 1, "Layer" + name);
             return true;
         };
