@@ -19,7 +19,25 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
     float distance(Vec2 o) const { return (*this - o).length(); }
+    constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
+    constexpr float cross(Vec2 o) const { return x * o.y - y * o.x; }
+    Vec2 normalized() const {
+        float l = length();
+        return l > 0 ? Vec2{x / l, y / l} : Vec2{};
+    }
+    static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float degToRad(float deg) { return deg * kPi / 180.0f; }
+constexpr float radToDeg(float rad) { return rad * 180.0f / kPi; }
+
+// Point at t of the cubic Bezier curve p0 -> (c1, c2) -> p3.
+constexpr Vec2 cubicBezier(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, float t) {
+    float u = 1 - t;
+    float b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+    return {b0 * p0.x + b1 * c1.x + b2 * c2.x + b3 * p3.x, b0 * p0.y + b1 * c1.y + b2 * c2.y + b3 * p3.y};
+}
 
 struct Size {
     float width = 0, height = 0;
@@ -52,10 +70,16 @@ struct Rect {
 struct Color3B {
     std::uint8_t r = 255, g = 255, b = 255;
     constexpr bool operator==(const Color3B&) const = default;
+    static constexpr Color3B white() { return {255, 255, 255}; }
+    static constexpr Color3B black() { return {0, 0, 0}; }
 };
 
 struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr Color4B() = default;
+    constexpr Color4B(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4B(Color3B c, std::uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
+    constexpr Color3B rgb() const { return {r, g, b}; }
     constexpr bool operator==(const Color4B&) const = default;
 };
 

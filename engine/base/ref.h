@@ -1,16 +1,28 @@
 // Intrusive reference counting for engine objects (nodes, actions, textures).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
 namespace engine {
+
+class Ref;
+
+namespace detail {
+// Called from ~Ref for objects marked as watched (observer owners), so registries can drop them.
+using RefDeathHook = void (*)(Ref*);
+void setRefDeathHook(RefDeathHook hook);
+void runRefDeathHook(Ref* dying);
+}  // namespace detail
 
 class Ref {
 public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
-    virtual ~Ref() = default;
+    virtual ~Ref() {
+        if (watched_) detail::runRefDeathHook(this);
+    }
 
     void retain() { ++refs_; }
     void release() {
@@ -18,8 +30,13 @@ public:
     }
     int referenceCount() const { return refs_; }
 
+    // Set by registries that key on this object (notification owners); the registry hears of its death.
+    void markWatched() { watched_ = true; }
+    bool isWatched() const { return watched_; }
+
 private:
     int refs_ = 0;
+    bool watched_ = false;
 };
 
 // Owning pointer over Ref; a raw pointer from make-style factories is adopted by the first RefPtr.

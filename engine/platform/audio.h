@@ -5,8 +5,12 @@
 
 namespace engine {
 
+// Main thread only. engine::resetProcessState() calls reset().
 class Audio {
 public:
+    static constexpr float kDefaultEffectSeconds = 1.0f;
+    static constexpr int kMaxId = 0x7fffffff;
+
     static Audio& instance();
 
     struct Call {
@@ -14,9 +18,12 @@ public:
         std::string path;
         int id = -1;
         bool loop = false;
+        float volume = 1.0f;
     };
 
     // A non-looping effect counts as playing for effectSeconds of frame time (update), then ends.
+    // Ids count up from 1 (never 0 or -1). A paused effect still counts as playing
+    // (it has not ended); its time stands still until resumeAll().
     int playEffect(const std::string& path, bool loop = false, float volume = 1.0f);
     void stopEffect(int id);
     void stopAllEffects();
@@ -31,24 +38,25 @@ public:
     const std::string& music() const { return music_; }
 
     void update(float dt);  // the director calls it each frame
-    void setEffectSeconds(float s) { effectSeconds_ = s; }
+    void setEffectSeconds(float s);  // for effects started afterwards
 
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
-    void reset();
+    void reset();  // nothing playing, no calls, ids from 1, default effect length
 
 private:
     struct Playing {
         int id;
         bool loop;
         float left;
+        bool paused;
     };
     std::vector<Playing> playing_;
     std::vector<Call> calls_;
     std::string music_;
     int nextId_ = 1;
     bool paused_ = false;
-    float effectSeconds_ = 1.0f;
+    float effectSeconds_ = kDefaultEffectSeconds;
 };
 
 }  // namespace engine

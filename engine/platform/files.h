@@ -8,6 +8,7 @@
 
 namespace engine {
 
+// Main thread only. engine::resetProcessState() calls reset(): the fixture sets its own roots.
 class Files {
 public:
     static Files& instance();
@@ -16,14 +17,16 @@ public:
     void addRoot(const std::string& directory);
     void clearRoots();
     const std::vector<std::string>& roots() const { return roots_; }
-    // Search paths are folders inside each root, tried in order before the root itself.
+    // Search paths are folders inside each root, tried in order before the root itself. A folder that
+    // would leave the root is refused with a log line.
     void addSearchPath(const std::string& relativeFolder);
     void clearSearchPaths();
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
     // A name is refused when it is empty, absolute, or has a ".." component.
     static bool isSafeName(std::string_view name);
-    // Full path of the first match, or "" (refused or not found; a refusal is logged).
+    // Full path of the first regular file that matches, or "" (refused or not found; a refusal is
+    // logged, a miss is left to the caller).
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPath(name).empty(); }
     std::optional<std::vector<std::uint8_t>> readBytes(std::string_view name) const;

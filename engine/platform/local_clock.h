@@ -15,8 +15,13 @@ struct LocalDateTime {
     int weekday = 0;    // 0 = Sunday
 };
 
+// The process starts in system mode; engine::resetProcessState() fixes it at kResetWallSeconds.
+// Thread-safe.
 class LocalClock {
 public:
+    // 2026-01-01 12:00:00, a Thursday.
+    static constexpr std::int64_t kResetWallSeconds = 1767268800;
+
     // The current local time. In fixed mode: the fixed instant plus the frame time since.
     static LocalDateTime now();
     // Seconds since 1970-01-01 00:00:00 of the local wall clock (no zone shift applied).
@@ -30,7 +35,8 @@ public:
     static void useSystem();              // back to the device clock
     static bool isFixed();
 
-    // Conversions over the proleptic Gregorian calendar.
+    // Conversions over the proleptic Gregorian calendar. toWallSeconds ignores dayOfYear and weekday;
+    // a month outside 1..12 rolls into the year, other fields out of range add linearly.
     static std::int64_t toWallSeconds(const LocalDateTime& t);
     static LocalDateTime fromWallSeconds(std::int64_t seconds);
 };

@@ -7,6 +7,8 @@ namespace engine {
 class Random {
 public:
     static constexpr int kMax = 0x7fffffff;
+    // The seed at start-up and after engine::resetProcessState().
+    static constexpr std::uint32_t kDefaultSeed = 1;
 
     static void seed(std::uint32_t seed);
     // 0 .. kMax, like the C library's rand().

@@ -10,9 +10,13 @@
 
 namespace engine {
 
+// Thread-safe: every call may come from any thread (the Java entry points write from their own).
+// Values are text in one SQLite table (WAL journal). Reads never touch the file.
 class Settings {
 public:
-    // The process store that the game uses; opened by the host or the test fixture.
+    // The process store that the game uses; opened by the host or the test fixture. It starts on
+    // ":memory:", is committed and closed at process exit, and engine::resetProcessState() closes it
+    // (committing) and reopens it empty on ":memory:".
     static Settings& instance();
 
     Settings();
@@ -22,13 +26,17 @@ public:
 
     // Opens (or creates) the store at path; ":memory:" keeps it in memory only. A file that is not a
     // readable store is renamed aside (path + ".corrupt-<n>") and a fresh one started, with an error
-    // logged. Returns false only when no store could be made at all (the map still works).
+    // logged. Returns false only when no store could be made at all (the map still works). A busy,
+    // missing or unreadable-for-permission file is never moved. Commits and closes any open store
+    // first; the values in memory become the opened store's.
     bool open(const std::string& path);
     void close();  // commits pending writes
     bool isOpen() const;
     const std::string& path() const;
 
-    // Missing keys and values that do not parse read as the default.
+    // Missing keys and values that do not parse read as the default. Numbers are whole decimal texts
+    // (surrounding blanks allowed); one out of the type's range clamps to its limits. Bools read
+    // "true", "false" or an integer (non-zero is true).
     int getInt(std::string_view key, int def = 0) const;
     std::int64_t getInt64(std::string_view key, std::int64_t def = 0) const;
     bool getBool(std::string_view key, bool def = false) const;
@@ -46,10 +54,13 @@ public:
     void remove(std::string_view key);
 
     // Writes every change since the last commit in one transaction. The director calls it at the
-    // end of each frame; the app on going to the background; flush() is the same, by name.
+    // end of each frame; the app on going to the background; flush() is the same, by name. A failed
+    // commit keeps the changes pending for the next one (logged once until it works again).
     void commit();
     void flush() { commit(); }
     std::size_t pendingWrites() const;
+    // Transactions written to the file so far (a commit with nothing pending writes none).
+    std::size_t commits() const;
 
     // Sorted (key, text) pairs whose key starts with prefix (the host's `settings` command).
     std::vector<std::pair<std::string, std::string>> entries(std::string_view prefix = {}) const;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -9,6 +10,9 @@ namespace game {
 class PackedRecord {
 public:
     PackedRecord(std::string key, int minLength);
+    ~PackedRecord();
+    PackedRecord(const PackedRecord&) = delete;
+    PackedRecord& operator=(const PackedRecord&) = delete;
 
     // Each access loads first when the list is empty. Slots past the end read 0 and are not grown
     // on read; set() grows the list to reach the slot.
@@ -16,6 +20,8 @@ public:
     // Stores and saves only when the value differs.
     void set(int slot, std::int32_t value);
     void change(int slot, std::int32_t delta);
+    // Adds delta but never below 0 (the counters of tickets, dice, keys); saves; returns the value.
+    std::int32_t addFloored(int slot, std::int32_t delta);
 
     void load();   // replaces the list from the store (two or more fields), padded to minLength
     void save();   // writes the whole list
@@ -28,6 +34,8 @@ public:
 
     // "a*b*c" helpers, shared by every record of this form.
     static std::vector<std::int32_t> parse(const std::string& text);  // fewer than 2 fields: empty
+    // Leading decimal number of text; not a number gives 0, out of range clamps.
+    static std::int32_t toInt32(std::string_view text);
     static std::string format(const std::vector<std::int32_t>& values);
 
 private:

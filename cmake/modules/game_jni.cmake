@@ -1,0 +1,11 @@
+# Finds the JDK's JNI even without JAVA_HOME (Debian has no default-java link unless default-jdk is in).
+if(NOT JNI_FOUND)
+  find_program(GAME_JAVAC_PROGRAM javac)
+  if(GAME_JAVAC_PROGRAM)
+    get_filename_component(_game_javac ${GAME_JAVAC_PROGRAM} REALPATH)
+    get_filename_component(_game_jdk_bin ${_game_javac} DIRECTORY)
+    get_filename_component(_game_jdk ${_game_jdk_bin} DIRECTORY)
+    set(ENV{JAVA_HOME} ${_game_jdk})
+    find_package(JNI COMPONENTS JVM)
+  endif()
+endif()

@@ -1,0 +1,82 @@
+// Audio stand-in: ids, loops, frame-timed effects and a record of every call.
+#include "engine/platform/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/process_state.h"
+
+namespace engine {
+namespace {
+const bool kResetRegistered = (addResetHook("audio", [] { Audio::instance().reset(); }), true);
+}  // namespace
+
+Audio& Audio::instance() {
+    static Audio* a = new Audio;
+    return *a;
+}
+
+int Audio::playEffect(const std::string& path, bool loop, float volume) {
+    const int id = nextId_;
+    nextId_ = nextId_ == kMaxId ? 1 : nextId_ + 1;
+    playing_.push_back({id, loop, effectSeconds_, false});
+    calls_.push_back({"effect", path, id, loop, volume});
+    return id;
+}
+
+void Audio::stopEffect(int id) {
+    std::erase_if(playing_, [id](const Playing& p) { return p.id == id; });
+    calls_.push_back({"stop", {}, id, false, 1.0f});
+}
+
+void Audio::stopAllEffects() {
+    playing_.clear();
+    calls_.push_back({"stopAll", {}, -1, false, 1.0f});
+}
+
+void Audio::pauseAll() {
+    for (auto& p : playing_) p.paused = true;
+    paused_ = true;
+    calls_.push_back({"pauseAll", {}, -1, false, 1.0f});
+}
+
+void Audio::resumeAll() {
+    for (auto& p : playing_) p.paused = false;
+    paused_ = false;
+    calls_.push_back({"resumeAll", {}, -1, false, 1.0f});
+}
+
+bool Audio::isPlaying(int id) const {
+    return std::any_of(playing_.begin(), playing_.end(), [id](const Playing& p) { return p.id == id; });
+}
+
+void Audio::playMusic(const std::string& path, bool loop) {
+    music_ = path;
+    calls_.push_back({"music", path, -1, loop, 1.0f});
+}
+
+void Audio::stopMusic() {
+    music_.clear();
+    calls_.push_back({"stopMusic", {}, -1, false, 1.0f});
+}
+
+void Audio::update(float dt) {
+    if (!(dt > 0.0f)) return;
+    for (auto& p : playing_) {
+        if (!p.loop && !p.paused) p.left -= dt;
+    }
+    std::erase_if(playing_, [](const Playing& p) { return !p.loop && p.left <= 0.0f; });
+}
+
+void Audio::setEffectSeconds(float s) { effectSeconds_ = std::isfinite(s) && s > 0.0f ? s : 0.0f; }
+
+void Audio::reset() {
+    playing_.clear();
+    calls_.clear();
+    music_.clear();
+    nextId_ = 1;
+    paused_ = false;
+    effectSeconds_ = kDefaultEffectSeconds;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+// Asset file lookup over roots and search paths, refusing names that would leave a root.
+#include "engine/platform/files.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "engine/base/process_state.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+const bool kResetRegistered = (addResetHook("files", [] { Files::instance().reset(); }), true);
+
+bool isRegularFile(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string trimSlashes(std::string s, bool keepLeading) {
+    while (!s.empty() && s.back() == '/') s.pop_back();
+    if (!keepLeading) {
+        std::size_t i = 0;
+        while (i < s.size() && s[i] == '/') ++i;
+        s.erase(0, i);
+    }
+    return s;
+}
+
+std::string printable(std::string_view name) {
+    std::string out;
+    for (char c : name.substr(0, 200)) out += (c >= 0x20 && c != 0x7f) ? c : '?';
+    return out;
+}
+
+template <typename Out>
+std::optional<Out> readWhole(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    Out data;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.insert(data.end(), buffer, buffer + n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        ENGINE_LOG_ERROR("files: read error in %s", path.c_str());
+        return std::nullopt;
+    }
+    return data;
+}
+
+}  // namespace
+
+Files& Files::instance() {
+    static Files* f = new Files;
+    return *f;
+}
+
+void Files::addRoot(const std::string& directory) {
+    if (directory.empty()) return;
+    std::string root = trimSlashes(directory, true);
+    roots_.push_back(root.empty() ? "/" : root);
+}
+
+void Files::clearRoots() { roots_.clear(); }
+
+void Files::addSearchPath(const std::string& relativeFolder) {
+    std::string folder = trimSlashes(relativeFolder, true);
+    if (folder.empty()) return;  // the root itself is always tried
+    if (!isSafeName(folder)) {
+        ENGINE_LOG_WARN("files: refused search path \"%s\" (outside the asset root)", printable(folder).c_str());
+        return;
+    }
+    searchPaths_.push_back(folder);
+}
+
+void Files::clearSearchPaths() { searchPaths_.clear(); }
+
+bool Files::isSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find('\0') != std::string_view::npos) return false;  // would cut the path short
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Files::fullPath(std::string_view name) const {
+    if (!isSafeName(name)) {
+        ENGINE_LOG_WARN("files: refused name \"%s\" (outside the asset root)", printable(name).c_str());
+        return {};
+    }
+    std::string candidate;
+    for (const auto& root : roots_) {
+        const std::string base = root == "/" ? root : root + "/";
+        for (const auto& folder : searchPaths_) {
+            candidate.assign(base).append(folder).append("/").append(name);
+            if (isRegularFile(candidate)) return candidate;
+        }
+        candidate.assign(base).append(name);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+std::optional<std::vector<std::uint8_t>> Files::readBytes(std::string_view name) const {
+    const std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    return readWhole<std::vector<std::uint8_t>>(path);
+}
+
+std::optional<std::string> Files::readText(std::string_view name) const {
+    const std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    return readWhole<std::string>(path);
+}
+
+void Files::reset() {
+    roots_.clear();
+    searchPaths_.clear();
+}
+
+}  // namespace engine

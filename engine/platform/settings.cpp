@@ -1,0 +1,474 @@
+// The key-value store: an in-memory map in front of one SQLite table, committed in transactions.
+#include "engine/platform/settings.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unordered_map>
+
+#include "engine/base/process_state.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kMemory = ":memory:";
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using ValueMap = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+// A pending change: the new text, or nullopt for a removal.
+using PendingMap = std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>>;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Whole text as a decimal integer; out of range clamps to the type's limits.
+std::optional<std::int64_t> parseInt64(std::string_view text) {
+    std::string_view s = trim(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || s.front() < '0' || s.front() > '9') return std::nullopt;
+    std::uint64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
+    if (ec == std::errc::result_out_of_range) {
+        while (end != s.data() + s.size() && *end >= '0' && *end <= '9') ++end;
+        magnitude = std::numeric_limits<std::uint64_t>::max();
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    if (end != s.data() + s.size()) return std::nullopt;
+    constexpr std::uint64_t kMaxPositive = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (negative) {
+        if (magnitude > kMaxPositive) return std::numeric_limits<std::int64_t>::min();
+        return -static_cast<std::int64_t>(magnitude);
+    }
+    if (magnitude > kMaxPositive) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(magnitude);
+}
+
+locale_t cLocale() {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", nullptr);
+    return loc;
+}
+
+// Whole text as a finite decimal number; overflow clamps to the largest double, NaN does not parse.
+std::optional<double> parseDouble(std::string_view text) {
+    std::string_view s = trim(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (end != s.data() + s.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone here; strtod tells overflow from underflow.
+        const std::string copy(s);
+        value = strtod_l(copy.c_str(), nullptr, cLocale());
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    if (std::isnan(value)) return std::nullopt;
+    constexpr double kMax = std::numeric_limits<double>::max();
+    return std::clamp(value, -kMax, kMax);
+}
+
+std::optional<bool> parseBool(std::string_view text) {
+    const std::string_view s = trim(text);
+    if (s == "true") return true;
+    if (s == "false") return false;
+    if (auto n = parseInt64(s)) return *n != 0;
+    return std::nullopt;
+}
+
+template <typename T>
+std::string numberText(T value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+template <typename F>
+std::string finiteText(F value) {
+    constexpr F kMax = std::numeric_limits<F>::max();
+    if (std::isnan(value)) value = 0;
+    return numberText(std::clamp(value, -kMax, kMax));
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Codes that say the file itself is unusable as our store (not a busy or missing file).
+bool isCorruption(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
+}
+
+}  // namespace
+
+struct Settings::Impl {
+    mutable std::mutex dataMutex;  // values and pending
+    mutable std::mutex dbMutex;    // the connection; taken before dataMutex, never after
+    ValueMap values;
+    PendingMap pending;
+
+    std::string path;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    bool commitFailing = false;
+    std::size_t commits = 0;
+
+    ~Impl() { closeDb(); }
+
+    void closeDb() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(erase);
+        upsert = erase = nullptr;
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    // Opens the file and reads our table into `loaded`; returns the SQLite code of the first failure.
+    int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error) {
+        closeDb();
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        auto fail = [&](int code) {
+            error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+            closeDb();
+            return code;
+        };
+        if (rc != SQLITE_OK) return fail(rc);
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_extended_result_codes(db, 1);
+
+        // Read before anything is written, so that a file we then set aside is left as it was.
+        upsert = erase = nullptr;
+        sqlite3_stmt* select = nullptr;
+        if ((rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'",
+                                     -1, &select, nullptr)) != SQLITE_OK)
+            return fail(rc);
+        rc = sqlite3_step(select);
+        sqlite3_finalize(select);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+        const bool hadTable = rc == SQLITE_ROW;
+        if (hadTable) {
+            if ((rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &select, nullptr)) != SQLITE_OK)
+                return fail(rc);
+            while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+                const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+                const int kn = sqlite3_column_bytes(select, 0);
+                const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                const int vn = sqlite3_column_bytes(select, 1);
+                if (!k) continue;
+                loaded.insert_or_assign(std::string(k, static_cast<std::size_t>(kn)),
+                                        v ? std::string(v, static_cast<std::size_t>(vn)) : std::string());
+            }
+            sqlite3_finalize(select);
+            if (rc != SQLITE_DONE) return fail(rc);
+        }
+
+        // Preparing the upsert also proves that the key is the table's unique key.
+        if (hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
+
+        const char* setup =
+            "PRAGMA journal_mode=WAL;"
+            "PRAGMA synchronous=NORMAL;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+        if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+        if (!hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
+        return SQLITE_OK;
+    }
+
+    int prepareWrites() {
+        int rc = sqlite3_prepare_v3(db,
+                                    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                    -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v3(db, "DELETE FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase,
+                                    nullptr);
+        }
+        return rc;
+    }
+
+    // Moves a corrupt file (and its journal) to the first free path + ".corrupt-<n>".
+    std::string setAside(const std::string& file) {
+        for (int n = 1; n < 1000; ++n) {
+            const std::string aside = file + ".corrupt-" + std::to_string(n);
+            if (fileExists(aside)) continue;
+            if (std::rename(file.c_str(), aside.c_str()) != 0) return {};
+            for (const char* suffix : {"-wal", "-journal"}) {
+                const std::string side = file + suffix;
+                if (fileExists(side)) std::rename(side.c_str(), (aside + suffix).c_str());
+            }
+            std::remove((file + "-shm").c_str());
+            return aside;
+        }
+        return {};
+    }
+
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Writes one batch in a transaction; false (rolled back) on any failure.
+    bool writeBatch(const PendingMap& batch) {
+        if (!exec("BEGIN IMMEDIATE")) return false;
+        for (const auto& [key, value] : batch) {
+            sqlite3_stmt* st = value ? upsert : erase;
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (value) sqlite3_bind_text(st, 2, value->data(), static_cast<int>(value->size()), SQLITE_STATIC);
+            const int rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            if (rc != SQLITE_DONE) {
+                exec("ROLLBACK");
+                return false;
+            }
+        }
+        if (exec("COMMIT")) return true;
+        exec("ROLLBACK");
+        return false;
+    }
+
+    // The caller holds dbMutex, so batches reach the file in the order they were taken.
+    void commitLocked() {
+        PendingMap batch;
+        {
+            std::lock_guard lock(dataMutex);
+            if (pending.empty()) return;
+            batch.swap(pending);
+        }
+        if (!db) return;  // no store could be made: the map alone holds the values
+        if (writeBatch(batch)) {
+            ++commits;
+            if (commitFailing) ENGINE_LOG_INFO("settings: commits to %s work again", path.c_str());
+            commitFailing = false;
+            return;
+        }
+        // Keep the batch for the next commit; writes made meanwhile are newer and win.
+        if (!commitFailing) {
+            ENGINE_LOG_ERROR("settings: commit to %s failed: %s (kept in memory, retried next frame)", path.c_str(),
+                             sqlite3_errmsg(db));
+        }
+        commitFailing = true;
+        std::lock_guard lock(dataMutex);
+        for (auto& [key, value] : batch) pending.try_emplace(key, std::move(value));
+    }
+
+    void set(std::string_view key, std::string&& text) {
+        std::lock_guard lock(dataMutex);
+        auto it = values.find(key);
+        if (it != values.end()) {
+            if (it->second == text) return;  // the store already has it, or will at the next commit
+            it->second = text;
+        } else {
+            values.emplace(std::string(key), text);
+        }
+        auto p = pending.find(key);
+        if (p != pending.end()) {
+            p->second = std::move(text);
+        } else {
+            pending.emplace(std::string(key), std::move(text));
+        }
+    }
+
+    template <typename T, typename Parse>
+    T get(std::string_view key, T def, Parse parse) const {
+        std::lock_guard lock(dataMutex);
+        auto it = values.find(key);
+        if (it == values.end()) return def;
+        auto v = parse(it->second);
+        return v ? static_cast<T>(*v) : def;
+    }
+};
+
+namespace {
+Settings* gInstance = nullptr;
+
+// The store the game uses starts in memory again; a file it had open gets its last commit first.
+const bool kResetRegistered = (addResetHook("settings",
+                                            [] {
+                                                if (!gInstance) return;
+                                                gInstance->close();
+                                                gInstance->open(kMemory);
+                                            }),
+                               true);
+}  // namespace
+
+Settings& Settings::instance() {
+    static Settings* s = [] {
+        gInstance = new Settings;  // never destroyed: the exit handler below commits it
+        gInstance->open(kMemory);
+        std::atexit([] { gInstance->close(); });
+        return gInstance;
+    }();
+    return *s;
+}
+
+Settings::Settings() : impl_(std::make_unique<Impl>()) {}
+
+Settings::~Settings() { close(); }
+
+bool Settings::open(const std::string& path) {
+    close();
+    std::lock_guard dbLock(impl_->dbMutex);
+    ValueMap loaded;
+    std::string error;
+    int rc = impl_->openAndLoad(path, loaded, error);
+    if (rc != SQLITE_OK && path != kMemory && isCorruption(rc) && fileExists(path)) {
+        const std::string aside = impl_->setAside(path);
+        if (aside.empty()) {
+            ENGINE_LOG_ERROR("settings: %s is not a readable store (%s) and could not be moved aside", path.c_str(),
+                             error.c_str());
+        } else {
+            ENGINE_LOG_ERROR("settings: %s is not a readable store (%s); moved to %s, starting a fresh store",
+                             path.c_str(), error.c_str(), aside.c_str());
+            loaded.clear();
+            rc = impl_->openAndLoad(path, loaded, error);
+        }
+    }
+    if (rc != SQLITE_OK) {
+        ENGINE_LOG_ERROR("settings: cannot open %s (%s); values are kept in memory only", path.c_str(), error.c_str());
+        loaded.clear();
+    }
+    std::lock_guard lock(impl_->dataMutex);
+    impl_->values = std::move(loaded);
+    impl_->pending.clear();
+    impl_->path = path;
+    impl_->commitFailing = false;
+    return rc == SQLITE_OK;
+}
+
+void Settings::close() {
+    std::lock_guard dbLock(impl_->dbMutex);
+    impl_->commitLocked();
+    impl_->closeDb();
+}
+
+bool Settings::isOpen() const {
+    std::lock_guard dbLock(impl_->dbMutex);
+    return impl_->db != nullptr;
+}
+
+const std::string& Settings::path() const { return impl_->path; }
+
+int Settings::getInt(std::string_view key, int def) const {
+    return impl_->get<int>(key, def, [](std::string_view s) -> std::optional<std::int64_t> {
+        auto v = parseInt64(s);
+        if (!v) return std::nullopt;
+        return std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    });
+}
+
+std::int64_t Settings::getInt64(std::string_view key, std::int64_t def) const {
+    return impl_->get<std::int64_t>(key, def, parseInt64);
+}
+
+bool Settings::getBool(std::string_view key, bool def) const { return impl_->get<bool>(key, def, parseBool); }
+
+float Settings::getFloat(std::string_view key, float def) const {
+    return impl_->get<float>(key, def, [](std::string_view s) -> std::optional<double> {
+        auto v = parseDouble(s);
+        if (!v) return std::nullopt;
+        constexpr double kMax = std::numeric_limits<float>::max();
+        return std::clamp(*v, -kMax, kMax);
+    });
+}
+
+double Settings::getDouble(std::string_view key, double def) const {
+    return impl_->get<double>(key, def, parseDouble);
+}
+
+std::string Settings::getString(std::string_view key, std::string_view def) const {
+    std::lock_guard lock(impl_->dataMutex);
+    auto it = impl_->values.find(key);
+    return it == impl_->values.end() ? std::string(def) : it->second;
+}
+
+bool Settings::has(std::string_view key) const {
+    std::lock_guard lock(impl_->dataMutex);
+    return impl_->values.find(key) != impl_->values.end();
+}
+
+void Settings::setInt(std::string_view key, int value) { impl_->set(key, numberText(value)); }
+void Settings::setInt64(std::string_view key, std::int64_t value) { impl_->set(key, numberText(value)); }
+void Settings::setBool(std::string_view key, bool value) { impl_->set(key, value ? "true" : "false"); }
+void Settings::setFloat(std::string_view key, float value) { impl_->set(key, finiteText(value)); }
+void Settings::setDouble(std::string_view key, double value) { impl_->set(key, finiteText(value)); }
+void Settings::setString(std::string_view key, std::string_view value) { impl_->set(key, std::string(value)); }
+
+void Settings::remove(std::string_view key) {
+    std::lock_guard lock(impl_->dataMutex);
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return;
+    impl_->values.erase(it);
+    auto p = impl_->pending.find(key);
+    if (p != impl_->pending.end()) {
+        p->second.reset();
+    } else {
+        impl_->pending.emplace(std::string(key), std::nullopt);
+    }
+}
+
+void Settings::commit() {
+    std::lock_guard dbLock(impl_->dbMutex);
+    impl_->commitLocked();
+}
+
+std::size_t Settings::pendingWrites() const {
+    std::lock_guard lock(impl_->dataMutex);
+    return impl_->pending.size();
+}
+
+std::size_t Settings::commits() const {
+    std::lock_guard dbLock(impl_->dbMutex);
+    return impl_->commits;
+}
+
+std::vector<std::pair<std::string, std::string>> Settings::entries(std::string_view prefix) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    {
+        std::lock_guard lock(impl_->dataMutex);
+        for (const auto& [key, value] : impl_->values) {
+            if (key.starts_with(prefix)) out.emplace_back(key, value);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Settings::clearAll() {
+    std::lock_guard dbLock(impl_->dbMutex);
+    {
+        std::lock_guard lock(impl_->dataMutex);
+        impl_->values.clear();
+        impl_->pending.clear();
+    }
+    if (impl_->db && !impl_->exec("DELETE FROM settings")) {
+        ENGINE_LOG_ERROR("settings: clearing %s failed: %s", impl_->path.c_str(), sqlite3_errmsg(impl_->db));
+    }
+}
+
+}  // namespace engine

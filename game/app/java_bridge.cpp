@@ -1,0 +1,219 @@
+// The Java part: host implementation, requests, analytics, rewarded-video flags and the report inbox.
+#include "game/app/java_bridge.h"
+
+#include <cstdio>
+
+#include "engine/base/process_state.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "game/app/game_clock.h"
+
+namespace game {
+
+std::atomic<bool> RewardedVideoState::videoReady{false};
+std::atomic<bool> RewardedVideoState::videoWatched{false};
+std::atomic<bool> houseAdPending{false};
+
+namespace {
+
+std::mutex gPartMutex;
+std::shared_ptr<JavaPart> gPart;
+
+std::mutex gInboxMutex;
+std::vector<int> gInbox;
+
+int gPendingVideoKind = -1;
+int gPayingVideoKind = -1;
+std::int64_t gLastInterstitial = 0;
+bool gInterstitialShown = false;
+
+// "card_level", kept to 1..4600 as the player level is everywhere.
+int storedPlayerLevel() {
+    int v = engine::Settings::instance().getInt("card_level", 1);
+    return v < 1 ? 1 : v > 4600 ? 4600 : v;
+}
+
+const bool kResetRegistered = (engine::addResetHook("java bridge", [] {
+    {
+        std::lock_guard<std::mutex> l(gPartMutex);
+        gPart = std::make_shared<HostJavaPart>();
+    }
+    {
+        std::lock_guard<std::mutex> l(gInboxMutex);
+        gInbox.clear();
+    }
+    RewardedVideoState::videoReady = false;
+    RewardedVideoState::videoWatched = false;
+    houseAdPending = false;
+    gPendingVideoKind = gPayingVideoKind = -1;
+    gLastInterstitial = 0;
+    gInterstitialShown = false;
+}), true);
+
+std::shared_ptr<JavaPart> currentPart() {
+    std::lock_guard<std::mutex> l(gPartMutex);
+    if (!gPart) gPart = std::make_shared<HostJavaPart>();
+    return gPart;
+}
+
+}  // namespace
+
+int HostJavaPart::getValue(int key) {
+    std::lock_guard<std::mutex> l(m_);
+    auto it = values_.find(key);
+    return it == values_.end() ? -1 : it->second;
+}
+
+void HostJavaPart::sendMessage(int n) {
+    std::function<void(int)> cb;
+    {
+        std::lock_guard<std::mutex> l(m_);
+        messages_.push_back(n);
+        cb = onMessage_;
+    }
+    if (cb) cb(n);
+}
+
+void HostJavaPart::logString(const std::string& text) {
+    std::lock_guard<std::mutex> l(m_);
+    logs_.push_back(text);
+}
+
+void HostJavaPart::onEventNew(const std::string& name, const std::string& fields) {
+    std::function<void(const Event&)> cb;
+    Event e{name, fields};
+    {
+        std::lock_guard<std::mutex> l(m_);
+        events_.push_back(e);
+        cb = onEvent_;
+    }
+    if (cb) cb(e);
+}
+
+void HostJavaPart::setValue(int key, int value) {
+    std::lock_guard<std::mutex> l(m_);
+    values_[key] = value;
+}
+
+std::vector<int> HostJavaPart::messages() const {
+    std::lock_guard<std::mutex> l(m_);
+    return messages_;
+}
+
+std::vector<std::string> HostJavaPart::logs() const {
+    std::lock_guard<std::mutex> l(m_);
+    return logs_;
+}
+
+std::vector<HostJavaPart::Event> HostJavaPart::events() const {
+    std::lock_guard<std::mutex> l(m_);
+    return events_;
+}
+
+void HostJavaPart::clearRecords() {
+    std::lock_guard<std::mutex> l(m_);
+    messages_.clear();
+    logs_.clear();
+    events_.clear();
+}
+
+void HostJavaPart::setOnMessage(std::function<void(int)> f) {
+    std::lock_guard<std::mutex> l(m_);
+    onMessage_ = std::move(f);
+}
+
+void HostJavaPart::setOnEvent(std::function<void(const Event&)> f) {
+    std::lock_guard<std::mutex> l(m_);
+    onEvent_ = std::move(f);
+}
+
+JavaPart& javaPart() { return *currentPart(); }
+
+void setJavaPart(std::shared_ptr<JavaPart> part) {
+    std::lock_guard<std::mutex> l(gPartMutex);
+    gPart = part ? std::move(part) : std::make_shared<HostJavaPart>();
+}
+
+HostJavaPart* hostJavaPart() { return dynamic_cast<HostJavaPart*>(currentPart().get()); }
+
+void sendJavaMessage(int n) {
+    if (n == 3) {
+        const std::int64_t now = gameClockSeconds();
+        if (storedPlayerLevel() < javaIntSetting(20)) return;
+        if (gInterstitialShown && now - gLastInterstitial < javaIntSetting(22)) return;
+        gInterstitialShown = true;
+        gLastInterstitial = now;
+    }
+    currentPart()->sendMessage(n);
+}
+
+int javaIntSetting(int key) { return currentPart()->getValue(key); }
+
+void logString(const std::string& text) { currentPart()->logString(text); }
+
+void onEventNew(const std::string& name, const std::string& fields) { currentPart()->onEventNew(name, fields); }
+
+bool sendLevelEvent(const std::string& name, int key, int value) {
+    if (engine::Random::next() % 10 != 9) return false;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%03d@%d", key, value);
+    onEventNew(name, buf);
+    return true;
+}
+
+bool isRewardedVideoReady() { return RewardedVideoState::videoReady.load(); }
+
+void requestRewardedVideo(int kind) {
+    gPendingVideoKind = kind;
+    sendJavaMessage(8);
+}
+
+int videoRequestKind() { return gPayingVideoKind >= 0 ? gPayingVideoKind : gPendingVideoKind; }
+
+int takeWatchedVideo() {
+    if (!RewardedVideoState::videoWatched.exchange(false)) return -1;
+    int kind = gPendingVideoKind;
+    gPendingVideoKind = -1;
+    if (kind < 0) ENGINE_LOG_WARN("video watched with no request pending: nothing to pay");
+    return kind;
+}
+
+void setVideoKindBeingPaid(int kind) { gPayingVideoKind = kind; }
+
+namespace java_reports {
+
+void itemBought(int item) {
+    std::lock_guard<std::mutex> l(gInboxMutex);
+    gInbox.push_back(item);
+}
+
+void videoStatus(int status) { RewardedVideoState::videoReady = (status == 1); }
+
+void videoWatched() { RewardedVideoState::videoWatched = true; }
+
+void offerwallStatus(int) {}
+
+void showOurBigAd() {
+    if (storedPlayerLevel() >= javaIntSetting(21)) houseAdPending = true;
+}
+
+}  // namespace java_reports
+
+std::string purchaseCounterKey(int item) { return "item_bought" + std::to_string(item); }
+
+int drainJavaInbox() {
+    std::vector<int> items;
+    {
+        std::lock_guard<std::mutex> l(gInboxMutex);
+        items.swap(gInbox);
+    }
+    auto& s = engine::Settings::instance();
+    for (int item : items) {
+        const std::string key = purchaseCounterKey(item);
+        s.setInt(key, s.getInt(key, 0) + 1);
+    }
+    return static_cast<int>(items.size());
+}
+
+}  // namespace game

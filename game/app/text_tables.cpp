@@ -1,0 +1,236 @@
+// Text tables: decipher, parse and look up; the language table; line breaking.
+#include "game/app/text_tables.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/process_state.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+#include "game/app/asset_keys.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLatinFont = "fonts/text_latin.ttf";
+constexpr const char* kCjkFont = "fonts/text_cjk.ttf";
+constexpr const char* kThaiFont = "fonts/text_thai.ttf";
+constexpr const char* kArabicFont = "fonts/text_arabic.ttf";
+constexpr const char* kCyrillicFont = "fonts/text_cyrillic.ttf";
+
+// Column order of the tables; the no-space set is fixed: 4, 5, 7, 8, 9, 11, 15, 16, 18, 28.
+constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
+    {"en", "English", kLatinFont, false},     {"fr", "Français", kLatinFont, false},
+    {"de", "Deutsch", kLatinFont, false},     {"es", "Español", kLatinFont, false},
+    {"zh-Hans", "简体中文", kCjkFont, true},  {"zh-Hant", "繁體中文", kCjkFont, true},
+    {"ru", "Русский", kCyrillicFont, false},  {"ja", "日本語", kCjkFont, true},
+    {"ko", "한국어", kCjkFont, true},         {"th", "ไทย", kThaiFont, true},
+    {"it", "Italiano", kLatinFont, false},    {"lo", "ລາວ", kThaiFont, true},
+    {"pt", "Português", kLatinFont, false},   {"tr", "Türkçe", kLatinFont, false},
+    {"nl", "Nederlands", kLatinFont, false},  {"my", "မြန်မာ", kThaiFont, true},
+    {"km", "ខ្មែរ", kThaiFont, true},          {"pl", "Polski", kLatinFont, false},
+    {"bo", "བོད་ཡིག", kThaiFont, true},        {"sv", "Svenska", kLatinFont, false},
+    {"da", "Dansk", kLatinFont, false},       {"no", "Norsk", kLatinFont, false},
+    {"fi", "Suomi", kLatinFont, false},       {"id", "Bahasa Indonesia", kLatinFont, false},
+    {"ms", "Bahasa Melayu", kLatinFont, false}, {"vi", "Tiếng Việt", kLatinFont, false},
+    {"ar", "العربية", kArabicFont, false},    {"uk", "Українська", kCyrillicFont, false},
+    {"yue", "粵語", kCjkFont, true},          {"el", "Ελληνικά", kLatinFont, false},
+}};
+
+constexpr int kCatalogIdLimit = 200;
+
+struct Table {
+    std::unordered_map<int, std::size_t> rowOf;  // id -> first cell in cells
+    std::vector<std::string> cells;              // kLanguageCount per row
+    bool loaded = false;
+};
+
+Table gMain;
+Table gFeature;
+std::string gFeatureName;
+
+std::optional<int> parseId(std::string_view s) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < 0) return std::nullopt;
+    return v;
+}
+
+// Deciphers and parses one table file; an unreadable or wrongly keyed file gives an empty table.
+Table readTable(const std::string& path) {
+    Table t;
+    auto bytes = engine::Files::instance().readBytes(path);
+    if (!bytes) {
+        ENGINE_LOG_ERROR("text table missing: %s", path.c_str());
+        return t;
+    }
+    const std::uint8_t key = catalogCipherKey();
+    std::string text(bytes->size(), '\0');
+    for (std::size_t i = 0; i < bytes->size(); ++i) text[i] = static_cast<char>((*bytes)[i] ^ key);
+    if (text.size() < 3 || text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
+        ENGINE_LOG_ERROR("text table %s does not decipher (no byte-order mark)", path.c_str());
+        return t;
+    }
+    std::string_view rest(text);
+    rest.remove_prefix(3);
+    int shortRows = 0, badRows = 0;
+    while (!rest.empty()) {
+        std::size_t nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        std::size_t tab = line.find('\t');
+        auto id = parseId(line.substr(0, tab));
+        if (!id || t.rowOf.count(*id)) {
+            ++badRows;
+            continue;
+        }
+        std::size_t first = t.cells.size();
+        t.rowOf[*id] = first;
+        t.cells.resize(first + kLanguageCount);
+        int column = 0;
+        std::string_view cells = tab == std::string_view::npos ? std::string_view{} : line.substr(tab + 1);
+        while (tab != std::string_view::npos && column < kLanguageCount) {
+            std::size_t next = cells.find('\t');
+            std::string cell(cells.substr(0, next));
+            for (char& c : cell)
+                if (c == '#') c = '\n';
+            t.cells[first + column++] = std::move(cell);
+            if (next == std::string_view::npos) break;
+            cells.remove_prefix(next + 1);
+        }
+        if (column < kLanguageCount) ++shortRows;
+    }
+    if (shortRows) ENGINE_LOG_WARN("text table %s: %d short rows (missing cells read as \"\")", path.c_str(), shortRows);
+    if (badRows) ENGINE_LOG_WARN("text table %s: %d rows without a valid, unique id skipped", path.c_str(), badRows);
+    t.loaded = true;
+    return t;
+}
+
+const std::string* cell(const Table& t, int id, int language) {
+    auto it = t.rowOf.find(id);
+    if (it == t.rowOf.end()) return nullptr;
+    return &t.cells[it->second + static_cast<std::size_t>(language)];
+}
+
+const bool kResetRegistered = (engine::addResetHook("text tables", [] {
+    gMain = {};
+    gFeature = {};
+    gFeatureName.clear();
+}), true);
+
+// UTF-8 code points of text, as byte offsets of their starts.
+std::vector<std::size_t> codePointStarts(std::string_view s) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+    return starts;
+}
+
+}  // namespace
+
+const LanguageInfo& languageInfo(int index) {
+    if (index < 0 || index >= kLanguageCount) index = 0;
+    return kLanguages[static_cast<std::size_t>(index)];
+}
+
+bool isNoSpaceLanguage(int index) {
+    return index >= 0 && index < kLanguageCount && kLanguages[static_cast<std::size_t>(index)].noSpaces;
+}
+
+bool loadTextTables() {
+    gMain = readTable("catalog/fat.csv");
+    gFeature = {};
+    gFeatureName.clear();
+    return gMain.loaded;
+}
+
+bool textTablesLoaded() { return gMain.loaded; }
+
+int storedLanguageIndex() {
+    int v = engine::Settings::instance().getInt("fat_index", 0);
+    return v >= 0 && v < kLanguageCount ? v : 0;
+}
+
+bool setStoredLanguageIndex(int index) {
+    if (index < 0 || index >= kLanguageCount) {
+        ENGINE_LOG_WARN("language index %d not taken (0..%d)", index, kLanguageCount - 1);
+        return false;
+    }
+    engine::Settings::instance().setInt("fat_index", index);
+    return true;
+}
+
+int languageIndex() { return storedLanguageIndex(); }
+
+std::string localizedString(int id) { return localizedString(id, languageIndex()); }
+
+std::string localizedString(int id, int language) {
+    if (language < 0 || language >= kLanguageCount) language = 0;
+    const std::string* c = cell(gMain, id, language);
+    if (!c) {
+        ENGINE_LOG_WARN("text %d missing from catalog/fat.csv", id);
+        return {};
+    }
+    return *c;
+}
+
+std::string localizedFromCatalog(std::string_view file, int id) {
+    if (id < 0 || id >= kCatalogIdLimit) return {};
+    if (!gFeature.loaded || gFeatureName != file) {
+        gFeatureName = std::string(file);
+        gFeature = readTable("catalog/" + gFeatureName);
+    }
+    const std::string* c = cell(gFeature, id, languageIndex());
+    if (!c) {
+        if (gFeature.loaded) ENGINE_LOG_WARN("text %d missing from catalog/%s", id, gFeatureName.c_str());
+        return {};
+    }
+    return *c;
+}
+
+std::string breakIntoLines(std::string_view text, int lines, int language) {
+    if (lines <= 1 || text.empty()) return std::string(text);
+    std::vector<std::string_view> pieces;
+    if (isNoSpaceLanguage(language)) {
+        auto starts = codePointStarts(text);
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            pieces.push_back(text.substr(starts[i], (i + 1 < starts.size() ? starts[i + 1] : text.size()) - starts[i]));
+    } else {
+        std::size_t i = 0;
+        while (i < text.size()) {
+            std::size_t j = text.find(' ', i);
+            if (j == std::string_view::npos) j = text.size();
+            while (j < text.size() && text[j] == ' ') ++j;  // the word keeps the spaces behind it
+            pieces.push_back(text.substr(i, j - i));
+            i = j;
+        }
+    }
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(lines), pieces.size());
+    const std::size_t base = pieces.size() / n, extra = pieces.size() % n;
+    std::string out;
+    out.reserve(text.size() + n);
+    std::size_t k = 0;
+    for (std::size_t line = 0; line < n; ++line) {
+        if (line) out += '\n';
+        std::size_t count = base + (line < extra ? 1 : 0);
+        for (std::size_t c = 0; c < count; ++c) out += pieces[k++];
+    }
+    return out;
+}
+
+std::string applyLinesOrArgument(std::string_view text, int n, int language) {
+    std::size_t p = text.find("%d");
+    if (p == std::string_view::npos) return breakIntoLines(text, n, language);
+    std::string out(text.substr(0, p));
+    out += std::to_string(n);
+    out += text.substr(p + 2);
+    return out;
+}
+
+}  // namespace game

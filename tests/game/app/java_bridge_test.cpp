@@ -1,0 +1,117 @@
+// The Java part: requests, analytics, video flags and purchase reports from other threads.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/platform/local_clock.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "game/app/java_bridge.h"
+#include "support/game_test.h"
+
+namespace {
+
+class JavaBridge : public testsupport::GameTest {};
+
+TEST_F(JavaBridge, HostPartRecordsAndAnswers) {
+    EXPECT_EQ(game::javaIntSetting(1), -1);
+    java().setValue(1, 216);
+    EXPECT_EQ(game::javaIntSetting(1), 216);
+    game::sendJavaMessage(51);
+    game::logString("hello");
+    game::onEventNew("game_install", "lang@0#screen1555");
+    EXPECT_EQ(java().messages(), std::vector<int>{51});
+    EXPECT_EQ(java().logs(), std::vector<std::string>{"hello"});
+    ASSERT_EQ(java().events().size(), 1u);
+    EXPECT_EQ(java().events()[0].fields, "lang@0#screen1555");
+}
+
+TEST_F(JavaBridge, InterstitialHeldBackByLevelAndGap) {
+    java().setValue(20, 5);
+    java().setValue(22, 60);
+    engine::Settings::instance().setInt("card_level", 4);
+    game::sendJavaMessage(3);
+    EXPECT_TRUE(java().messages().empty());
+    engine::Settings::instance().setInt("card_level", 5);
+    game::sendJavaMessage(3);
+    game::sendJavaMessage(3);
+    EXPECT_EQ(java().messages(), std::vector<int>{3});
+    engine::LocalClock::advance(60);
+    game::sendJavaMessage(3);
+    game::sendJavaMessage(53);  // purchases are never held back
+    EXPECT_EQ(java().messages(), (std::vector<int>{3, 3, 53}));
+}
+
+TEST_F(JavaBridge, LevelEventsGoOutOneInTen) {
+    engine::Random::seed(77);
+    std::vector<bool> expected;
+    for (int i = 0; i < 200; ++i) expected.push_back(engine::Random::next() % 10 == 9);
+    engine::Random::seed(77);
+    int sent = 0;
+    for (int i = 0; i < 200; ++i) {
+        bool s = game::sendLevelEvent("level_win", 7, i);
+        EXPECT_EQ(s, expected[i]);
+        sent += s;
+    }
+    ASSERT_EQ(java().events().size(), static_cast<std::size_t>(sent));
+    ASSERT_GT(sent, 0);
+    EXPECT_EQ(java().events()[0].name, "level_win");
+    EXPECT_EQ(java().events()[0].fields.substr(0, 4), "007@");
+}
+
+TEST_F(JavaBridge, RewardedVideoPaysOnce) {
+    EXPECT_EQ(game::takeWatchedVideo(), -1);
+    game::java_reports::videoWatched();  // a report with no request pays nothing
+    EXPECT_EQ(game::takeWatchedVideo(), -1);
+    game::requestRewardedVideo(6);
+    EXPECT_EQ(java().messages(), std::vector<int>{8});
+    EXPECT_EQ(game::videoRequestKind(), 6);
+    EXPECT_EQ(game::takeWatchedVideo(), -1) << "not watched yet";
+    game::java_reports::videoWatched();
+    game::java_reports::videoWatched();
+    EXPECT_EQ(game::takeWatchedVideo(), 6);
+    EXPECT_EQ(game::takeWatchedVideo(), -1);
+    game::java_reports::videoWatched();
+    EXPECT_EQ(game::takeWatchedVideo(), -1) << "the request was used up";
+}
+
+TEST_F(JavaBridge, VideoStatusAndHouseAd) {
+    game::java_reports::videoStatus(1);
+    EXPECT_TRUE(game::isRewardedVideoReady());
+    game::java_reports::videoStatus(2);
+    EXPECT_FALSE(game::isRewardedVideoReady());
+    java().setValue(21, 10);
+    engine::Settings::instance().setInt("card_level", 9);
+    game::java_reports::showOurBigAd();
+    EXPECT_FALSE(game::houseAdPending);
+    engine::Settings::instance().setInt("card_level", 10);
+    game::java_reports::showOurBigAd();
+    EXPECT_TRUE(game::houseAdPending);
+    game::java_reports::offerwallStatus(1);
+}
+
+TEST_F(JavaBridge, PurchasesFromEightThreadsCountedOnce) {
+    constexpr int kThreads = 8, kEach = 500;
+    std::atomic<bool> done{false};
+    int drained = 0;
+    std::thread drainer([&] {
+        while (!done) drained += game::drainJavaInbox();
+    });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(1 + (t + i) % 4);
+        });
+    for (auto& th : threads) th.join();
+    done = true;
+    drainer.join();
+    drained += game::drainJavaInbox();
+    EXPECT_EQ(drained, kThreads * kEach);
+    int total = 0;
+    for (int item = 1; item <= 4; ++item) total += engine::Settings::instance().getInt(game::purchaseCounterKey(item));
+    EXPECT_EQ(total, kThreads * kEach);
+    EXPECT_EQ(engine::Settings::instance().getInt("item_bought1"), kThreads * kEach / 4);
+}
+
+}  // namespace

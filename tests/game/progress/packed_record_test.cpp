@@ -1,0 +1,123 @@
+// Packed record form and the game config store over it.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/base/process_state.h"
+#include "engine/platform/settings.h"
+#include "game/progress/game_config_store.h"
+#include "game/progress/packed_record.h"
+
+namespace {
+
+class PackedRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Settings::instance().open(":memory:");
+        engine::Settings::instance().clearAll();
+        engine::resetProcessState();
+    }
+    void TearDown() override { engine::resetProcessState(); }
+    engine::Settings& store() { return engine::Settings::instance(); }
+};
+
+struct LoadCase {
+    const char* stored;  // nullptr: key absent
+    std::vector<std::int32_t> loaded;
+    const char* why;
+};
+
+TEST_F(PackedRecordTest, LoadsFromTwoOrMoreFieldsAndPads) {
+    const LoadCase cases[] = {
+        {nullptr, {0, 0, 0, 0, 0}, "absent key"},
+        {"", {0, 0, 0, 0, 0}, "empty text"},
+        {"42", {0, 0, 0, 0, 0}, "one field loads nothing"},
+        {"1*2*3", {1, 2, 3, 0, 0}, "short record padded"},
+        {"1*2*3*4*5*6*7", {1, 2, 3, 4, 5, 6, 7}, "longer than minimum kept"},
+        {"-7*x*12ab*", {-7, 0, 12, 0, 0}, "bad fields give 0, leading number kept"},
+        {"99999999999*-99999999999", {INT32_MAX, INT32_MIN, 0, 0, 0}, "out of range clamps"},
+        {"2147483647*-2147483648", {INT32_MAX, INT32_MIN, 0, 0, 0}, "limits exact"},
+        {"**", {0, 0, 0, 0, 0}, "only separators"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        store().clearAll();
+        if (c.stored) store().setString("rec", c.stored);
+        game::PackedRecord rec("rec", 5);
+        EXPECT_EQ(rec.values(), c.loaded);
+        EXPECT_EQ(store().has("rec"), c.stored != nullptr) << "a load writes nothing";
+    }
+}
+
+TEST_F(PackedRecordTest, FormatJoinsWithoutOuterSeparators) {
+    EXPECT_EQ(game::PackedRecord::format({}), "");
+    EXPECT_EQ(game::PackedRecord::format({5}), "5");
+    EXPECT_EQ(game::PackedRecord::format({0, -3, INT32_MIN}), "0*-3*-2147483648");
+}
+
+TEST_F(PackedRecordTest, SetGrowsSavesOnlyOnChangeAndReadPastEndDoesNotGrow) {
+    game::PackedRecord rec("rec", 2);
+    EXPECT_EQ(rec.get(9), 0);
+    EXPECT_EQ(rec.values().size(), 2u);
+    rec.set(4, 0);
+    EXPECT_FALSE(store().has("rec")) << "setting a past-end slot to 0 is no change";
+    rec.set(4, 8);
+    EXPECT_EQ(store().getString("rec"), "0*0*0*0*8");
+    store().setString("rec", "tampered*1");
+    rec.set(4, 8);
+    EXPECT_EQ(store().getString("rec"), "tampered*1") << "equal value writes nothing";
+    rec.set(-1, 5);
+    EXPECT_EQ(rec.values().size(), 5u);
+}
+
+TEST_F(PackedRecordTest, ChangeSaturatesAndResetWritesZeros) {
+    store().setString("rec", "2147483640*-2147483640");
+    game::PackedRecord rec("rec", 3);
+    rec.change(0, 100);
+    rec.change(1, -100);
+    rec.change(3, 4);
+    EXPECT_EQ(store().getString("rec"), "2147483647*-2147483648*0*4");
+    rec.reset();
+    EXPECT_EQ(store().getString("rec"), "0*0*0");
+}
+
+TEST_F(PackedRecordTest, ProcessResetMakesTheNextAccessLoadAgain) {
+    game::PackedRecord rec("rec", 2);
+    EXPECT_EQ(rec.get(0), 0);
+    store().setString("rec", "6*7");
+    EXPECT_EQ(rec.get(0), 0) << "cached until reset";
+    engine::resetProcessState();
+    store().setString("rec", "6*7");
+    EXPECT_EQ(rec.get(1), 7);
+}
+
+TEST_F(PackedRecordTest, GameConfigFreshStoreAndWrites) {
+    EXPECT_EQ(game::getGameConfig(game::kGameConfigLastWinTime), 0);
+    EXPECT_FALSE(store().has("game_config"));
+    game::setGameConfig(game::kGameConfigLastWinTime, 812345);
+    EXPECT_EQ(store().getString("game_config"), "0*0*812345*0*0");
+    game::setGameConfig(game::kGameConfigDealDifficulty, -100);
+    store().setString("game_config", "marker*0");
+    game::setGameConfig(game::kGameConfigDealDifficulty, -100);
+    EXPECT_EQ(store().getString("game_config"), "marker*0") << "second equal set writes nothing";
+    game::setGameConfig(7, 1);
+    game::changeGameConfig(-1, 1);
+    EXPECT_EQ(game::getGameConfig(7), 0);
+    game::changeGameConfig(game::kGameConfigAttempts, 2);
+    EXPECT_EQ(game::getGameConfig(game::kGameConfigAttempts), 2);
+    game::resetGameConfig();
+    EXPECT_EQ(store().getString("game_config"), "0*0*0*0*0");
+}
+
+TEST_F(PackedRecordTest, GameConfigLoadsShortRecordsAndThemesReset) {
+    store().setString("game_config", "1*2*3");
+    EXPECT_EQ(game::getGameConfig(0), 1);
+    EXPECT_EQ(game::getGameConfig(2), 3);
+    EXPECT_EQ(game::getGameConfig(4), 0);
+    game::GameConfigStore::ui_theme = 5;
+    engine::resetProcessState();
+    EXPECT_EQ(game::GameConfigStore::ui_theme, 3);
+    EXPECT_EQ(game::GameConfigStore::card_theme, 1);
+}
+
+}  // namespace
