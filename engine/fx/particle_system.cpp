@@ -111,7 +111,7 @@ void ParticleSystem::update(float dt) {
     elapsed_ += dt;
     const float life = desc_->life;
     births_.erase(births_.begin(),
-                  std::find_if(births_.begin(), births_.end(), [&](float b) { return elapsed_ - b < life; }));
+                  std::find_if(births_.begin(), births_.end(), [&](float b) { return elapsed_ - b < life - 1e-4f; }));
     if (active_) {
         emitDebt_ += double(desc_->emissionRate) * dt;
         while (emitDebt_ >= 1 && static_cast<int>(births_.size()) < desc_->maxParticles && life > 0) {
