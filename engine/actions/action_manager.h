@@ -1,6 +1,7 @@
 // Steps every running action, per target node; safe while actions start, stop or remove their targets.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -36,9 +37,13 @@ public:
     void update(float dt);
 
 private:
+    struct Slot {
+        RefPtr<Action> action;
+        std::uint64_t frame = 0;  // update in which it was added; it first steps in a later one
+    };
     struct Element {
         Node* target = nullptr;
-        std::vector<RefPtr<Action>> actions;  // null slots are removed after the step
+        std::vector<Slot> actions;  // null slots are removed after the step
         bool paused = false;
         bool dead = false;
         bool hasHoles = false;
@@ -50,6 +55,7 @@ private:
     std::unordered_map<const Node*, Element*> index_;
     std::vector<Element*> elements_;
     std::vector<Element*> freeList_;
+    std::uint64_t frame_ = 0;
     int updating_ = 0;
     bool needsPurge_ = false;
 };

@@ -89,6 +89,9 @@ private:
     void exitScene(Scene* scene, bool cleanup);
     void finishTransition();
 
+    // First, so they outlive the scenes below them.
+    Scheduler scheduler_;
+    ActionManager actions_;
     RefPtr<View> view_;
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Scene> next_;
@@ -98,8 +101,6 @@ private:
     float lastDt_ = 0;
     std::uint64_t frames_ = 0;
     double totalTime_ = 0;
-    Scheduler scheduler_;
-    ActionManager actions_;
 };
 
 }  // namespace engine

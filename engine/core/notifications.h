@@ -1,6 +1,7 @@
 // The notification centre: named posts with an optional object, observers bound to an owner.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,8 +42,10 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     void purge();
+    static void onOwnerDeath(Ref* owner);
 
-    std::unordered_map<std::string, std::vector<Observer>, Hash, std::equal_to<>> byName_;
+    // Observers are boxed so that a callback adding observers cannot move the one running.
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Observer>>, Hash, std::equal_to<>> byName_;
     std::unordered_map<const Ref*, int> ownerCounts_;
     int nextId_ = 1;
     int posting_ = 0;

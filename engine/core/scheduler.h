@@ -1,5 +1,6 @@
 // Per-frame and interval callbacks keyed by (owner, key); safe while callbacks add or remove others.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,7 @@ private:
         unsigned repeat = kForever;
         unsigned fired = 0;
         bool delayPending = false;
+        std::uint64_t frame = 0;  // update in which it was made; it first runs in a later one
         bool dead = false;
     };
     struct Entry {
@@ -71,6 +73,7 @@ private:
     std::unordered_map<const Ref*, Entry*> index_;
     std::vector<Entry*> entries_;
     std::vector<Entry*> freeList_;
+    std::uint64_t frame_ = 0;
     int updating_ = 0;
     bool needsPurge_ = false;
 

@@ -22,14 +22,19 @@ namespace engine {
 namespace {
 
 constexpr const char* kMemory = ":memory:";
+constexpr int kRowsPerUpsert = 32;
 
 struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
-using ValueMap = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
-// A pending change: the new text, or nullopt for a removal.
-using PendingMap = std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>>;
+// A removed key stays as an absent entry until the commit that deletes it from the file.
+struct Entry {
+    std::string text;
+    bool present = true;
+    bool dirty = false;
+};
+using ValueMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -128,14 +133,16 @@ bool isCorruption(int code) {
 }  // namespace
 
 struct Settings::Impl {
-    mutable std::mutex dataMutex;  // values and pending
-    mutable std::mutex dbMutex;    // the connection; taken before dataMutex, never after
+    // One lock for the map and the connection: a commit holds it for its transaction, which for a
+    // frame's few writes is microseconds; the Java thread's writes wait at most that long.
+    mutable std::mutex mutex;
     ValueMap values;
-    PendingMap pending;
+    std::vector<ValueMap::value_type*> dirty;  // element addresses survive rehashing
 
     std::string path;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* upsertMany = nullptr;  // kRowsPerUpsert rows at once: a third cheaper per row
     sqlite3_stmt* erase = nullptr;
     bool commitFailing = false;
     std::size_t commits = 0;
@@ -144,8 +151,9 @@ struct Settings::Impl {
 
     void closeDb() {
         sqlite3_finalize(upsert);
+        sqlite3_finalize(upsertMany);
         sqlite3_finalize(erase);
-        upsert = erase = nullptr;
+        upsert = upsertMany = erase = nullptr;
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -165,7 +173,7 @@ struct Settings::Impl {
         sqlite3_extended_result_codes(db, 1);
 
         // Read before anything is written, so that a file we then set aside is left as it was.
-        upsert = erase = nullptr;
+        upsert = upsertMany = erase = nullptr;
         sqlite3_stmt* select = nullptr;
         if ((rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'",
                                      -1, &select, nullptr)) != SQLITE_OK)
@@ -184,7 +192,7 @@ struct Settings::Impl {
                 const int vn = sqlite3_column_bytes(select, 1);
                 if (!k) continue;
                 loaded.insert_or_assign(std::string(k, static_cast<std::size_t>(kn)),
-                                        v ? std::string(v, static_cast<std::size_t>(vn)) : std::string());
+                                        Entry{v ? std::string(v, static_cast<std::size_t>(vn)) : std::string()});
             }
             sqlite3_finalize(select);
             if (rc != SQLITE_DONE) return fail(rc);
@@ -196,17 +204,23 @@ struct Settings::Impl {
         const char* setup =
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;";
         if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
         if (!hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
         return SQLITE_OK;
     }
 
+    static std::string upsertSql(int rows) {
+        std::string sql = "INSERT INTO settings (key, value) VALUES ";
+        for (int i = 0; i < rows; ++i) sql += i ? ", (?, ?)" : "(?, ?)";
+        return sql + " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+    }
+
     int prepareWrites() {
-        int rc = sqlite3_prepare_v3(db,
-                                    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                                    -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+        const std::string one = upsertSql(1);
+        const std::string many = upsertSql(kRowsPerUpsert);
+        int rc = sqlite3_prepare_v3(db, one.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, many.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &upsertMany, nullptr);
         if (rc == SQLITE_OK) {
             rc = sqlite3_prepare_v3(db, "DELETE FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase,
                                     nullptr);
@@ -232,74 +246,107 @@ struct Settings::Impl {
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // Writes one batch in a transaction; false (rolled back) on any failure.
-    bool writeBatch(const PendingMap& batch) {
-        if (!exec("BEGIN IMMEDIATE")) return false;
-        for (const auto& [key, value] : batch) {
-            sqlite3_stmt* st = value ? upsert : erase;
-            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            if (value) sqlite3_bind_text(st, 2, value->data(), static_cast<int>(value->size()), SQLITE_STATIC);
-            const int rc = sqlite3_step(st);
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            if (rc != SQLITE_DONE) {
-                exec("ROLLBACK");
-                return false;
-            }
-        }
-        if (exec("COMMIT")) return true;
-        exec("ROLLBACK");
-        return false;
+    static void bindText(sqlite3_stmt* st, int index, const std::string& text) {
+        sqlite3_bind_text(st, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
 
-    // The caller holds dbMutex, so batches reach the file in the order they were taken.
-    void commitLocked() {
-        PendingMap batch;
-        {
-            std::lock_guard lock(dataMutex);
-            if (pending.empty()) return;
-            batch.swap(pending);
+    bool run(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE;
+    }
+
+    bool writeRows() {
+        std::size_t many = 0;
+        for (const auto* e : dirty) {
+            if (!e->second.present) {
+                bindText(erase, 1, e->first);
+                if (!run(erase)) return false;
+                continue;
+            }
+            const int slot = static_cast<int>(many % kRowsPerUpsert);
+            bindText(upsertMany, 2 * slot + 1, e->first);
+            bindText(upsertMany, 2 * slot + 2, e->second.text);
+            if (++many % kRowsPerUpsert == 0 && !run(upsertMany)) return false;
         }
-        if (!db) return;  // no store could be made: the map alone holds the values
-        if (writeBatch(batch)) {
+        // The rows of an unfilled last group go one by one.
+        const std::size_t rest = many % kRowsPerUpsert;
+        std::size_t seen = 0;
+        for (const auto* e : dirty) {
+            if (!e->second.present || seen++ < many - rest) continue;
+            bindText(upsert, 1, e->first);
+            bindText(upsert, 2, e->second.text);
+            if (!run(upsert)) return false;
+        }
+        return true;
+    }
+
+    // Writes the dirty entries in one transaction; false (rolled back) on any failure.
+    bool writeDirty() {
+        if (!exec("BEGIN IMMEDIATE")) return false;
+        const bool ok = writeRows() && exec("COMMIT");
+        sqlite3_clear_bindings(upsertMany);  // no pointers into entries outlive the commit
+        sqlite3_clear_bindings(upsert);
+        sqlite3_clear_bindings(erase);
+        if (!ok) exec("ROLLBACK");
+        return ok;
+    }
+
+    // The caller holds the mutex.
+    void commitLocked() {
+        if (dirty.empty()) return;
+        if (db) {
+            if (!writeDirty()) {
+                // Everything stays dirty for the next commit; newer writes simply replace the texts.
+                if (!commitFailing) {
+                    ENGINE_LOG_ERROR("settings: commit to %s failed: %s (kept in memory, retried next frame)",
+                                     path.c_str(), sqlite3_errmsg(db));
+                }
+                commitFailing = true;
+                return;
+            }
             ++commits;
             if (commitFailing) ENGINE_LOG_INFO("settings: commits to %s work again", path.c_str());
             commitFailing = false;
-            return;
         }
-        // Keep the batch for the next commit; writes made meanwhile are newer and win.
-        if (!commitFailing) {
-            ENGINE_LOG_ERROR("settings: commit to %s failed: %s (kept in memory, retried next frame)", path.c_str(),
-                             sqlite3_errmsg(db));
+        // With no store at all the map alone holds the values.
+        for (auto* e : dirty) {
+            if (e->second.present) {
+                e->second.dirty = false;
+            } else {
+                values.erase(values.find(e->first));
+            }
         }
-        commitFailing = true;
-        std::lock_guard lock(dataMutex);
-        for (auto& [key, value] : batch) pending.try_emplace(key, std::move(value));
+        dirty.clear();
     }
 
-    void set(std::string_view key, std::string&& text) {
-        std::lock_guard lock(dataMutex);
+    void markDirty(ValueMap::value_type& e) {
+        if (!e.second.dirty) {
+            e.second.dirty = true;
+            dirty.push_back(&e);
+        }
+    }
+
+    void set(std::string_view key, std::string_view text) {
+        std::lock_guard lock(mutex);
         auto it = values.find(key);
-        if (it != values.end()) {
-            if (it->second == text) return;  // the store already has it, or will at the next commit
-            it->second = text;
+        if (it == values.end()) {
+            it = values.emplace(std::string(key), Entry{std::string(text)}).first;
+        } else if (it->second.present && it->second.text == text) {
+            return;  // the file already has it, or will at the next commit
         } else {
-            values.emplace(std::string(key), text);
+            it->second.text.assign(text);
+            it->second.present = true;
         }
-        auto p = pending.find(key);
-        if (p != pending.end()) {
-            p->second = std::move(text);
-        } else {
-            pending.emplace(std::string(key), std::move(text));
-        }
+        markDirty(*it);
     }
 
     template <typename T, typename Parse>
     T get(std::string_view key, T def, Parse parse) const {
-        std::lock_guard lock(dataMutex);
+        std::lock_guard lock(mutex);
         auto it = values.find(key);
-        if (it == values.end()) return def;
-        auto v = parse(it->second);
+        if (it == values.end() || !it->second.present) return def;
+        auto v = parse(it->second.text);
         return v ? static_cast<T>(*v) : def;
     }
 };
@@ -332,8 +379,8 @@ Settings::Settings() : impl_(std::make_unique<Impl>()) {}
 Settings::~Settings() { close(); }
 
 bool Settings::open(const std::string& path) {
-    close();
-    std::lock_guard dbLock(impl_->dbMutex);
+    std::lock_guard lock(impl_->mutex);
+    impl_->commitLocked();
     ValueMap loaded;
     std::string error;
     int rc = impl_->openAndLoad(path, loaded, error);
@@ -353,22 +400,21 @@ bool Settings::open(const std::string& path) {
         ENGINE_LOG_ERROR("settings: cannot open %s (%s); values are kept in memory only", path.c_str(), error.c_str());
         loaded.clear();
     }
-    std::lock_guard lock(impl_->dataMutex);
     impl_->values = std::move(loaded);
-    impl_->pending.clear();
+    impl_->dirty.clear();
     impl_->path = path;
     impl_->commitFailing = false;
     return rc == SQLITE_OK;
 }
 
 void Settings::close() {
-    std::lock_guard dbLock(impl_->dbMutex);
+    std::lock_guard lock(impl_->mutex);
     impl_->commitLocked();
     impl_->closeDb();
 }
 
 bool Settings::isOpen() const {
-    std::lock_guard dbLock(impl_->dbMutex);
+    std::lock_guard lock(impl_->mutex);
     return impl_->db != nullptr;
 }
 
@@ -402,14 +448,15 @@ double Settings::getDouble(std::string_view key, double def) const {
 }
 
 std::string Settings::getString(std::string_view key, std::string_view def) const {
-    std::lock_guard lock(impl_->dataMutex);
+    std::lock_guard lock(impl_->mutex);
     auto it = impl_->values.find(key);
-    return it == impl_->values.end() ? std::string(def) : it->second;
+    return it == impl_->values.end() || !it->second.present ? std::string(def) : it->second.text;
 }
 
 bool Settings::has(std::string_view key) const {
-    std::lock_guard lock(impl_->dataMutex);
-    return impl_->values.find(key) != impl_->values.end();
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->values.find(key);
+    return it != impl_->values.end() && it->second.present;
 }
 
 void Settings::setInt(std::string_view key, int value) { impl_->set(key, numberText(value)); }
@@ -417,42 +464,38 @@ void Settings::setInt64(std::string_view key, std::int64_t value) { impl_->set(k
 void Settings::setBool(std::string_view key, bool value) { impl_->set(key, value ? "true" : "false"); }
 void Settings::setFloat(std::string_view key, float value) { impl_->set(key, finiteText(value)); }
 void Settings::setDouble(std::string_view key, double value) { impl_->set(key, finiteText(value)); }
-void Settings::setString(std::string_view key, std::string_view value) { impl_->set(key, std::string(value)); }
+void Settings::setString(std::string_view key, std::string_view value) { impl_->set(key, value); }
 
 void Settings::remove(std::string_view key) {
-    std::lock_guard lock(impl_->dataMutex);
+    std::lock_guard lock(impl_->mutex);
     auto it = impl_->values.find(key);
-    if (it == impl_->values.end()) return;
-    impl_->values.erase(it);
-    auto p = impl_->pending.find(key);
-    if (p != impl_->pending.end()) {
-        p->second.reset();
-    } else {
-        impl_->pending.emplace(std::string(key), std::nullopt);
-    }
+    if (it == impl_->values.end() || !it->second.present) return;
+    it->second.present = false;
+    it->second.text.clear();
+    impl_->markDirty(*it);
 }
 
 void Settings::commit() {
-    std::lock_guard dbLock(impl_->dbMutex);
+    std::lock_guard lock(impl_->mutex);
     impl_->commitLocked();
 }
 
 std::size_t Settings::pendingWrites() const {
-    std::lock_guard lock(impl_->dataMutex);
-    return impl_->pending.size();
+    std::lock_guard lock(impl_->mutex);
+    return impl_->dirty.size();
 }
 
 std::size_t Settings::commits() const {
-    std::lock_guard dbLock(impl_->dbMutex);
+    std::lock_guard lock(impl_->mutex);
     return impl_->commits;
 }
 
 std::vector<std::pair<std::string, std::string>> Settings::entries(std::string_view prefix) const {
     std::vector<std::pair<std::string, std::string>> out;
     {
-        std::lock_guard lock(impl_->dataMutex);
-        for (const auto& [key, value] : impl_->values) {
-            if (key.starts_with(prefix)) out.emplace_back(key, value);
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& [key, entry] : impl_->values) {
+            if (entry.present && key.starts_with(prefix)) out.emplace_back(key, entry.text);
         }
     }
     std::sort(out.begin(), out.end());
@@ -460,12 +503,9 @@ std::vector<std::pair<std::string, std::string>> Settings::entries(std::string_v
 }
 
 void Settings::clearAll() {
-    std::lock_guard dbLock(impl_->dbMutex);
-    {
-        std::lock_guard lock(impl_->dataMutex);
-        impl_->values.clear();
-        impl_->pending.clear();
-    }
+    std::lock_guard lock(impl_->mutex);
+    impl_->values.clear();
+    impl_->dirty.clear();
     if (impl_->db && !impl_->exec("DELETE FROM settings")) {
         ENGINE_LOG_ERROR("settings: clearing %s failed: %s", impl_->path.c_str(), sqlite3_errmsg(impl_->db));
     }

@@ -319,6 +319,19 @@ TEST(Settings, TypedReadsOfStoredTexts) {
     EXPECT_EQ(s.getFloat("k"), std::numeric_limits<float>::max());
 }
 
+TEST(SettingsDeathTest, ProcessExitCommitsTheLastFrame) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    EXPECT_EXIT(
+        {
+            Settings::instance().open(path);
+            Settings::instance().setInt("start_times", 3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"start_times", "3"}}));
+}
+
 TEST(Settings, ResetPutsTheProcessStoreBackInMemory) {
     TempDir dir;
     const std::string path = dir.file("player.db");
