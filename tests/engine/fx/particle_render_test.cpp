@@ -7,7 +7,7 @@
 #include "engine/nodes/layer.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
-#include "scenefiles/temp_assets.h"
+#include "tests/engine/scenefiles/temp_assets.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -73,7 +73,8 @@ TEST_F(ParticleTest, MalformedDescriptionsAreRefused) {
     const Case cases[] = {
         {"{", "is not a JSON object"},
         {R"({"life": 1})", "has no \"duration\""},
-        {R"({"duration": -2})", "neither -1 nor at least 0"},
+        {R"({"duration": -0.5})", "neither -1 nor at least 0"},
+        {R"({"duration": -2})", "\"duration\" is not a number in range"},
         {R"({"duration": 1, "maxParticles": 1e9})", "\"maxParticles\" is not a number in range"},
         {R"({"duration": 1, "texture": 3})", "\"texture\" is not a string"},
     };

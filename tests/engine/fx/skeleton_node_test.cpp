@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/nodes/scene.h"
-#include "scenefiles/temp_assets.h"
+#include "tests/engine/scenefiles/temp_assets.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scenefiles/custom_data.h"
 #include "engine/scenefiles/scene_cache.h"
-#include "scenefiles/temp_assets.h"
+#include "tests/engine/scenefiles/temp_assets.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -131,6 +131,7 @@ TEST_F(SceneLoaderTest, MalformedFilesGiveNullAndALogLine) {
         const char* file;
         std::string text;  // "" leaves the file absent
         const char* logPart;
+        bool parsed = false;  // the file itself is sound; a resource it names is not
     };
     const Case cases[] = {
         {"absent.csb", "", "not found"},
@@ -157,18 +158,19 @@ TEST_F(SceneLoaderTest, MalformedFilesGiveNullAndALogLine) {
         {"override.csb", R"({"include": "layout.csb", "overrides": {"Panel/Nope": {"tag": 1}}})", "names no node"},
         {"track.csb", R"({"root": {}, "timeline": {"tracks": [{"node": "a", "position": [[0, 1]]}]}})", "not [frame, value...]"},
         {"frame.csb", R"({"root": {}, "timeline": {"tracks": [{"position": [[-1, 1, 2]]}]}})", "out of range"},
-        {"particle.csb", R"({"root": {"children": [{"type": "Particle", "name": "p", "file": "none.plist"}]}})", "does not load"},
+        {"particle.csb", R"({"root": {"children": [{"type": "Particle", "name": "p", "file": "none.plist"}]}})", "does not load", true},
         {"skeleton.csb", R"({"root": {"children": [{"type": "Skeleton", "name": "s", "file": "chest.skel", "animation": "walk"}]}})",
-         "has no animation \"walk\""},
+         "has no animation \"walk\"", true},
     };
+    for (const auto& c : cases)
+        if (!c.text.empty()) assets_->write(c.file, c.text);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        if (!c.text.empty()) assets_->write(c.file, c.text);
         allowLog(c.logPart);
         clearLog();
         EXPECT_FALSE(engine::loadSceneFile(c.file));
         EXPECT_TRUE(logged(c.logPart)) << "log lines: " << logLines().size();
-        EXPECT_FALSE(engine::SceneFileCache::instance().contains(c.file));
+        EXPECT_EQ(engine::SceneFileCache::instance().contains(c.file), c.parsed);
     }
     // A failed file loads once it is mended.
     assets_->write("pos.csb", R"({"root": {"pos": [10, 20]}})");

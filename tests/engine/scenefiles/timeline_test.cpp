@@ -7,7 +7,7 @@
 
 #include "engine/nodes/scene.h"
 #include "engine/scenefiles/scene_loader.h"
-#include "scenefiles/temp_assets.h"
+#include "tests/engine/scenefiles/temp_assets.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -93,7 +93,9 @@ TEST_F(TimelineTest, LoopShowsTheEndFrameThenStartsAgain) {
 
 TEST_F(TimelineTest, EndCallbackMayChainARangeOrRemoveTheNode) {
     auto [root, tl] = openPopup();
-    tl->setLastFrameCallFunc([t = tl.get()] { t->gotoFrameAndPlay(20, 75, true); });
+    tl->setLastFrameCallFunc([t = tl.get()] {
+        if (t->getEndFrame() == 20) t->gotoFrameAndPlay(20, 75, true);
+    });
     tl->gotoFrameAndPlay(0, 20, false);
     advanceFrames(20);
     EXPECT_EQ(tl->getCurrentFrame(), 20);
