@@ -142,12 +142,40 @@ struct Settings::Impl {
     std::string path;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* upsertMany = nullptr;  // kRowsPerUpsert rows at once: a third cheaper per row
+    sqlite3_stmt* upsertMany = nullptr;  // kRowsPerUpsert rows per step: about a third cheaper a row
     sqlite3_stmt* erase = nullptr;
     bool commitFailing = false;
     std::size_t commits = 0;
+    // Lines are written once the lock is released, so that a log sink may use the store.
+    std::vector<std::pair<LogLevel, std::string>> logs;
 
     ~Impl() { closeDb(); }
+
+    template <typename... Args>
+    void note(LogLevel level, const char* format, Args... args) {
+        char line[1024];
+        std::snprintf(line, sizeof line, format, args...);
+        logs.emplace_back(level, line);
+    }
+
+    // Holds the store's lock; on release writes the lines noted meanwhile.
+    class Locked {
+    public:
+        explicit Locked(Impl& impl) : impl_(impl), lock_(impl.mutex) {}
+        ~Locked() {
+            if (impl_.logs.empty()) return;
+            auto logs = std::move(impl_.logs);
+            impl_.logs.clear();
+            lock_.unlock();
+            for (const auto& [level, line] : logs) logLine(level, line);
+        }
+        Locked(const Locked&) = delete;
+        Locked& operator=(const Locked&) = delete;
+
+    private:
+        Impl& impl_;
+        std::unique_lock<std::mutex> lock_;
+    };
 
     void closeDb() {
         sqlite3_finalize(upsert);
@@ -173,7 +201,6 @@ struct Settings::Impl {
         sqlite3_extended_result_codes(db, 1);
 
         // Read before anything is written, so that a file we then set aside is left as it was.
-        upsert = upsertMany = erase = nullptr;
         sqlite3_stmt* select = nullptr;
         if ((rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'",
                                      -1, &select, nullptr)) != SQLITE_OK)
@@ -281,14 +308,14 @@ struct Settings::Impl {
         return true;
     }
 
-    // Writes the dirty entries in one transaction; false (rolled back) on any failure.
-    bool writeDirty() {
-        if (!exec("BEGIN IMMEDIATE")) return false;
-        const bool ok = writeRows() && exec("COMMIT");
+    // Writes the dirty entries in one transaction; false (rolled back, error kept) on any failure.
+    bool writeDirty(std::string& error) {
+        const bool ok = exec("BEGIN IMMEDIATE") && writeRows() && exec("COMMIT");
+        if (!ok) error = sqlite3_errmsg(db);
         sqlite3_clear_bindings(upsertMany);  // no pointers into entries outlive the commit
         sqlite3_clear_bindings(upsert);
         sqlite3_clear_bindings(erase);
-        if (!ok) exec("ROLLBACK");
+        if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
         return ok;
     }
 
@@ -296,17 +323,18 @@ struct Settings::Impl {
     void commitLocked() {
         if (dirty.empty()) return;
         if (db) {
-            if (!writeDirty()) {
+            std::string error;
+            if (!writeDirty(error)) {
                 // Everything stays dirty for the next commit; newer writes simply replace the texts.
                 if (!commitFailing) {
-                    ENGINE_LOG_ERROR("settings: commit to %s failed: %s (kept in memory, retried next frame)",
-                                     path.c_str(), sqlite3_errmsg(db));
+                    note(LogLevel::Error, "settings: commit to %s failed: %s (kept in memory, retried next frame)",
+                         path.c_str(), error.c_str());
                 }
                 commitFailing = true;
                 return;
             }
             ++commits;
-            if (commitFailing) ENGINE_LOG_INFO("settings: commits to %s work again", path.c_str());
+            if (commitFailing) note(LogLevel::Info, "settings: commits to %s work again", path.c_str());
             commitFailing = false;
         }
         // With no store at all the map alone holds the values.
@@ -354,6 +382,7 @@ struct Settings::Impl {
 namespace {
 Settings* gInstance = nullptr;
 
+
 // The store the game uses starts in memory again; a file it had open gets its last commit first.
 const bool kResetRegistered = (addResetHook("settings",
                                             [] {
@@ -379,7 +408,7 @@ Settings::Settings() : impl_(std::make_unique<Impl>()) {}
 Settings::~Settings() { close(); }
 
 bool Settings::open(const std::string& path) {
-    std::lock_guard lock(impl_->mutex);
+    Impl::Locked lock(*impl_);
     impl_->commitLocked();
     ValueMap loaded;
     std::string error;
@@ -387,17 +416,18 @@ bool Settings::open(const std::string& path) {
     if (rc != SQLITE_OK && path != kMemory && isCorruption(rc) && fileExists(path)) {
         const std::string aside = impl_->setAside(path);
         if (aside.empty()) {
-            ENGINE_LOG_ERROR("settings: %s is not a readable store (%s) and could not be moved aside", path.c_str(),
-                             error.c_str());
+            impl_->note(LogLevel::Error, "settings: %s is not a readable store (%s) and could not be moved aside",
+                        path.c_str(), error.c_str());
         } else {
-            ENGINE_LOG_ERROR("settings: %s is not a readable store (%s); moved to %s, starting a fresh store",
-                             path.c_str(), error.c_str(), aside.c_str());
+            impl_->note(LogLevel::Error, "settings: %s is not a readable store (%s); moved to %s, starting a fresh store",
+                        path.c_str(), error.c_str(), aside.c_str());
             loaded.clear();
             rc = impl_->openAndLoad(path, loaded, error);
         }
     }
     if (rc != SQLITE_OK) {
-        ENGINE_LOG_ERROR("settings: cannot open %s (%s); values are kept in memory only", path.c_str(), error.c_str());
+        impl_->note(LogLevel::Error, "settings: cannot open %s (%s); values are kept in memory only", path.c_str(),
+                    error.c_str());
         loaded.clear();
     }
     impl_->values = std::move(loaded);
@@ -408,7 +438,7 @@ bool Settings::open(const std::string& path) {
 }
 
 void Settings::close() {
-    std::lock_guard lock(impl_->mutex);
+    Impl::Locked lock(*impl_);
     impl_->commitLocked();
     impl_->closeDb();
 }
@@ -476,7 +506,7 @@ void Settings::remove(std::string_view key) {
 }
 
 void Settings::commit() {
-    std::lock_guard lock(impl_->mutex);
+    Impl::Locked lock(*impl_);
     impl_->commitLocked();
 }
 
@@ -503,11 +533,11 @@ std::vector<std::pair<std::string, std::string>> Settings::entries(std::string_v
 }
 
 void Settings::clearAll() {
-    std::lock_guard lock(impl_->mutex);
+    Impl::Locked lock(*impl_);
     impl_->values.clear();
     impl_->dirty.clear();
     if (impl_->db && !impl_->exec("DELETE FROM settings")) {
-        ENGINE_LOG_ERROR("settings: clearing %s failed: %s", impl_->path.c_str(), sqlite3_errmsg(impl_->db));
+        impl_->note(LogLevel::Error, "settings: clearing %s failed: %s", impl_->path.c_str(), sqlite3_errmsg(impl_->db));
     }
 }
 

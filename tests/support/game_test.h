@@ -1,27 +1,22 @@
-// Game-level test fixture: fresh store, fixed clock, seeded random, host Java part, asset roots,
-// the string pool deciphered and the text tables loaded.
+// Game-level test fixture: the engine fixture plus the host Java part, the asset roots (the build's
+// enciphered assets first), the string pool deciphered and the text tables loaded.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/platform/local_clock.h"
-#include "engine/platform/log.h"
+#include "engine_test.h"
 #include "game/app/java_bridge.h"
 
 namespace testsupport {
 
-class GameTest : public ::testing::Test {
+class GameTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     game::HostJavaPart& java() { return *java_; }
-    // Every log line since the test began; true when one contains `part`.
-    const std::vector<std::string>& logLines() const { return logs_; }
-    bool logged(const std::string& part) const;
-    void clearLog() { logs_.clear(); }
     // A fresh folder for files the test writes; removed at the end.
     const std::string& tempDir();
     static engine::LocalDateTime dateTime(int year, int month, int day, int hour = 12, int minute = 0,
@@ -29,8 +24,6 @@ protected:
 
 private:
     std::shared_ptr<game::HostJavaPart> java_;
-    std::vector<std::string> logs_;
-    int sink_ = -1;
     std::string temp_;
 };
 

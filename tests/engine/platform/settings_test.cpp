@@ -119,6 +119,26 @@ TEST(Settings, FrameWritesReachTheFileTogetherAtCommit) {
     EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"coins", "120"}, {"lives", "5"}}));
 }
 
+TEST(Settings, LargeFrameOfChangesAndRemovalsLandsExactly) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    std::vector<std::pair<std::string, std::string>> expected;
+    {
+        Settings s;
+        ASSERT_TRUE(s.open(path));
+        for (int i = 0; i < 70; ++i) s.setInt("k" + std::to_string(100 + i), i);
+        s.commit();
+        // One frame: 41 changes (one group of rows and a tail), 5 removals, 3 new keys.
+        for (int i = 0; i < 41; ++i) s.setString("k" + std::to_string(100 + i), "v" + std::to_string(i));
+        for (int i = 60; i < 65; ++i) s.remove("k" + std::to_string(100 + i));
+        for (int i = 0; i < 3; ++i) s.setInt("new" + std::to_string(i), -i);
+        s.commit();
+        expected = s.entries();
+    }
+    EXPECT_EQ(expected.size(), 68u);
+    EXPECT_EQ(onDisk(path), expected);
+}
+
 TEST(Settings, FailedCommitKeepsTheWholeFrameForTheNext) {
     TempDir dir;
     const std::string path = dir.file("player.db");
@@ -134,6 +154,7 @@ TEST(Settings, FailedCommitKeepsTheWholeFrameForTheNext) {
     EXPECT_TRUE(onDisk(path).empty()) << "a failed frame must not be half written";
     EXPECT_EQ(s.pendingWrites(), 2u);
     EXPECT_EQ(log.count(LogLevel::Error, "commit"), 1) << "a failing commit is logged once, not every frame";
+    EXPECT_EQ(log.count(LogLevel::Error, "refused"), 1) << "the line says why";
 
     s.setInt("a", 3);  // newer than the kept batch
     execSql(path, "DROP TRIGGER refuse;");
@@ -229,6 +250,18 @@ TEST(Settings, SecondCorruptionTakesTheNextFreeName) {
     EXPECT_TRUE(s.open(path));
     EXPECT_EQ(fileText(path + ".corrupt-1"), "garbage one");
     EXPECT_EQ(fileText(path + ".corrupt-2"), "garbage two");
+}
+
+TEST(Settings, ALogSinkMayUseTheStoreWhileItLogs) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    writeFile(path, "garbage");
+    Settings s;
+    int seen = -1;
+    const int sink = engine::addLogSink([&](LogLevel, const std::string&) { seen = s.getInt("k", 7); });
+    s.open(path);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(seen, 7);
 }
 
 TEST(Settings, ForeignDatabaseOrMissingFolderIsNotMoved) {

@@ -1,0 +1,44 @@
+// BaseGameScene.
+#include "game/app/base_game_scene.h"
+
+#include "engine/platform/log.h"
+#include "game/app/app_hooks.h"
+#include "game/app/java_bridge.h"
+#include "game/app/popup_routing.h"
+#include "game/app/rewarded_video.h"
+
+namespace game {
+
+engine::RefPtr<BaseGameScene> BaseGameScene::create() {
+    engine::RefPtr<BaseGameScene> s(new BaseGameScene());
+    return s->init() ? s : nullptr;
+}
+
+bool BaseGameScene::init() {
+    addChild(RewardedVideoWatcher::create());
+    observe("show_coins_store", [this](engine::Ref*) { openCoinStore(); });
+    schedule([this](float) { tickPurchases(); }, 1.0f, "purchase_check");
+    return true;
+}
+
+void BaseGameScene::tickPurchases() {
+    checkPurchases(this);
+    if (houseAdPending.load()) {
+        if (auto ad = createHouseAdPopup()) {
+            houseAdPending = false;
+            if (!getChildByName("LayerHouseAd")) addChild(ad.get(), 10, "LayerHouseAd");
+        }
+    }
+}
+
+void BaseGameScene::openCoinStore() {
+    if (getChildByName("LayerStoreCoins")) return;
+    auto store = createCoinStore();
+    if (!store) {
+        ENGINE_LOG_WARN("show_coins_store: no coin store registered");
+        return;
+    }
+    addChild(store.get(), 1, "LayerStoreCoins");
+}
+
+}  // namespace game

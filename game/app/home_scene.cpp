@@ -1,0 +1,172 @@
+// HomeScene: build order, observers, icon columns and the popup queue.
+#include "game/app/home_scene.h"
+
+#include "engine/base/process_state.h"
+#include "engine/core/director.h"
+#include "engine/nodes/layer.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+#include "game/app/app_hooks.h"
+#include "game/app/java_bridge.h"
+#include "game/app/popup_routing.h"
+#include "game/app/screen_metrics.h"
+
+namespace game {
+namespace {
+HomeScene* gCurrent = nullptr;
+int gEntryKind = 0;
+const bool kResetRegistered = (engine::addResetHook("home scene", [] { gEntryKind = 0; }), true);
+
+constexpr float kIconSpacing = 110.0f;
+}  // namespace
+
+engine::RefPtr<HomeScene> HomeScene::create() {
+    engine::RefPtr<HomeScene> s(new HomeScene());
+    return s->init() ? s : nullptr;
+}
+
+HomeScene* HomeScene::current() { return gCurrent; }
+int HomeScene::entryKind() { return gEntryKind; }
+void HomeScene::setEntryKind(int kind) { gEntryKind = kind; }
+
+HomeScene::~HomeScene() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+bool HomeScene::init() {
+    if (!BaseGameScene::init()) return false;
+    setName("HomeScene");
+    gCurrent = this;
+
+    layout_ = engine::Layer::create();
+    layout_->setName("HomeLayout");
+    layout_->setPositionX(static_cast<float>(layoutShiftX()));
+    addChild(layout_);
+
+    const float w = static_cast<float>(screenSize);
+    eventColumn_ = engine::Node::create();
+    eventColumn_->setName("EventIcons");
+    eventColumn_->setPosition(70, 560);
+    rightColumn_ = engine::Node::create();
+    rightColumn_->setName("RightIcons");
+    rightColumn_->setPosition(w - 70, 560);
+    bottomBar_ = engine::Node::create();
+    bottomBar_->setName("BottomIcons");
+    bottomBar_->setPosition(w / 2, 60);
+    addChild(eventColumn_, 2);
+    addChild(rightColumn_, 2);
+    addChild(bottomBar_, 2);
+
+    // Build order: rotation, widgets, meta game, icons, guide; features hook in at their stage.
+    for (auto& step : detail::homeBuildSteps().ordered()) {
+        if (step.order == kHomeBuildEventIcons && eventColumn_->getChildrenCount() == 0) updateEventIcons();
+        step.fn(*this);
+    }
+    if (eventColumn_->getChildrenCount() == 0) updateEventIcons();
+    if (rightColumn_->getChildrenCount() == 0) buildRightIcons();
+    if (bottomBar_->getChildrenCount() == 0) refreshBottomIcons();
+
+    observe("show_layer", [this](engine::Ref*) { onShowLayer(); });
+    observe("check_show_layer", [this](engine::Ref*) { runPopupQueue(); });
+    observe("msg_video_watched", [this](engine::Ref*) { onVideoWatched(); });
+    observe("update_language", [this](engine::Ref*) { refreshLanguage(); });
+    observe("msg_item_bought", [this](engine::Ref*) {
+        for (auto& h : detail::itemBoughtHooks().ordered()) h.fn(*this);
+    });
+    // The queue looks for its first popup once the scene is on screen.
+    scheduleOnce([this](float) { runPopupQueue(); }, 0.1f, "first_popup");
+    return true;
+}
+
+void HomeScene::layoutColumn(engine::Node* column, bool vertical) {
+    int i = 0;
+    const auto& kids = column->getChildren();
+    const int n = static_cast<int>(kids.size());
+    for (const auto& icon : kids) {
+        if (vertical)
+            icon->setPosition(0, -kIconSpacing * static_cast<float>(i));
+        else
+            icon->setPosition((static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kIconSpacing, 0);
+        ++i;
+    }
+}
+
+void HomeScene::updateEventIcons() {
+    eventColumn_->removeAllChildren();
+    for (auto& h : detail::eventIcons().ordered()) h.fn(*this, eventColumn_.get());
+    layoutColumn(eventColumn_.get(), true);
+}
+
+void HomeScene::buildRightIcons() {
+    rightColumn_->removeAllChildren();
+    for (auto& h : detail::rightIcons().ordered()) h.fn(*this, rightColumn_.get());
+    layoutColumn(rightColumn_.get(), true);
+}
+
+void HomeScene::refreshBottomIcons() {
+    bottomBar_->removeAllChildren();
+    for (auto& h : detail::bottomIcons().ordered()) h.fn(*this, bottomBar_.get());
+    layoutColumn(bottomBar_.get(), false);
+}
+
+std::string HomeScene::runPopupQueue() {
+    PopupQueueContext ctx{this, gEntryKind, shownQueued_};
+    std::string opened = runPopupCandidates(ctx);
+    if (!opened.empty()) shownQueued_ = true;
+    return opened;
+}
+
+void HomeScene::onVideoWatched() {
+    const int kind = videoRequestKind();
+    for (auto& h : detail::videoRewards().ordered())
+        if (h.order == kind) h.fn(*this);
+}
+
+void HomeScene::onShowLayer() { openPopupLayer(this, storedLayerId()); }
+
+void HomeScene::refreshLanguage() {
+    buildRightIcons();
+    for (auto& h : detail::languageRefreshes().ordered()) h.fn(*this);
+}
+
+bool HomeScene::isIdle() const { return touchEnabled_; }
+
+engine::RefPtr<HomeScene> createHomeScene() { return HomeScene::create(); }
+
+void enterLevelScene(int entryKind) {
+    HomeScene::setEntryKind(entryKind);
+    if (auto home = createHomeScene()) engine::Director::instance().replaceScene(home);
+}
+
+void runFirstScene() {
+    auto& director = engine::Director::instance();
+    const int level = engine::Settings::instance().getInt("card_level", 1);
+    if (level <= 1) {
+        if (auto scene = createLevelScene()) {
+            director.runWithScene(scene);
+            return;
+        }
+        ENGINE_LOG_WARN("no level screen registered: starting at home");
+    }
+    HomeScene::setEntryKind(0);
+    if (auto home = createHomeScene()) director.runWithScene(home);
+}
+
+bool isHomeSceneIdle() { return HomeScene::current() && HomeScene::current()->isIdle(); }
+void setHomeTouchEnabled(bool on) {
+    if (auto* h = HomeScene::current()) h->setTouchEnabled(on);
+}
+void updateEventIcons() {
+    if (auto* h = HomeScene::current()) h->updateEventIcons();
+}
+void buildRightIcons() {
+    if (auto* h = HomeScene::current()) h->buildRightIcons();
+}
+void refreshBottomIcons() {
+    if (auto* h = HomeScene::current()) h->refreshBottomIcons();
+}
+void runPopupQueue() {
+    if (auto* h = HomeScene::current()) h->runPopupQueue();
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// HomeScene: the home screen that features fill through their hooks; routes popups and the queue.
+#pragma once
+#include "game/app/base_game_scene.h"
+
+namespace game {
+
+class HomeScene : public BaseGameScene {
+public:
+    static engine::RefPtr<HomeScene> create();
+    // The running home scene (the static instance), or null.
+    static HomeScene* current();
+    // How the home scene was entered (0 from start-up; other kinds back from levels and games).
+    static int entryKind();
+    static void setEntryKind(int kind);
+
+    bool init() override;
+    ~HomeScene() override;
+    const char* typeName() const override { return "HomeScene"; }
+
+    // The layout root (pool entry 61's scene file when the pack has it) and the icon holders.
+    engine::Node* layout() const { return layout_.get(); }
+    engine::Node* eventIconColumn() const { return eventColumn_.get(); }
+    engine::Node* rightIconColumn() const { return rightColumn_.get(); }
+    engine::Node* bottomBar() const { return bottomBar_.get(); }
+
+    void updateEventIcons();
+    void buildRightIcons();
+    void refreshBottomIcons();
+    // One popup per run: the first queue candidate that may show.
+    std::string runPopupQueue();
+    void onVideoWatched();
+    void onShowLayer();
+    void refreshLanguage();
+
+    bool isIdle() const;
+    void setTouchEnabled(bool on) { touchEnabled_ = on; }
+    bool isTouchEnabled() const { return touchEnabled_; }
+    bool hasShownQueuedPopup() const { return shownQueued_; }
+
+private:
+    HomeScene() = default;
+    void layoutColumn(engine::Node* column, bool vertical);
+
+    engine::RefPtr<engine::Node> layout_;
+    engine::RefPtr<engine::Node> eventColumn_, rightColumn_, bottomBar_;
+    bool touchEnabled_ = true;
+    bool shownQueued_ = false;
+};
+
+// A new home scene with the stored entry kind.
+engine::RefPtr<HomeScene> createHomeScene();
+// Sets the entry kind and replaces the running scene with a new home scene through the 0.6 s fade.
+void enterLevelScene(int entryKind);
+void runFirstScene();  // level 1: the level screen; else the home scene with entry kind 0
+
+// The running home scene's operations (nothing when none runs).
+bool isHomeSceneIdle();
+void setHomeTouchEnabled(bool on);
+void updateEventIcons();
+void buildRightIcons();
+void refreshBottomIcons();
+void runPopupQueue();
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// Node and geometry helpers.
+#include "game/app/node_helpers.h"
+
+#include <cmath>
+
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/interval_actions.h"
+#include "engine/nodes/node.h"
+
+namespace game {
+
+engine::Node* runAfterDelay(engine::Node* node, std::function<void()> call, float seconds) {
+    if (!node) return nullptr;
+    auto timer = engine::Node::create();
+    timer->setName("DelayTimer");
+    node->addChild(timer);
+    timer->runAction(engine::Sequence::create(engine::DelayTime::create(seconds < 0 ? 0 : seconds),
+                                              engine::CallFunc::create(std::move(call)),
+                                              engine::RemoveSelf::create()));
+    return timer.get();
+}
+
+engine::Vec2 fixedCurveControlPoint(engine::Vec2 from, engine::Vec2 to, float k, float t) {
+    engine::Vec2 d = to - from;
+    float len = d.length();
+    float b = std::atan2(d.y, d.x) - static_cast<float>(M_PI) / 2.0f;
+    return from + d * t + engine::Vec2{std::cos(b), std::sin(b)} * (k * len);
+}
+
+float pointDistance(engine::Vec2 a, engine::Vec2 b) { return a.distance(b); }
+float pointDistance(float x1, float y1, float x2, float y2) { return pointDistance({x1, y1}, {x2, y2}); }
+
+engine::Vec2 rowItemPosition(engine::Vec2 centre, int index, int count, float spacing) {
+    if (count < 1) count = 1;
+    return {centre.x + (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * spacing, centre.y};
+}
+
+}  // namespace game

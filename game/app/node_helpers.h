@@ -1,0 +1,24 @@
+// Small node and geometry helpers: timers, flight curves, distances and row layout.
+#pragma once
+#include <functional>
+
+#include "engine/base/math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+// Runs call once after seconds on a plain timer node added to node, which then removes itself.
+// Removing node first cancels it. Returns the timer node (null when node is null).
+engine::Node* runAfterDelay(engine::Node* node, std::function<void()> call, float seconds);
+
+// from + t (to - from) + k |to - from| (cos b, sin b), b the direction from -> to turned by -90°.
+engine::Vec2 fixedCurveControlPoint(engine::Vec2 from, engine::Vec2 to, float k, float t);
+float pointDistance(engine::Vec2 a, engine::Vec2 b);
+float pointDistance(float x1, float y1, float x2, float y2);
+// Item index of a row of count items, spacing apart, centred on centre.
+engine::Vec2 rowItemPosition(engine::Vec2 centre, int index, int count, float spacing);
+
+}  // namespace game

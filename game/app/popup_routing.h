@@ -1,0 +1,68 @@
+// Popup routing: layer ids to popup creators ("show_layer"), the home popup queue and the purchase groups.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+// ---- layer ids ("show_layer") ----
+struct PopupLayerRoute {
+    int layerId = -1;
+    std::function<std::string()> nodeName;  // the name it is added under (often a pool entry)
+    int zOrder = 0;
+    // Builds the popup; null when it cannot be built. The router adds it to the parent.
+    std::function<engine::RefPtr<engine::Node>()> create;
+};
+// Features register their layer ids once (static registration); a second route for an id replaces it.
+bool registerPopupLayer(PopupLayerRoute route);
+const PopupLayerRoute* popupLayerRoute(int layerId);
+// Stores the layer id and posts "show_layer".
+void showPopupLayer(int layerId);
+int storedLayerId();
+// Builds and adds the popup of the id to parent under its name; nothing when the id is unknown or a
+// child of that name is already there. The added popup, or null.
+engine::Node* openPopupLayer(engine::Node* parent, int layerId);
+
+// ---- the home popup queue ("check_show_layer") ----
+// Fixed order of the candidates; features register under their slot.
+enum class PopupQueueSlot {
+    RunRestart, DailyHarvest, LevelPassClaim, WelcomePack, Sales, VillaGuide, MergeOffer, DiceDash,
+    Monopoly, DiceJourney, MagicPair, RunMiniGame, MagicalSale, FlowerSale, SuperRoulette, TreasureWheel,
+    PiggyBank, Santa, Tournament, CarRaceStart, CarRace, ShellTower, DealsChain, PandaMaze, EggSmash,
+    Jackpot, VideoCoinOffer, GuideSteps,
+};
+struct PopupQueueContext {
+    engine::Node* home = nullptr;  // where popups go
+    int entryKind = 0;             // the home scene's entry kind
+    bool shownBefore = false;      // the queue already opened a popup in this home scene
+};
+// Returns true when it opened its popup (it tests may-show, marks shown and opens).
+using PopupCandidate = std::function<bool(const PopupQueueContext&)>;
+bool registerPopupCandidate(PopupQueueSlot slot, std::string name, PopupCandidate candidate);
+// Asks the candidates in slot order and stops at the first that opened; its name, or "".
+std::string runPopupCandidates(const PopupQueueContext& context);
+std::vector<std::string> popupCandidateNames();
+
+// ---- purchase delivery (checkPurchases) ----
+// Fixed order of the product groups; each group pays at most one purchase per pass.
+enum PurchaseOrder {
+    kPurchaseCoinPacks = 100, kPurchaseBundles = 110, kPurchaseSales = 120, kPurchaseWelcomePack = 130,
+    kPurchaseHomeShop = 140, kPurchaseHomeMoments = 150, kPurchasePandaHome = 160,
+    kPurchaseEventPacks = 200, kPurchaseSideGames = 300, kPurchaseMerge = 400,
+};
+// The group finds its first pending item, lowers its counter and pays it on the scene.
+using PurchaseGroup = std::function<void(engine::Scene* scene)>;
+bool registerPurchaseGroup(int order, std::string name, PurchaseGroup group);
+// Drains the Java part's purchase reports, then runs every group in order.
+void checkPurchases(engine::Scene* scene);
+inline void deliverBoughtItems(engine::Scene* scene) { checkPurchases(scene); }
+
+}  // namespace game

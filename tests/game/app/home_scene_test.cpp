@@ -1,0 +1,164 @@
+// Home scene: popup routing by layer id, the popup queue, purchases, video rewards and the coin store.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/core/director.h"
+#include "engine/core/notifications.h"
+#include "engine/nodes/layer.h"
+#include "engine/platform/settings.h"
+#include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
+#include "game/app/java_bridge.h"
+#include "game/app/popup_routing.h"
+#include "support/game_test.h"
+
+namespace {
+
+class HomeSceneTest : public testsupport::GameTest {
+protected:
+    game::HomeScene* enterHome(int entryKind = 0) {
+        game::HomeScene::setEntryKind(entryKind);
+        auto home = game::createHomeScene();
+        engine::Director::instance().replaceSceneNow(home);
+        return home.get();
+    }
+    static engine::RefPtr<engine::Node> namedLayer() { return engine::Layer::create(); }
+};
+
+TEST_F(HomeSceneTest, ShowLayerOpensOnePopupPerName) {
+    int built = 0;
+    game::registerPopupLayer({900, [] { return std::string("LayerTestPopup"); }, 1, [&] {
+                                  ++built;
+                                  return namedLayer();
+                              }});
+    auto* home = enterHome();
+    const std::size_t before = home->getChildrenCount();
+    game::showPopupLayer(900);
+    game::showPopupLayer(900);
+    EXPECT_EQ(built, 1);
+    ASSERT_NE(home->getChildByName("LayerTestPopup"), nullptr);
+    EXPECT_EQ(home->getChildByName("LayerTestPopup")->getLocalZOrder(), 1);
+    EXPECT_EQ(home->getChildrenCount(), before + 1);
+    game::showPopupLayer(12345);  // unknown id
+    EXPECT_EQ(home->getChildrenCount(), before + 1);
+    home->getChildByName("LayerTestPopup")->removeFromParent();
+    game::showPopupLayer(900);
+    EXPECT_EQ(built, 2) << "opens again once the first one is gone";
+}
+
+TEST_F(HomeSceneTest, QueueOpensTheFirstCandidateThatMayShow) {
+    std::vector<std::string> asked;
+    auto candidate = [&](std::string name, bool may, bool needsEntryKind) {
+        return [&asked, name, may, needsEntryKind](const game::PopupQueueContext& ctx) {
+            asked.push_back(name);
+            if (needsEntryKind && ctx.entryKind == 0) return false;
+            if (!may || ctx.home->getChildByName("Layer" + name)) return false;
+            ctx.home->addChild(engine::Node::create(), 1, "Layer" + name);
+            return true;
+        };
+    };
+    // Registered out of order: the slots decide.
+    game::registerPopupCandidate(game::PopupQueueSlot::PiggyBank, "piggy", candidate("piggy", true, true));
+    game::registerPopupCandidate(game::PopupQueueSlot::Sales, "sales", candidate("sales", true, false));
+    game::registerPopupCandidate(game::PopupQueueSlot::DailyHarvest, "harvest", candidate("harvest", false, false));
+    game::registerPopupCandidate(game::PopupQueueSlot::MagicalSale, "magical", candidate("magical", true, true));
+
+    auto* home = enterHome(0);
+    advance(0.2);  // the first run after entering
+    EXPECT_EQ(asked, (std::vector<std::string>{"harvest", "sales"}));
+    EXPECT_NE(home->getChildByName("Layersales"), nullptr);
+    EXPECT_TRUE(home->hasShownQueuedPopup());
+
+    asked.clear();
+    engine::Notifications::instance().post("check_show_layer");
+    EXPECT_EQ(asked, (std::vector<std::string>{"harvest", "sales", "magical", "piggy"}))
+        << "entry kind 0: the event shows stay closed";
+
+    home = enterHome(2);
+    asked.clear();
+    EXPECT_EQ(home->runPopupQueue(), "sales");
+}
+
+TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
+    std::vector<int> paid(5, 0);
+    // A group pays its first pending item per pass, lowering the counter before paying.
+    game::registerPurchaseGroup(game::kPurchaseCoinPacks, "test packs", [&](engine::Scene*) {
+        auto& s = engine::Settings::instance();
+        for (int item = 1; item <= 4; ++item) {
+            const std::string key = game::purchaseCounterKey(item);
+            if (s.getInt(key) > 0) {
+                s.setInt(key, s.getInt(key) - 1);
+                ++paid[item];
+                return;
+            }
+        }
+    });
+    enterHome();
+    constexpr int kThreads = 8, kEach = 5;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(1 + (t + i) % 4);
+        });
+    for (auto& th : threads) th.join();
+    advance(kThreads * kEach + 2.0);  // one payment a second
+    int total = 0;
+    for (int item = 1; item <= 4; ++item) {
+        total += paid[item];
+        EXPECT_EQ(engine::Settings::instance().getInt(game::purchaseCounterKey(item)), 0);
+    }
+    EXPECT_EQ(total, kThreads * kEach);
+    EXPECT_EQ(paid[1], kThreads * kEach / 4);
+}
+
+TEST_F(HomeSceneTest, WatchedVideoPaysItsRequestKindOnce) {
+    int kind6 = 0, kind0 = 0;
+    game::registerVideoReward(6, "coin offer", [&](game::HomeScene&) { ++kind6; });
+    game::registerVideoReward(0, "free coins", [&](game::HomeScene&) { ++kind0; });
+    enterHome();
+    game::requestRewardedVideo(6);
+    game::java_reports::videoWatched();
+    advance(0.5);
+    game::java_reports::videoWatched();
+    advance(1.5);
+    EXPECT_EQ(kind6, 1);
+    EXPECT_EQ(kind0, 0);
+    EXPECT_EQ(game::videoRequestKind(), -1);
+}
+
+TEST_F(HomeSceneTest, CoinStoreOpensOnceAndHouseAdShowsOnce) {
+    int stores = 0, ads = 0;
+    game::setCoinStoreFactory([&] {
+        ++stores;
+        return namedLayer();
+    });
+    game::setHouseAdPopupFactory([&] {
+        ++ads;
+        return namedLayer();
+    });
+    auto* home = enterHome();
+    engine::Notifications::instance().post("show_coins_store");
+    engine::Notifications::instance().post("show_coins_store");
+    EXPECT_EQ(stores, 1);
+    ASSERT_NE(home->getChildByName("LayerStoreCoins"), nullptr);
+    EXPECT_EQ(home->getChildByName("LayerStoreCoins")->getLocalZOrder(), 1);
+    game::houseAdPending = true;
+    advance(2.5);
+    EXPECT_EQ(ads, 1);
+    EXPECT_FALSE(game::houseAdPending);
+}
+
+TEST_F(HomeSceneTest, EnterLevelSceneFadesToANewHome) {
+    auto* first = enterHome(0);
+    game::enterLevelScene(3);
+    EXPECT_EQ(game::HomeScene::entryKind(), 3);
+    advance(0.3);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), first) << "still fading";
+    advance(0.4);
+    EXPECT_NE(engine::Director::instance().getRunningScene(), first);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), game::HomeScene::current());
+}
+
+}  // namespace
