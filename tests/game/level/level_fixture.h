@@ -1,0 +1,54 @@
+// Shared set-up of the level tests: the game fixture with empty neighbour links and ticket registry.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/random.h"
+#include "support/game_test.h"
+#include "game/level/level_file.h"
+#include "game/level/level_links.h"
+#include "game/level/ticket_cards.h"
+
+namespace game::test {
+
+class LevelTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        clearTicketEvents();
+        saved_ = levelLinks();
+        levelLinks() = LevelLinks{};
+    }
+    void TearDown() override {
+        levelLinks() = saved_;
+        clearTicketEvents();
+        GameTest::TearDown();
+    }
+
+private:
+    LevelLinks saved_;
+};
+
+// A JSON card; kind 0 face down unless given.
+inline std::string card(float x, float y, int layer, int kind = 0, const std::string& extra = "") {
+    return "{\"kind\":" + std::to_string(kind) + ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+           ",\"layer\":" + std::to_string(layer) + extra + "}";
+}
+
+inline std::string levelJson(const std::vector<std::string>& cards, int stock, const std::string& extra = "") {
+    std::string s = "{\"starScores\":[100,200,300],\"stock\":" + std::to_string(stock) + ",\"cards\":[";
+    for (std::size_t i = 0; i < cards.size(); ++i) s += (i ? "," : "") + cards[i];
+    return s + "]" + extra + "}";
+}
+
+inline LevelFile parsed(const std::string& json) {
+    std::string error;
+    auto f = parseLevelJson(json, &error);
+    EXPECT_TRUE(f.has_value()) << error;
+    return f ? *f : LevelFile{};
+}
+
+}  // namespace game::test
