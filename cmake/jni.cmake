@@ -2,7 +2,7 @@
 if(NOT JNI_FOUND AND NOT GAME_FUZZ)
   include(${CMAKE_SOURCE_DIR}/cmake/modules/game_jni.cmake)
   if(JNI_FOUND)
-    target_include_directories(engine PUBLIC ${JNI_INCLUDE_DIRS})
+    target_include_directories(engine PUBLIC ${JAVA_INCLUDE_PATH} ${JAVA_INCLUDE_PATH2})
     target_compile_definitions(engine PUBLIC ENGINE_HAVE_JNI=1)
   endif()
 endif()

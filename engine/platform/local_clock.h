@@ -31,7 +31,9 @@ public:
     // Fixed mode: the clock stands at this wall time and moves only by advance().
     static void setFixed(const LocalDateTime& t);
     static void setFixedWallSeconds(std::int64_t seconds);
-    static void advance(double seconds);  // the director calls it with each frame's dt in fixed mode
+    // The director calls it with each frame's dt in fixed mode. A sum within a microsecond of a whole
+    // second snaps to it, so that 60 frames of 1/60 s make exactly one second.
+    static void advance(double seconds);
     static void useSystem();              // back to the device clock
     static bool isFixed();
 

@@ -27,7 +27,7 @@ public:
     // Opens (or creates) the store at path; ":memory:" keeps it in memory only. A file that is not a
     // readable store is renamed aside (path + ".corrupt-<n>") and a fresh one started, with an error
     // logged. Returns false only when no store could be made at all (the map still works). A busy,
-    // missing or unreadable-for-permission file is never moved. Commits and closes any open store
+    // locked or read-only file, or a missing folder, is never moved. Commits and closes any open store
     // first; the values in memory become the opened store's.
     bool open(const std::string& path);
     void close();  // commits pending writes
@@ -36,7 +36,8 @@ public:
 
     // Missing keys and values that do not parse read as the default. Numbers are whole decimal texts
     // (surrounding blanks allowed); one out of the type's range clamps to its limits. Bools read
-    // "true", "false" or an integer (non-zero is true).
+    // "true", "false" or an integer (non-zero is true). Setters store decimal text ("true"/"false" for
+    // bools); a NaN stores 0 and an infinity its type's largest value.
     int getInt(std::string_view key, int def = 0) const;
     std::int64_t getInt64(std::string_view key, std::int64_t def = 0) const;
     bool getBool(std::string_view key, bool def = false) const;

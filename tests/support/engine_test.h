@@ -10,9 +10,20 @@
 #include "engine/platform/local_clock.h"
 #include "engine/platform/log.h"
 
+#include <ostream>
+
+#include "engine/base/math.h"
+
 namespace engine {
 class Scene;
+// Readable values in assertion messages.
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "[" << r.origin.x << ", " << r.origin.y << " " << r.size.width << "x" << r.size.height << "]";
 }
+inline void PrintTo(const Color3B& c, std::ostream* os) { *os << "rgb(" << +c.r << "," << +c.g << "," << +c.b << ")"; }
+}  // namespace engine
 
 namespace testsupport {
 
