@@ -1,6 +1,7 @@
 // Start-up and lifecycle.
 #include "game/app/app_startup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/process_state.h"
@@ -88,7 +89,11 @@ void AppStartup::setUpScreen() {
                                                 engine::ResolutionPolicy::ExactFit);
 
     auto& files = engine::Files::instance();
-    for (int i = 0; i < 3; ++i) files.addSearchPath(searchPath(i));
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = searchPath(i);
+        const auto& have = files.searchPaths();
+        if (std::find(have.begin(), have.end(), path) == have.end()) files.addSearchPath(path);
+    }
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("ui/common_sheet.json");
 }
 
