@@ -1,12 +1,29 @@
-// game-host: the desktop runner (for now: boots a director on a first scene, runs one frame, exits).
-#include "engine/core/director.h"
-#include "engine/nodes/scene.h"
+// game-host: boots the game on the stand-in engine and runs a script or commands from stdin.
+#include <fstream>
+#include <iostream>
 
-int main() {
-    auto& director = engine::Director::instance();
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
-    director.tick(static_cast<float>(director.getAnimationInterval()));
-    director.end();
-    return 0;
+#include "host_runner.h"
+
+int main(int argc, char** argv) {
+    host::Options options;
+    options.assetsDir = GAME_DEFAULT_ASSETS;
+    std::string error;
+    if (!host::parseOptions(argc, argv, options, error)) {
+        std::cerr << "game-host: " << error << "\n"
+                  << "usage: game-host [--data DIR] [--assets DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] "
+                     "[--script FILE]\n";
+        return 2;
+    }
+    host::Runner runner(options, std::cout);
+    if (!runner.boot()) {
+        std::cerr << "game-host: cannot start\n";
+        return 1;
+    }
+    if (options.script.empty()) return runner.runScript(std::cin);
+    std::ifstream script(options.script);
+    if (!script) {
+        std::cerr << "game-host: cannot read " << options.script << "\n";
+        return 2;
+    }
+    return runner.runScript(script);
 }

@@ -1,6 +1,7 @@
 // Start-up and lifecycle.
 #include "game/app/app_startup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/process_state.h"
@@ -20,10 +21,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/progress/game_config_store.h"
-#if __has_include("engine/scenefiles/scene_cache.h")
 #include "engine/scenefiles/scene_cache.h"
-#define GAME_HAVE_SCENE_FILES 1
-#endif
 
 namespace game {
 namespace {
@@ -40,11 +38,7 @@ int playerLevelForStartup() {
 }
 
 void preloadSceneFile(const std::string& name) {
-#if defined(GAME_HAVE_SCENE_FILES)
     if (!engine::SceneFileCache::instance().get(name)) ENGINE_LOG_WARN("preload failed: %s", name.c_str());
-#else
-    (void)name;
-#endif
 }
 
 // Built at start-up from immediates, as the original keeps them out of the string pool.
@@ -88,7 +82,11 @@ void AppStartup::setUpScreen() {
                                                 engine::ResolutionPolicy::ExactFit);
 
     auto& files = engine::Files::instance();
-    for (int i = 0; i < 3; ++i) files.addSearchPath(searchPath(i));
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = searchPath(i);
+        const auto& have = files.searchPaths();
+        if (std::find(have.begin(), have.end(), path) == have.end()) files.addSearchPath(path);
+    }
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("ui/common_sheet.json");
 }
 

@@ -9,9 +9,11 @@ enum class CardKind : std::int32_t {
     Normal = 0,
     Wild = 5,       // matches any rank and accepts any rank on top of it
     Magnet = 9,     // locked until a card of its blocker suit reaches the open pile
-    BackCover = 21, // covered; each table move made while it is free peels one cover
-    Mole = 22,      // hidden; each table move anywhere lowers its count
-    Medusa = 23,    // stone; each draw from the draw pile lowers its count
+    // The counted blockers: a card played from the table or drawn from the pile lowers the count
+    // (a back cover only while it lies free); the wild booster does not count.
+    BackCover = 21, // covered
+    Mole = 22,      // hidden
+    Medusa = 23,    // stone; counts draws only
 };
 
 bool isKnownCardKind(int kind);

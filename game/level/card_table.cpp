@@ -178,8 +178,10 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
         openWild = pileWild[d];
         for (std::size_t i = 0; i < n && isDraw; ++i) {
             if (removed[i] || lock[i] == 0) continue;
-            if (cards_[i].kind == CardKind::Medusa) --lock[i];
-            if (cards_[i].kind == CardKind::Magnet && cards_[i].blockerSuit == pileSuits[d]) lock[i] = 0;
+            const CardKind k = cards_[i].kind;
+            if (k == CardKind::Medusa || k == CardKind::Mole || (k == CardKind::BackCover && blockers[i] == 0))
+                --lock[i];
+            if (k == CardKind::Magnet && !pileWild[d] && cards_[i].blockerSuit == pileSuits[d]) lock[i] = 0;
         }
         ++d;
         return true;
@@ -202,13 +204,14 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
             if (!removed[i] && blockers[i] == 0 && lock[i] == 0 &&
                 (wild[i] || openWild || rank[i] == kRandom || ranksAdjacent(rank[i], openRank)))
                 eligible.push_back(static_cast<int>(i));
-        // Draws the line may still need: one per card of fixed rank, per medusa stone and per
+        // Draws the line may still need: one per card of fixed rank, per blocker count and per
         // closed magnet; a run is broken on purpose only with more than that in hand.
         int reserve = 1 + remaining / 8;
         for (std::size_t i = 0; i < n; ++i) {
             if (removed[i]) continue;
             if (rank[i] != kRandom && !wild[i]) ++reserve;
-            if (cards_[i].kind == CardKind::Medusa) reserve += lock[i];
+            const CardKind k = cards_[i].kind;
+            if (k == CardKind::Medusa || k == CardKind::Mole || k == CardKind::BackCover) reserve += lock[i];
             if (cards_[i].kind == CardKind::Magnet && lock[i] > 0) ++reserve;
         }
         const int drawsLeft = static_cast<int>(pileRanks.size() - d);
@@ -364,7 +367,9 @@ void CardTable::applyReachedOpen(int suit, bool wild, bool fromStock) {
         CardData& c = cards_[i];
         if (c.removed || c.lockLeft == 0) continue;
         const int before = c.lockLeft;
-        if (fromStock && c.kind == CardKind::Medusa) --c.lockLeft;
+        if (fromStock && (c.kind == CardKind::Medusa || c.kind == CardKind::Mole ||
+                          (c.kind == CardKind::BackCover && c.blockersLeft == 0)))
+            --c.lockLeft;
         if (c.kind == CardKind::Magnet && !wild && c.blockerSuit == suit) c.lockLeft = 0;
         if (c.lockLeft != before) emit(TableEventKind::LockChanged, i, c.lockLeft);
     }

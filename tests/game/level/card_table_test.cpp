@@ -83,23 +83,6 @@ LevelFile mixedLevel() {
     return parsed(levelJson(cards, 16));
 }
 
-// Plays the hidden line of every table through the public operations.
-bool playLine(CardTable& t) {
-    for (int guard = 0; guard < 20 && t.state() != TableState::Won; ++guard) {
-        const std::vector<int> line = t.dealLine();
-        const int table = t.currentTable();
-        if (!t.dealWasWinnable()) {
-            ADD_FAILURE() << "table " << table << " has no winning line";
-            return false;
-        }
-        for (int step : line) {
-            if (step < 0 ? !t.drawFromStock() : !t.onTableCardTapped(step)) return false;
-            if (t.currentTable() != table || t.state() == TableState::Won) break;
-        }
-    }
-    return t.state() == TableState::Won;
-}
-
 TEST_F(CardTableTest, EveryDealCanBeWonAlongItsLine) {
     const LevelFile level = mixedLevel();
     LevelFile twoTables = level;
@@ -192,6 +175,13 @@ TEST_F(CardTableTest, BackCoverCountsOnlyMovesMadeWhileFree) {
     EXPECT_EQ(t.cards()[0].lockLeft, 1);
     t.flyWildBoosterCard({});
     ASSERT_TRUE(t.onTableCardTapped(2));
+    EXPECT_EQ(t.cards()[0].lockLeft, 0);
+
+    // A draw peels a free cover too, so a covered card left alone on the table can still open.
+    const LevelFile alone = parsed(levelJson({card(0, 0, 0, 21, ",\"lock\":2")}, 5));
+    ASSERT_TRUE(t.deal(alone));
+    ASSERT_TRUE(t.drawFromStock());
+    ASSERT_TRUE(t.drawFromStock());
     EXPECT_EQ(t.cards()[0].lockLeft, 0);
 }
 

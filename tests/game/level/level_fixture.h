@@ -8,6 +8,7 @@
 
 #include "engine/platform/random.h"
 #include "support/game_test.h"
+#include "game/level/card_table.h"
 #include "game/level/level_file.h"
 #include "game/level/level_links.h"
 #include "game/level/ticket_cards.h"
@@ -49,6 +50,23 @@ inline LevelFile parsed(const std::string& json) {
     auto f = parseLevelJson(json, &error);
     EXPECT_TRUE(f.has_value()) << error;
     return f ? *f : LevelFile{};
+}
+
+// Plays the hidden line of every table through the public operations.
+inline bool playLine(CardTable& t) {
+    for (int guard = 0; guard < 20 && t.state() != TableState::Won; ++guard) {
+        const std::vector<int> line = t.dealLine();
+        const int table = t.currentTable();
+        if (!t.dealWasWinnable()) {
+            ADD_FAILURE() << "table " << table << " has no winning line";
+            return false;
+        }
+        for (int step : line) {
+            if (step < 0 ? !t.drawFromStock() : !t.onTableCardTapped(step)) return false;
+            if (t.currentTable() != table || t.state() == TableState::Won) break;
+        }
+    }
+    return t.state() == TableState::Won;
 }
 
 }  // namespace game::test

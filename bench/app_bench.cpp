@@ -1,0 +1,56 @@
+// Budgets of the application frame: start-up to the first frame, and a localized text lookup.
+#include <benchmark/benchmark.h>
+
+#include "engine/base/process_state.h"
+#include "engine/core/director.h"
+#include "engine/platform/files.h"
+#include "engine/platform/local_clock.h"
+#include "engine/platform/settings.h"
+#include "game/app/app_startup.h"
+#include "game/app/java_bridge.h"
+#include "game/app/text_tables.h"
+
+namespace {
+
+void prepare() {
+    engine::resetProcessState();
+    auto& s = engine::Settings::instance();
+    if (!s.isOpen()) s.open(":memory:");
+    s.clearAll();
+    engine::LocalClock::setFixedWallSeconds(1781524800);  // 2026-06-15 12:00:00
+    auto& files = engine::Files::instance();
+    files.reset();
+    files.addRoot(GAME_BUILD_ASSETS_DIR);
+    files.addRoot(GAME_SOURCE_ASSETS_DIR);
+    auto java = std::make_shared<game::HostJavaPart>();
+    java->setValue(1, 216);
+    game::setJavaPart(java);
+}
+
+// Budget: under 30 ms from launch to the first frame of the first scene (a returning player).
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        engine::Settings::instance().setBool("init", true);
+        engine::Settings::instance().setInt("card_level", 12);
+        state.ResumeTiming();
+        game::AppStartup::instance().applicationDidFinishLaunching();
+        engine::Director::instance().tick(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Budget: under 100 ns a lookup.
+void BM_LocalizedString(benchmark::State& state) {
+    prepare();
+    game::loadTextTables();
+    int id = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game::localizedString(id));
+        id = id % 30 + 1;
+    }
+}
+BENCHMARK(BM_LocalizedString);
+
+}  // namespace
