@@ -4,10 +4,10 @@
 
 namespace game {
 
-namespace {
-LevelLinks gLinks;
+// Function-local so that owners may fill their slots from static initialisers of other files.
+LevelLinks& levelLinks() {
+    static LevelLinks links;
+    return links;
 }
-
-LevelLinks& levelLinks() { return gLinks; }
 
 }  // namespace game

@@ -1,0 +1,28 @@
+// Adventure pass: time left and new round over "adventure_pass_config" (activity 25).
+#include "game/events/seasonal/adventure_pass_state.h"
+
+#include <algorithm>
+
+#include "game/progress/event_rotation.h"
+#include "game/progress/packed_record.h"
+
+namespace game {
+
+namespace {
+PackedRecord& record() {
+    static PackedRecord r("adventure_pass_config", 42);
+    return r;
+}
+}  // namespace
+
+int adventurePassTimeLeft() { return activityTimeLeft(25, 345600); }
+
+void resetAdventurePass() {
+    const int kept = record().get(4);
+    auto& v = record().values();
+    std::fill(v.begin(), v.end(), 0);
+    v[4] = kept;
+    record().save();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// Magical sale: time left and new round over "magical_sale_config" (activity 10).
+#include "game/events/seasonal/magical_sale_state.h"
+
+#include <algorithm>
+
+#include "game/progress/event_rotation.h"
+#include "game/progress/packed_record.h"
+
+namespace game {
+
+namespace {
+PackedRecord& record() {
+    static PackedRecord r("magical_sale_config", 4);
+    return r;
+}
+}  // namespace
+
+int magicalSaleSecondsLeft() { return activityTimeLeft(10, 172800); }
+
+void resetMagicalSale() {
+    auto& v = record().values();
+    std::fill(v.begin(), v.end(), 0);
+    record().save();
+}
+
+}  // namespace game

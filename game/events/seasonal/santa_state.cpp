@@ -1,0 +1,31 @@
+// Christmas Santa: tickets, time left and new round over "jolly_santa_config" (activity 21).
+#include "game/events/seasonal/santa_state.h"
+
+#include <algorithm>
+
+#include "game/progress/event_rotation.h"
+#include "game/progress/packed_record.h"
+
+namespace game {
+
+namespace {
+PackedRecord& record() {
+    static PackedRecord r("jolly_santa_config", 8);
+    return r;
+}
+}  // namespace
+
+void santaAddTickets(int n) { record().addFloored(0, n); }
+int santaTickets() { return record().get(0); }
+
+int santaTimeLeft() { return activityTimeLeft(21, 259200); }
+
+void santaResetRound() {
+    const int kept = record().get(2);
+    auto& v = record().values();
+    std::fill(v.begin(), v.end(), 0);
+    v[2] = kept;
+    record().save();
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// Bingo: tickets, time left and new round over "panda_bingo_config" (activity 23).
+#include "game/events/wheel/bingo_state.h"
+
+#include <algorithm>
+
+#include "game/progress/event_rotation.h"
+#include "game/progress/packed_record.h"
+
+namespace game {
+
+namespace {
+PackedRecord& record() {
+    static PackedRecord r("panda_bingo_config", 182);
+    return r;
+}
+}  // namespace
+
+void addBingoTickets(int n) { record().addFloored(0, n); }
+int bingoTickets() { return record().get(0); }
+
+int bingoEventTimeLeft() { return activityTimeLeft(23, 86400); }
+
+void resetBingoEvent() {
+    const int kept = record().get(4);
+    auto& v = record().values();
+    std::fill(v.begin(), v.end(), 0);
+    v[4] = kept;
+    record().save();
+}
+
+}  // namespace game

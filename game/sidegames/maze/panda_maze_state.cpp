@@ -1,0 +1,34 @@
+// Panda maze: tickets, lives, build count, candies, time left and new round over "panda_maze_config" (activity 20).
+#include "game/sidegames/maze/panda_maze_state.h"
+
+#include <algorithm>
+
+#include "game/progress/event_rotation.h"
+#include "game/progress/packed_record.h"
+
+namespace game {
+
+namespace {
+PackedRecord& record() {
+    static PackedRecord r("panda_maze_config", 98);
+    return r;
+}
+}  // namespace
+
+void pandaMazeAddTickets(int n) { record().addFloored(kMazeTickets, n); }
+void pandaMazeAddLives(int n) { record().addFloored(kMazeLives, n); }
+void pandaMazeAddBuildCount(int n) { record().addFloored(kMazeBuildCount, n); }
+void pandaMazeAddCandies(int n) { record().addFloored(kMazeCandies, n); }
+int pandaMazeValue(int slot) { return record().get(slot); }
+
+int pandaMazeTimeLeft() { return activityTimeLeft(20, 777600); }
+
+void pandaMazeResetRound() {
+    const int kept = record().get(21);
+    auto& v = record().values();
+    std::fill(v.begin(), v.end(), 0);
+    v[21] = kept;
+    record().save();
+}
+
+}  // namespace game
