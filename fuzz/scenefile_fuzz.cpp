@@ -1,9 +1,12 @@
-// libFuzzer target: the scene-file loader over arbitrary bytes, then its timeline and custom texts.
+// libFuzzer target: the scene-file loader over arbitrary bytes, its timeline and custom texts, and
+// the particle and skeleton description readers.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/base/process_state.h"
+#include "engine/fx/particle_system.h"
+#include "engine/fx/skeleton_node.h"
 #include "engine/platform/log.h"
 #include "engine/scenefiles/custom_data.h"
 #include "engine/scenefiles/scene_cache.h"
@@ -28,6 +31,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view json(reinterpret_cast<const char*>(data), size);
+    // The effect descriptions share the reader's failure paths; the same bytes exercise them.
+    (void)engine::parseParticleDesc(json, "fuzz.plist");
+    (void)engine::parseSkeletonDesc(json, "fuzz.skel");
     auto scene = engine::SceneFileCache::instance().parse(json, "fuzz.csb");
     if (scene) {
         auto root = engine::buildScene(*scene);

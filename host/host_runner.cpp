@@ -124,12 +124,12 @@ bool Runner::boot() {
         out_ << "event: " << e.name << " " << e.fields << "\n";
     });
     game::setJavaPart(gJava);
-    launch();
-    return engine::Director::instance().getRunningScene() != nullptr;
+    return true;
 }
 
 void Runner::launch() {
-    game::AppStartup::instance().applicationDidFinishLaunching();
+    launched_ = true;
+    if (!game::AppStartup::instance().applicationDidFinishLaunching()) out_ << "error: no first scene\n";
     frame();
 }
 
@@ -197,6 +197,8 @@ bool Runner::command(const std::string& raw) {
     std::istringstream in(line);
     std::string cmd;
     if (!(in >> cmd)) return true;
+    // The game launches with the first command, unless that command launches it itself.
+    if (!launched_ && cmd != "restart") launch();
     out_ << "> " << line << "\n";
     auto& settings = engine::Settings::instance();
     if (cmd == "quit") return false;
@@ -266,6 +268,7 @@ int Runner::runScript(std::istream& in) {
     std::string line;
     while (std::getline(in, line))
         if (!command(line)) break;
+    if (!launched_) launch();
     return 0;
 }
 

@@ -22,7 +22,7 @@ class Runner {
 public:
     Runner(Options options, std::ostream& out);
     ~Runner();
-    // Opens the store, sets clock, seed and roots, and launches the game.
+    // Opens the store, sets clock, seed, roots and the host Java part; the first command launches.
     bool boot();
     // One command line; false on "quit" (or end).
     bool command(const std::string& line);
@@ -38,6 +38,7 @@ private:
 
     Options options_;
     std::ostream& out_;
+    bool launched_ = false;
     const void* lastScene_ = nullptr;
     std::set<std::string> lastPopups_;
 };

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     host::Runner runner(options, std::cout);
     if (!runner.boot()) {
-        std::cerr << "game-host: no first scene\n";
+        std::cerr << "game-host: cannot start\n";
         return 1;
     }
     if (options.script.empty()) return runner.runScript(std::cin);

@@ -85,7 +85,7 @@ def kinds_for(level):
 
 
 def table(level, index):
-    count = min(60, 10 + level) if level <= 500 else 44 + (level % 7) * 2
+    count = min(60, 10 + level * 5 // 4) if level <= 500 else 60 - (level % 3) * 4
     if index > 0:
         count = max(8, count // 3)
     cards = centre(layout(level, count, index))

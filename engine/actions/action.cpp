@@ -20,7 +20,8 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     float t = 1;
-    if (duration_ > 0 && elapsed_ < duration_ - kActionTimeEpsilon) t = std::clamp(elapsed_ / duration_, 0.0f, 1.0f);
+    if (duration_ > 0 && elapsed_ < duration_ - kActionTimeEpsilon)
+        t = static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
     update(t);
 }
 

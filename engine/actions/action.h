@@ -48,11 +48,12 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:
     explicit ActionInterval(float duration) { setDuration(duration); }
-    float elapsed_ = 0;
+    // Double: float sums of frame times drift by seconds over an hour.
+    double elapsed_ = 0;
 };
 
 // An action that takes no time: it acts once, on its first step.

@@ -150,7 +150,7 @@ void Scheduler::update(float dt) {
             Timer* t = e->timers[j].get();
             if (!t || t->dead || t->frame == frame_) continue;
             t->elapsed += dt;
-            float since = t->elapsed;
+            float since = static_cast<float>(t->elapsed);
             if (t->delayPending) {
                 if (t->elapsed < t->delay - kActionTimeEpsilon) continue;
                 t->delayPending = false;

@@ -52,7 +52,7 @@ private:
         Callback fn;
         float interval = 0;
         float delay = 0;
-        float elapsed = 0;
+        double elapsed = 0;  // double: float sums of frame times drift over long delays
         unsigned repeat = kForever;
         unsigned fired = 0;
         bool delayPending = false;

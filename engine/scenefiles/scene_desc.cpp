@@ -166,10 +166,10 @@ bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where,
             ok = boolean(f, k, n.flipX, where);
         } else if (key == "flipY") {
             ok = boolean(f, k, n.flipY, where);
-        } else if (key == "enabled") {
-            ok = boolean(f, k, n.enabled, where);
-        } else if (key == "touchEnabled") {
-            ok = boolean(f, k, n.touchEnabled, where);
+        } else if (key == "enabled" || key == "touchEnabled") {
+            bool on = false;
+            ok = boolean(f, k, on, where);
+            (key == "enabled" ? n.enabled : n.touchEnabled) = on;
         } else if (key == "ComExtensionData" || key == "custom") {
             ok = string(f, k, n.custom, where);
         } else if (key == "picture") {
@@ -363,6 +363,11 @@ bool Parser::overrides(const cJSON* obj, NodeDesc& root) {
         NodeDesc* target = findDesc(root, o->string);
         if (!target) return fail(where + " names no node of the included layout");
         if (!nodeFields(o, *target, where, 0)) return false;
+        // A restyled sub-scene file is read in place of the included one.
+        if (target->type == SceneNodeType::ProjectNode && cJSON_GetObjectItemCaseSensitive(o, "file")) {
+            target->subScene = resolve(target->file, where);
+            if (!target->subScene) return false;
+        }
     }
     return true;
 }

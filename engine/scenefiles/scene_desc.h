@@ -41,8 +41,8 @@ struct NodeDesc {
     std::uint8_t opacity = 255;
     Color3B color;
     bool flipX = false, flipY = false;
-    bool enabled = true;        // widgets
-    bool touchEnabled = true;   // widgets
+    std::optional<bool> enabled;       // widgets; the widget's own default when absent
+    std::optional<bool> touchEnabled;  // widgets; the widget's own default when absent
     std::string custom;         // the editor's "ComExtensionData" text
 
     // Pictures: Sprite/ImageView/ProgressTimer "picture"; Button normal/pressed/disabled; LoadingBar bar.

@@ -112,13 +112,13 @@ RefPtr<Node> Builder::build(const NodeDesc& d) {
     RefPtr<Node> n = make(d);
     if (!n) return nullptr;
     common(*n, d);
+    finishSceneWidget(n.get(), d);
     // A sub-scene's own children come first; the ProjectNode's listed children sit on top of them.
-    Node* parent = n.get();
-    if (auto* scroll = sceneWidgetContainer(n.get())) parent = scroll;
+    // A scroll view puts them into its inner container itself.
     for (const auto& c : d.children) {
         auto child = build(c);
         if (!child) return nullptr;
-        parent->addChild(child.get(), c.z);
+        n->addChild(child.get(), c.z);
     }
     if (d.type == SceneNodeType::ProjectNode) {
         auto tl = Timeline::create(d.subScene);

@@ -5,10 +5,9 @@
 
 namespace engine {
 
-// A widget node for a widget-typed description, with its type's own fields applied.
+// A widget node for a widget-typed description, with its pictures and texts set.
 RefPtr<Node> makeSceneWidget(const NodeDesc& desc);
-// Where a node's listed children go when that is not the node itself (a scroll view's inner
-// container), else null.
-Node* sceneWidgetContainer(Node* node);
+// What must follow the node's size and common fields (a scroll view's inner size, widget states).
+void finishSceneWidget(Node* node, const NodeDesc& desc);
 
 }  // namespace engine

@@ -21,10 +21,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/progress/game_config_store.h"
-#if __has_include("engine/scenefiles/scene_cache.h")
 #include "engine/scenefiles/scene_cache.h"
-#define GAME_HAVE_SCENE_FILES 1
-#endif
 
 namespace game {
 namespace {
@@ -41,11 +38,7 @@ int playerLevelForStartup() {
 }
 
 void preloadSceneFile(const std::string& name) {
-#if defined(GAME_HAVE_SCENE_FILES)
     if (!engine::SceneFileCache::instance().get(name)) ENGINE_LOG_WARN("preload failed: %s", name.c_str());
-#else
-    (void)name;
-#endif
 }
 
 // Built at start-up from immediates, as the original keeps them out of the string pool.

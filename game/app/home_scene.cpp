@@ -10,6 +10,8 @@
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "game/app/screen_metrics.h"
+#include "game/app/string_pool.h"
+#include "engine/scenefiles/scene_loader.h"
 
 namespace game {
 namespace {
@@ -38,7 +40,14 @@ bool HomeScene::init() {
     setName("HomeScene");
     gCurrent = this;
 
-    layout_ = engine::Layer::create();
+    // The layout file of pool entry 61; a plain layer keeps the scene usable when the pack lacks it.
+    auto loaded = engine::loadSceneWithTimeline(poolString(61));
+    if (loaded) {
+        layout_ = loaded.root;
+        loaded.timeline->gotoFrameAndPlay(0, true);
+    } else {
+        layout_ = engine::Layer::create();
+    }
     layout_->setName("HomeLayout");
     layout_->setPositionX(static_cast<float>(layoutShiftX()));
     addChild(layout_);

@@ -354,3 +354,23 @@ TEST_F(Actions, OneActionRunsOnOneNodeAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+class LongTimes : public testsupport::EngineTest {};
+
+TEST_F(LongTimes, AnHourLongDelayAndTimerEndOnTheirFrame) {
+    auto n = Node::create();
+    scene()->addChild(n);
+    int acted = 0, timed = 0;
+    n->runAction(Sequence::create(DelayTime::create(3600.0f), CallFunc::create([&] { ++acted; })));
+    n->scheduleOnce([&](float) { ++timed; }, 3600.0f, "hour");
+    advanceFrames(3600 * 60 - 1);
+    EXPECT_EQ(acted, 0);
+    EXPECT_EQ(timed, 0);
+    advanceFrames(1);
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(timed, 1);
+}
+
+}  // namespace

@@ -28,7 +28,8 @@ constexpr const char* kLayout = R"({
         { "type": "ProgressTimer", "name": "Bar", "picture": "bar.png", "percent": 40 },
         { "type": "Particle", "name": "Sparks", "file": "sparks.plist" },
         { "type": "Skeleton", "name": "Chest", "file": "chest.skel", "atlas": "chest.atlas",
-          "animation": "idle", "timeScale": 0.9 } ] } ] },
+          "animation": "idle", "timeScale": 0.9 },
+        { "type": "ProjectNode", "name": "Badge", "file": "badge_a.csb" } ] } ] },
   "timeline": { "frames": 100 },
   "include": null })";
 
@@ -39,6 +40,8 @@ protected:
         assets_ = std::make_unique<testsupport::TempAssets>();
         assets_->write("sparks.plist", R"({"duration": 0.5, "life": 0.2})");
         assets_->write("chest.skel", R"({"animations": {"idle": 1.0, "open": 0.5}})");
+        assets_->write("badge_a.csb", R"({"root": {"children": [{"name": "A"}]}})");
+        assets_->write("badge_b.csb", R"({"root": {"children": [{"name": "B"}]}})");
         assets_->write("layout.csb", kLayout);
     }
     void TearDown() override {
@@ -104,7 +107,8 @@ TEST_F(SceneLoaderTest, CachedFileGivesFreshTreesWithoutRereading) {
 
 TEST_F(SceneLoaderTest, IncludeReusesALayoutWithOverrides) {
     assets_->write("theme2.csb", R"({ "include": "layout.csb",
-        "overrides": { "Panel/Title": { "picture": "title2.png", "visible": true }, "Panel": { "tag": 9 } } })");
+        "overrides": { "Panel/Title": { "picture": "title2.png", "visible": true }, "Panel": { "tag": 9 },
+                       "Panel/Badge": { "file": "badge_b.csb" } } })");
     auto themed = engine::loadSceneWithTimeline("theme2.csb");
     ASSERT_TRUE(themed);
     EXPECT_EQ(themed.timeline->getDuration(), 100);  // the timeline comes with the layout
@@ -114,10 +118,12 @@ TEST_F(SceneLoaderTest, IncludeReusesALayoutWithOverrides) {
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(themed.root->findChild("Panel")->getTag(), 9);
     EXPECT_NE(themed.root->findChild("Panel/Chest"), nullptr);
+    EXPECT_NE(themed.root->findChild("Panel/Badge/B"), nullptr);  // the restyled sub-scene file
 
     // The shared layout itself is unchanged.
     auto plain = engine::loadSceneFile("layout.csb");
     EXPECT_EQ(engine::findChildAs<engine::Sprite>(plain.get(), "Panel/Title")->getTextureName(), "title.png");
+    EXPECT_NE(plain->findChild("Panel/Badge/A"), nullptr);
 }
 
 std::string nested(int depth) {

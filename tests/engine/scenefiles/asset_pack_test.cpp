@@ -1,0 +1,32 @@
+// Every scene, skeleton and particle file of the asset pack loads (a broken asset fails here first).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/fx/particle_system.h"
+#include "engine/fx/skeleton_node.h"
+#include "engine/scenefiles/scene_loader.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class AssetPackTest : public testsupport::EngineTest {};
+
+TEST_F(AssetPackTest, EverySceneSkeletonAndParticleFileLoads) {
+    const std::filesystem::path root(GAME_TEST_ASSETS);
+    if (!std::filesystem::exists(root)) GTEST_SKIP() << "no asset pack";
+    std::vector<std::string> broken;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        bool ok = true;
+        if (ext == ".csb") ok = static_cast<bool>(engine::loadSceneFile(name));
+        else if (ext == ".skel") ok = engine::loadSkeletonDesc(name) != nullptr;
+        else if (ext == ".plist") ok = engine::loadParticleDesc(name) != nullptr;
+        if (!ok) broken.push_back(name);
+    }
+    EXPECT_TRUE(broken.empty()) << "first broken asset: " << broken.front() << " (" << broken.size() << " in all)";
+}
+
+}  // namespace
