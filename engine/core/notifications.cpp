@@ -85,6 +85,7 @@ void Notifications::removeById(int id) {
 }
 
 void Notifications::post(std::string_view name, Ref* object) {
+    if (postHook_) postHook_(name, object);
     auto it = byName_.find(name);
     if (it == byName_.end()) return;
     auto& list = it->second;  // map nodes stay put while other names are added

@@ -24,6 +24,9 @@ public:
     void removeById(int id);
     // Observers added during a post are not called by it; removed ones are not called after removal.
     void post(std::string_view name, Ref* object = nullptr);
+    // Sees every post before its observers do (tests record what was posted); empty to remove.
+    using PostHook = std::function<void(std::string_view name, Ref* object)>;
+    void setPostHook(PostHook hook) { postHook_ = std::move(hook); }
     std::size_t observerCount(std::string_view name) const;
     std::size_t observerCount() const;
 
@@ -47,6 +50,7 @@ private:
     // Observers are boxed so that a callback adding observers cannot move the one running.
     std::unordered_map<std::string, std::vector<std::unique_ptr<Observer>>, Hash, std::equal_to<>> byName_;
     std::unordered_map<const Ref*, int> ownerCounts_;
+    PostHook postHook_;
     int nextId_ = 1;
     int posting_ = 0;
     bool needsPurge_ = false;

@@ -8,6 +8,7 @@
 #include "engine/actions/action_manager.h"
 #include "engine/core/director.h"
 #include "engine/core/notifications.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/scene.h"
 #include "engine/platform/log.h"
 
@@ -41,6 +42,7 @@ Node::~Node() {
     actions().removeAllActionsFromTarget(this);
     scheduler().unscheduleAllForTarget(this);
     if (hasObservers_) Notifications::instance().removeAll(this);
+    TouchDispatcher::nodeDestroyed(this);
 }
 
 Node::Extra& Node::extra() {

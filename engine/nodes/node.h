@@ -28,7 +28,8 @@ public:
     // ---- tree ----
     // A child already under another parent is refused (logged). z is the local z-order.
     void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
+    // Virtual so that a container widget (a scroll view) can hold children in an inner node.
+    virtual void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
     template <class T>
@@ -43,18 +44,18 @@ public:
     }
 
     // cleanup stops the child's (and its subtree's) actions, schedules and observers.
-    void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
-    void removeAllChildren(bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
 
     Node* getParent() const { return parent_; }
     // Children in arrival order until a draw walk sorts them by (local z, arrival).
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(std::string_view name) const;
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(std::string_view name) const;
     // "A/B/C": each segment a direct child by name. Null when any segment is missing (silent).
     Node* getChildByPath(std::string_view path) const;
     // Depth-first search of the whole subtree by name (first match in arrival order).
