@@ -1,5 +1,6 @@
 // The desktop runner's options, boot and commands.
 #include "host_runner.h"
+#include "host_commands.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -80,6 +81,15 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.seed = static_cast<unsigned>(n);
+        } else if (a == "--autoplay") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || v.empty() || n < 1 || n > 4600) {
+                error = "--autoplay wants a count 1..4600";
+                return false;
+            }
+            o.autoplay = static_cast<int>(n);
         } else {
             error = "unknown option " + a;
             return false;
@@ -258,6 +268,7 @@ bool Runner::command(const std::string& raw) {
         game::AppStartup::instance().applicationDidEnterBackground();
     } else if (cmd == "foreground") {
         game::AppStartup::instance().applicationWillEnterForeground();
+    } else if (runHostCommand(cmd, in, out_)) {
     } else {
         out_ << "error: unknown command " << cmd << "\n";
     }

@@ -13,6 +13,7 @@ struct Options {
     unsigned seed = 1;
     std::string now;        // "YYYY-MM-DD HH:MM:SS"; empty: the system time, then frames move it
     std::string script;     // empty: standard input
+    int autoplay = 0;       // above 0: plays that many levels, prints each result, and ends
 };
 
 // Parses argv; false with a message in error on a bad option.

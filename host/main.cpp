@@ -11,13 +11,17 @@ int main(int argc, char** argv) {
     if (!host::parseOptions(argc, argv, options, error)) {
         std::cerr << "game-host: " << error << "\n"
                   << "usage: game-host [--data DIR] [--assets DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] "
-                     "[--script FILE]\n";
+                     "[--script FILE] [--autoplay N]\n";
         return 2;
     }
     host::Runner runner(options, std::cout);
     if (!runner.boot()) {
         std::cerr << "game-host: cannot start\n";
         return 1;
+    }
+    if (options.autoplay > 0) {
+        runner.command("autoplay " + std::to_string(options.autoplay));
+        return 0;
     }
     if (options.script.empty()) return runner.runScript(std::cin);
     std::ifstream script(options.script);

@@ -10,6 +10,8 @@
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "game/app/screen_metrics.h"
+#include "game/app/popup.h"
+#include "engine/input/touch_dispatcher.h"
 #include "game/app/string_pool.h"
 #include "engine/scenefiles/scene_loader.h"
 
@@ -75,6 +77,16 @@ bool HomeScene::init() {
     if (rightColumn_->getChildrenCount() == 0) buildRightIcons();
     if (bottomBar_->getChildrenCount() == 0) refreshBottomIcons();
 
+    blocker_ = engine::Node::create();
+    blocker_->setName("TouchBlocker");
+    blocker_->setContentSize({w, 720});
+    addChild(blocker_, 10000);
+    auto swallow = engine::TouchListener::create();
+    swallow->setSwallowTouches(true);
+    swallow->setEnabled(false);
+    swallow->onTouchBegan = [](engine::Touch*) { return true; };
+    engine::TouchDispatcher::instance().addListener(swallow, blocker_.get());
+
     observe("show_layer", [this](engine::Ref*) { onShowLayer(); });
     observe("check_show_layer", [this](engine::Ref*) { runPopupQueue(); });
     observe("msg_video_watched", [this](engine::Ref*) { onVideoWatched(); });
@@ -138,7 +150,17 @@ void HomeScene::refreshLanguage() {
     for (auto& h : detail::languageRefreshes().ordered()) h.fn(*this);
 }
 
-bool HomeScene::isIdle() const { return touchEnabled_; }
+void HomeScene::setTouchEnabled(bool on) {
+    touchEnabled_ = on;
+    for (auto* l : engine::TouchDispatcher::instance().listenersFor(blocker_.get())) l->setEnabled(!on);
+}
+
+bool HomeScene::isIdle() const {
+    if (!touchEnabled_) return false;
+    for (const auto& c : getChildren())
+        if (dynamic_cast<const Popup*>(c.get())) return false;
+    return true;
+}
 
 engine::RefPtr<HomeScene> createHomeScene() { return HomeScene::create(); }
 

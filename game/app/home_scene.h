@@ -33,7 +33,7 @@ public:
     void refreshLanguage();
 
     bool isIdle() const;
-    void setTouchEnabled(bool on) { touchEnabled_ = on; }
+    void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return touchEnabled_; }
     bool hasShownQueuedPopup() const { return shownQueued_; }
 
@@ -43,6 +43,7 @@ private:
 
     engine::RefPtr<engine::Node> layout_;
     engine::RefPtr<engine::Node> eventColumn_, rightColumn_, bottomBar_;
+    engine::RefPtr<engine::Node> blocker_;  // takes every touch while the home touches are off
     bool touchEnabled_ = true;
     bool shownQueued_ = false;
 };

@@ -34,6 +34,7 @@ struct LevelLinks {
     std::function<void(int type, int amount)> countAdventurePassTask;
     std::function<void()> discardAdventurePassGains;
     std::function<bool()> questPointsPending;
+    std::function<void()> discardQuestPoints;     // a lost level drops its quest points
 };
 
 LevelLinks& levelLinks();
