@@ -18,8 +18,12 @@
 namespace game {
 namespace {
 HomeScene* gCurrent = nullptr;
+HomeTouchHandlers gTouch;
 int gEntryKind = 0;
-const bool kResetRegistered = (engine::addResetHook("home scene", [] { gEntryKind = 0; }), true);
+const bool kResetRegistered = (engine::addResetHook("home scene", [] {
+    gEntryKind = 0;
+    gTouch = {};
+}), true);
 
 constexpr float kIconSpacing = 110.0f;
 }  // namespace
@@ -86,6 +90,17 @@ bool HomeScene::init() {
     swallow->setEnabled(false);
     swallow->onTouchBegan = [](engine::Touch*) { return true; };
     engine::TouchDispatcher::instance().addListener(swallow, blocker_.get());
+
+    // The background's touches: behind every widget and popup of the scene.
+    auto background = engine::TouchListener::create();
+    background->onTouchBegan = [](engine::Touch* t) { return gTouch.began && gTouch.began(t->getLocation()); };
+    background->onTouchMoved = [](engine::Touch* t) {
+        if (gTouch.moved) gTouch.moved(t->getLocation());
+    };
+    background->onTouchEnded = [](engine::Touch* t) {
+        if (gTouch.ended) gTouch.ended(t->getLocation());
+    };
+    engine::TouchDispatcher::instance().addListener(background, layout_.get());
 
     observe("show_layer", [this](engine::Ref*) { onShowLayer(); });
     observe("check_show_layer", [this](engine::Ref*) { runPopupQueue(); });
@@ -199,5 +214,11 @@ void refreshBottomIcons() {
 void runPopupQueue() {
     if (auto* h = HomeScene::current()) h->runPopupQueue();
 }
+
+void showPlayTemplateLayer() {
+    if (auto* h = HomeScene::current()) openPopupLayer(h, kLayerPlayLevel);
+}
+
+void setHomeTouchHandlers(HomeTouchHandlers handlers) { gTouch = std::move(handlers); }
 
 }  // namespace game

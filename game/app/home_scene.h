@@ -1,5 +1,9 @@
 // HomeScene: the home screen that features fill through their hooks; routes popups and the queue.
 #pragma once
+#include <functional>
+#include <string>
+
+#include "engine/base/math.h"
 #include "game/app/base_game_scene.h"
 
 namespace game {
@@ -61,5 +65,15 @@ void updateEventIcons();
 void buildRightIcons();
 void refreshBottomIcons();
 void runPopupQueue();
+// The play popup that starts the next level (layer 5), unless it is already open.
+void showPlayTemplateLayer();
+
+// The home scene's touches on its background go to these (the villa's handlers).
+struct HomeTouchHandlers {
+    std::function<bool(engine::Vec2)> began;
+    std::function<void(engine::Vec2)> moved;
+    std::function<void(engine::Vec2)> ended;
+};
+void setHomeTouchHandlers(HomeTouchHandlers handlers);
 
 }  // namespace game

@@ -345,12 +345,7 @@ bool HomeScreen::onHomeTouchBegan(engine::Vec2 world) {
         const auto& b = blocks_[i];
         if (!b.sprite || !b.sprite->getParent()) continue;
         engine::Vec2 centre = b.sprite->getParent()->convertToWorldSpace(b.sprite->getPosition());
-        engine::Vec2 scale{1, 1};
-        for (const engine::Node* n = b.sprite->getParent(); n; n = n->getParent()) {
-            scale.x *= n->getScaleX();
-            scale.y *= n->getScaleY();
-        }
-        const float w = kHomeCellWidth * s_ * scale.x, h = kHomeCellHeight * s_ * scale.y;
+        const float w = kHomeCellWidth * s_, h = kHomeCellHeight * s_;
         engine::Rect hit{centre.x - w / 2, centre.y - h / 2, w, h};
         if (hit.containsPoint(world)) {
             selected_ = static_cast<int>(i);
