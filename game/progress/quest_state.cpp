@@ -20,6 +20,7 @@ struct QuestStatics {
     int tempCount = 0;
     bool willReward = false;
     int longTimeReEnterIndex = -1;
+    int serial = 0;
 };
 QuestStatics gQuest;
 const bool kReset = [] {
@@ -86,7 +87,10 @@ int nextQuestTarget(bool consume) {
     return next;
 }
 
+int questSerial() { return gQuest.serial; }
+
 void startNewQuest() {
+    ++gQuest.serial;
     const std::int64_t s = secondsLeft();
     if (s < 1 || s >= kQuestWindowLimit) {
         storeInt64(quest_keys::kEndTime, gameClockSeconds() + 86'400 + 3'600 * (draw() % 5));
