@@ -18,10 +18,7 @@
 #include "game/app/app_startup.h"
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
-#if __has_include("engine/input/touch_dispatcher.h")
 #include "engine/input/touch_dispatcher.h"
-#define HOST_HAVE_TOUCH 1
-#endif
 
 namespace host {
 namespace {
@@ -176,16 +173,11 @@ void Runner::watch() {
 }
 
 bool Runner::tapPoint(float x, float y) {
-#if defined(HOST_HAVE_TOUCH)
     auto& touch = engine::TouchDispatcher::instance();
     touch.beganAt(0, {x, y});
     touch.endedAt(0, {x, y});
     watch();
     return true;
-#else
-    out_ << "error: no touch input in this build\n";
-    return false;
-#endif
 }
 
 bool Runner::tapPath(const std::string& path) {

@@ -165,15 +165,9 @@ void TouchDispatcher::nodeDestroyed(Node* node) {
 }
 
 std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
-    std::vector<Entry> before, bound, after;
-    std::unordered_map<const Node*, std::size_t> drawIndex;
-    if (Scene* scene = Director::instance().getRunningScene()) {
-        std::vector<Node*> order;
-        scene->collectDrawOrder(order, false);
-        drawIndex.reserve(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i) drawIndex[order[i]] = i;
-    }
-    std::vector<std::pair<std::size_t, const Entry*>> nodeOrder;
+    std::vector<Entry> before, after;
+    // Node-bound entries by node; the tree walk then picks them up front to back.
+    std::unordered_map<const Node*, std::vector<const Entry*>> byNode;
     for (auto& e : entries_) {
         bool live = e.one ? e.one->registered_ : (e.multi && e.multi->registered_);
         if (!live) continue;
@@ -181,8 +175,8 @@ std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
             before.push_back(e);
         } else if (e.fixed > 0) {
             after.push_back(e);
-        } else if (auto it = drawIndex.find(e.node); it != drawIndex.end()) {
-            nodeOrder.emplace_back(it->second, &e);
+        } else if (e.node) {
+            byNode[e.node].push_back(&e);
         }
     }
     auto byPriority = [](const Entry& a, const Entry& b) {
@@ -190,12 +184,18 @@ std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
     };
     std::sort(before.begin(), before.end(), byPriority);
     std::sort(after.begin(), after.end(), byPriority);
-    // Front-most (drawn last) first; one node's listeners in the order they were added.
-    std::stable_sort(nodeOrder.begin(), nodeOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Entry> out = std::move(before);
-    out.reserve(out.size() + nodeOrder.size() + after.size());
-    for (auto& [_, e] : nodeOrder) out.push_back(*e);
+    Scene* scene = Director::instance().getRunningScene();
+    if (scene && !byNode.empty()) {
+        drawOrder_.clear();
+        scene->collectDrawOrder(drawOrder_, false);
+        // Front-most (drawn last) first; one node's listeners in the order they were added.
+        for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
+            auto found = byNode.find(*it);
+            if (found == byNode.end()) continue;
+            for (const Entry* e : found->second) out.push_back(*e);
+        }
+    }
     out.insert(out.end(), after.begin(), after.end());
     return out;
 }

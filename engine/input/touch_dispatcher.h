@@ -85,6 +85,7 @@ private:
     void purge();
 
     std::vector<Entry> entries_;
+    mutable std::vector<Node*> drawOrder_;  // reused by each walk
     std::map<int, RefPtr<Touch>> touches_;
     std::size_t nextSeq_ = 0;
     int dispatching_ = 0;

@@ -2,18 +2,13 @@
 #include "engine/scenefiles/scene_widgets.h"
 
 #include "engine/nodes/sprite_frame.h"
-
-#if __has_include("engine/ui/button.h")
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#define SCENE_WIDGETS_HAVE_UI 1
-#endif
 
 namespace engine {
-#ifdef SCENE_WIDGETS_HAVE_UI
 namespace {
 
 // A picture is a sprite frame of a loaded sheet when one has that name, else a file.
@@ -86,9 +81,4 @@ void finishSceneWidget(Node* node, const NodeDesc& d) {
     if (auto* view = dynamic_cast<ui::ScrollView*>(node); view && d.innerSize) view->setInnerContainerSize(*d.innerSize);
 }
 
-#else
-// Until the widget module is in the tree, widget kinds load as plain nodes.
-RefPtr<Node> makeSceneWidget(const NodeDesc&) { return Node::create(); }
-void finishSceneWidget(Node*, const NodeDesc&) {}
-#endif
 }  // namespace engine

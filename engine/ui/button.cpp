@@ -60,6 +60,7 @@ void Button::setTitleText(const std::string& text) {
         t->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         addChild(t, 0, "Text");
         title = t.get();
+        ownTitle_ = true;
     }
     title->setString(text);
 }
@@ -79,6 +80,11 @@ void Button::setTitleFontName(const std::string& name) {
 
 void Button::setTitleColor(const Color3B& c) {
     if (Text* t = getTitleRenderer()) t->setTextColor({c.r, c.g, c.b, 255});
+}
+
+void Button::onSizeChanged() {
+    if (!ownTitle_) return;
+    if (Text* title = getTitleRenderer()) title->setPosition(getContentSize().width / 2, getContentSize().height / 2);
 }
 
 void Button::setPressedActionEnabled(bool on) {

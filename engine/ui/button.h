@@ -55,6 +55,7 @@ public:
 
 protected:
     void onPressStateChanged() override;
+    void onSizeChanged() override;
 
 private:
     void adoptPictureSize(const std::string& name, TextureResType type);
@@ -64,6 +65,7 @@ private:
                    disabledType_ = TextureResType::Local;
     bool scale9_ = false;
     Rect capInsets_;
+    bool ownTitle_ = false;  // made by setTitleText, so kept centred
     bool pressedAction_ = false;
     bool feedbackOn_ = false;
     float pressedScale_ = 0.95f;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/director.h"
+
 namespace engine::ui {
 
 namespace {
@@ -176,6 +178,8 @@ void ScrollView::handlePress() {
     stopAutoScroll();
     dragging_ = true;
     dragMoved_ = false;
+    samples_.clear();
+    samples_.push_back({Director::instance().getTotalTime(), {}});  // the press starts the clock
 }
 
 void ScrollView::handleMove(Touch* touch) {
@@ -190,7 +194,17 @@ void ScrollView::handleMove(Touch* touch) {
     }
     Vec2 from = getInnerContainerPosition();
     Vec2 to = from + delta;
-    if (!bounce_) {
+    samples_.push_back({Director::instance().getTotalTime(), delta});
+    if (samples_.size() > kInertiaSamples) samples_.erase(samples_.begin());
+    if (bounce_) {
+        // Past an edge the container follows the finger at half speed.
+        auto axis = [](float f, float d, float lo, float hi) {
+            auto finger = [&](float p) { return p > hi ? hi + (p - hi) * 2 : p < lo ? lo + (p - lo) * 2 : p; };
+            auto shown = [&](float q) { return q > hi ? hi + (q - hi) / 2 : q < lo ? lo + (q - lo) / 2 : q; };
+            return shown(finger(f) + d);
+        };
+        to = {axis(from.x, delta.x, std::min(minX(), 0.0f), 0.0f), axis(from.y, delta.y, std::min(minY(), 0.0f), 0.0f)};
+    } else {
         // Inside the bounds a drag stops at the edge; a container placed outside may only come back.
         auto axis = [](float f, float t, float lo, float hi) {
             if (f < lo) return std::clamp(t, f, hi);
@@ -202,11 +216,43 @@ void ScrollView::handleMove(Touch* touch) {
     moveInnerTo(to);
 }
 
+Vec2 ScrollView::clampToBounds(Vec2 p) const {
+    return {std::clamp(p.x, std::min(minX(), 0.0f), 0.0f), std::clamp(p.y, std::min(minY(), 0.0f), 0.0f)};
+}
+
 void ScrollView::handleRelease() {
     if (!dragging_) return;
     dragging_ = false;
-    if (dragMoved_) emit(EventType::ScrollingEnded);
+    bool moved = dragMoved_;
     dragMoved_ = false;
+    if (!moved) return;
+    RefPtr<ScrollView> hold(this);
+    emit(EventType::ScrollingEnded);
+    Vec2 at = getInnerContainerPosition();
+    Vec2 in = clampToBounds(at);
+    if (bounce_ && !(in == at)) {
+        if (at.y < in.y) emit(EventType::BounceTop);
+        if (at.y > in.y) emit(EventType::BounceBottom);
+        if (at.x > in.x) emit(EventType::BounceLeft);
+        if (at.x < in.x) emit(EventType::BounceRight);
+        scrollToPosition(in, kBounceSeconds, true);
+        return;
+    }
+    if (!inertia_ || samples_.empty()) return;
+    // The finger's speed over its last moves; moves all within one frame carry no speed.
+    double now = Director::instance().getTotalTime();
+    double first = samples_.front().time;
+    Vec2 travel;
+    // The oldest sample only marks a time: its move happened before the window.
+    for (std::size_t i = 1; i < samples_.size(); ++i) travel += samples_[i].delta;
+    double span = now - first;
+    if (span <= 0) return;
+    Vec2 velocity = travel / static_cast<float>(span);
+    if (velocity.length() < kInertiaMinSpeed) return;
+    Vec2 target = at + velocity * (kInertiaSeconds / 3.0f);  // the eased glide starts at that speed
+    if (!bounce_) target = clampToBounds(target);
+    if (target == at) return;
+    scrollToPosition(target, kInertiaSeconds, true);
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {

@@ -1,6 +1,7 @@
 // ScrollView: a clipping view over a larger inner container that drags, jumps and scrolls.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/ui/layout.h"
 
@@ -28,6 +29,13 @@ public:
 
     // How far (design units) a drag that began on a child must go before the view takes it over.
     static constexpr float kChildFocusCancelOffset = 10.0f;
+    // A drag let go past an edge (bounce on) goes back in over this time, attenuated.
+    static constexpr float kBounceSeconds = 0.3f;
+    // A flick: a release faster than the minimum speed (units a second) glides on for this time,
+    // attenuated so that it starts at the finger's speed (a third of speed x time). Moves all made
+    // within one frame carry no speed.
+    static constexpr float kInertiaSeconds = 0.5f;
+    static constexpr float kInertiaMinSpeed = 100.0f;
 
     static RefPtr<ScrollView> create();
     ScrollView();
@@ -117,6 +125,7 @@ private:
     void handleMove(Touch* touch);
     void handleRelease();
     void moveInnerTo(Vec2 p);
+    Vec2 clampToBounds(Vec2 p) const;
     void emit(EventType type);
     Vec2 flatten(Vec2 d) const;
     float minX() const;
@@ -135,6 +144,12 @@ private:
     bool dragMoved_ = false;
     // A child's touch is passing through (the view's own listener then stays out of it).
     bool intercepting_ = false;
+    struct Sample {
+        double time;
+        Vec2 delta;
+    };
+    static constexpr std::size_t kInertiaSamples = 6;
+    std::vector<Sample> samples_;
 
     bool autoScrolling_ = false;
     bool autoAttenuated_ = false;

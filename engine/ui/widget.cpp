@@ -113,10 +113,13 @@ void Widget::ignoreContentAdaptWithSize(bool ignore) { adaptSize_ = ignore; }
 void Widget::setContentSize(const Size& s) {
     adaptSize_ = false;
     Node::setContentSize(s);
+    onSizeChanged();
 }
 
 void Widget::adaptContentSize(const Size& s) {
-    if (adaptSize_) Node::setContentSize(s);
+    if (!adaptSize_) return;
+    Node::setContentSize(s);
+    onSizeChanged();
 }
 
 void Widget::propagateTouchEvent(TouchEventType type, Touch* touch) {

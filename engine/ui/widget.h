@@ -94,6 +94,8 @@ public:
 protected:
     // The look changed (bright, highlighted, enabled); subclasses swap pictures.
     virtual void onPressStateChanged() {}
+    // The content size changed (explicitly or from a picture or text).
+    virtual void onSizeChanged() {}
     // Sets the content size from a picture or text, unless an explicit size was given.
     void adaptContentSize(const Size& s);
     void propagateTouchEvent(TouchEventType type, Touch* touch);

@@ -10,14 +10,20 @@
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "game/app/screen_metrics.h"
+#include "game/app/popup.h"
+#include "engine/input/touch_dispatcher.h"
 #include "game/app/string_pool.h"
 #include "engine/scenefiles/scene_loader.h"
 
 namespace game {
 namespace {
 HomeScene* gCurrent = nullptr;
+HomeTouchHandlers gTouch;
 int gEntryKind = 0;
-const bool kResetRegistered = (engine::addResetHook("home scene", [] { gEntryKind = 0; }), true);
+const bool kResetRegistered = (engine::addResetHook("home scene", [] {
+    gEntryKind = 0;
+    gTouch = {};
+}), true);
 
 constexpr float kIconSpacing = 110.0f;
 }  // namespace
@@ -74,6 +80,27 @@ bool HomeScene::init() {
     if (eventColumn_->getChildrenCount() == 0) updateEventIcons();
     if (rightColumn_->getChildrenCount() == 0) buildRightIcons();
     if (bottomBar_->getChildrenCount() == 0) refreshBottomIcons();
+
+    blocker_ = engine::Node::create();
+    blocker_->setName("TouchBlocker");
+    blocker_->setContentSize({w, 720});
+    addChild(blocker_, 10000);
+    auto swallow = engine::TouchListener::create();
+    swallow->setSwallowTouches(true);
+    swallow->setEnabled(false);
+    swallow->onTouchBegan = [](engine::Touch*) { return true; };
+    engine::TouchDispatcher::instance().addListener(swallow, blocker_.get());
+
+    // The background's touches: behind every widget and popup of the scene.
+    auto background = engine::TouchListener::create();
+    background->onTouchBegan = [](engine::Touch* t) { return gTouch.began && gTouch.began(t->getLocation()); };
+    background->onTouchMoved = [](engine::Touch* t) {
+        if (gTouch.moved) gTouch.moved(t->getLocation());
+    };
+    background->onTouchEnded = [](engine::Touch* t) {
+        if (gTouch.ended) gTouch.ended(t->getLocation());
+    };
+    engine::TouchDispatcher::instance().addListener(background, layout_.get());
 
     observe("show_layer", [this](engine::Ref*) { onShowLayer(); });
     observe("check_show_layer", [this](engine::Ref*) { runPopupQueue(); });
@@ -138,7 +165,17 @@ void HomeScene::refreshLanguage() {
     for (auto& h : detail::languageRefreshes().ordered()) h.fn(*this);
 }
 
-bool HomeScene::isIdle() const { return touchEnabled_; }
+void HomeScene::setTouchEnabled(bool on) {
+    touchEnabled_ = on;
+    for (auto* l : engine::TouchDispatcher::instance().listenersFor(blocker_.get())) l->setEnabled(!on);
+}
+
+bool HomeScene::isIdle() const {
+    if (!touchEnabled_) return false;
+    for (const auto& c : getChildren())
+        if (dynamic_cast<const Popup*>(c.get())) return false;
+    return true;
+}
 
 engine::RefPtr<HomeScene> createHomeScene() { return HomeScene::create(); }
 
@@ -177,5 +214,11 @@ void refreshBottomIcons() {
 void runPopupQueue() {
     if (auto* h = HomeScene::current()) h->runPopupQueue();
 }
+
+void showPlayTemplateLayer() {
+    if (auto* h = HomeScene::current()) openPopupLayer(h, kLayerPlayLevel);
+}
+
+void setHomeTouchHandlers(HomeTouchHandlers handlers) { gTouch = std::move(handlers); }
 
 }  // namespace game

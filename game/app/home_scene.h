@@ -1,5 +1,9 @@
 // HomeScene: the home screen that features fill through their hooks; routes popups and the queue.
 #pragma once
+#include <functional>
+#include <string>
+
+#include "engine/base/math.h"
 #include "game/app/base_game_scene.h"
 
 namespace game {
@@ -33,7 +37,7 @@ public:
     void refreshLanguage();
 
     bool isIdle() const;
-    void setTouchEnabled(bool on) { touchEnabled_ = on; }
+    void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return touchEnabled_; }
     bool hasShownQueuedPopup() const { return shownQueued_; }
 
@@ -43,6 +47,7 @@ private:
 
     engine::RefPtr<engine::Node> layout_;
     engine::RefPtr<engine::Node> eventColumn_, rightColumn_, bottomBar_;
+    engine::RefPtr<engine::Node> blocker_;  // takes every touch while the home touches are off
     bool touchEnabled_ = true;
     bool shownQueued_ = false;
 };
@@ -60,5 +65,15 @@ void updateEventIcons();
 void buildRightIcons();
 void refreshBottomIcons();
 void runPopupQueue();
+// The play popup that starts the next level (layer 5), unless it is already open.
+void showPlayTemplateLayer();
+
+// The home scene's touches on its background go to these (the villa's handlers).
+struct HomeTouchHandlers {
+    std::function<bool(engine::Vec2)> began;
+    std::function<void(engine::Vec2)> moved;
+    std::function<void(engine::Vec2)> ended;
+};
+void setHomeTouchHandlers(HomeTouchHandlers handlers);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/notifications.h"
 #include "engine/nodes/node.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 #include "game/app/java_bridge.h"
 
 namespace game {
@@ -52,12 +53,22 @@ Registry<Group>& groups() {
     return r;
 }
 
+struct Gate {
+    std::string name;
+    std::function<bool()> holds;
+};
+Registry<Gate>& gates() {
+    static Registry<Gate> r;
+    return r;
+}
+
 int gStoredLayer = -1;
 
 const bool kResetRegistered = (engine::addResetHook("popup routing", [] {
     routes().resetToStatic();
     candidates().resetToStatic();
     groups().resetToStatic();
+    gates().resetToStatic();
     gStoredLayer = -1;
 }), true);
 
@@ -117,7 +128,15 @@ std::vector<const Candidate*> orderedCandidates() {
 }
 }  // namespace
 
+bool registerPopupQueueGate(std::string name, std::function<bool()> holds) {
+    if (!holds) return false;
+    gates().items.push_back({std::move(name), std::move(holds)});
+    return true;
+}
+
 std::string runPopupCandidates(const PopupQueueContext& context) {
+    for (const auto& g : gates().items)
+        if (g.holds()) return {};
     for (const Candidate* c : orderedCandidates()) {
         // Copy: a candidate may register or open things that grow the registry.
         PopupCandidate fn = c->fn;
@@ -139,6 +158,9 @@ bool registerPurchaseGroup(int order, std::string name, PurchaseGroup group) {
     r.items.push_back({order, std::move(name), std::move(group), r.items.size()});
     return true;
 }
+
+int purchaseTargetSelector() { return engine::Settings::instance().getInt("purchase_target_selector", 0); }
+void setPurchaseTargetSelector(int value) { engine::Settings::instance().setInt("purchase_target_selector", value); }
 
 void checkPurchases(engine::Scene* scene) {
     drainJavaInbox();

@@ -14,6 +14,14 @@ class Scene;
 namespace game {
 
 // ---- layer ids ("show_layer") ----
+// The popups the home scene opens by id; features register a route for theirs.
+enum LayerId {
+    kLayerLevelPass = 0, kLayerMonthlyQuest = 3, kLayerStarTournament = 4, kLayerPlayLevel = 5,
+    kLayerPiggyBank = 6, kLayerSale7 = 7, kLayerSale8 = 8, kLayerExclusiveOffer = 9, kLayerSale10 = 10,
+    kLayerSale11 = 11, kLayerTreasureWheel = 12, kLayerMagicalSale = 13, kLayerFlowerSale = 14,
+    kLayerCarRace = 18, kLayerCarRaceOffer = 19, kLayerSuperRoulette = 20, kLayerSale21 = 21,
+    kLayerAdventurePass = 22, kLayerSale25 = 25, kLayerWelcomePack = 26,
+};
 struct PopupLayerRoute {
     int layerId = -1;
     std::function<std::string()> nodeName;  // the name it is added under (often a pool entry)
@@ -47,6 +55,8 @@ struct PopupQueueContext {
 // Returns true when it opened its popup (it tests may-show, marks shown and opens).
 using PopupCandidate = std::function<bool(const PopupQueueContext&)>;
 bool registerPopupCandidate(PopupQueueSlot slot, std::string name, PopupCandidate candidate);
+// While any gate holds (e.g. the adventure pass opening from its icon) the queue opens nothing.
+bool registerPopupQueueGate(std::string name, std::function<bool()> holds);
 // Asks the candidates in slot order and stops at the first that opened; its name, or "".
 std::string runPopupCandidates(const PopupQueueContext& context);
 std::vector<std::string> popupCandidateNames();
@@ -61,6 +71,11 @@ enum PurchaseOrder {
 // The group finds its first pending item, lowers its counter and pays it on the scene.
 using PurchaseGroup = std::function<void(engine::Scene* scene)>;
 bool registerPurchaseGroup(int order, std::string name, PurchaseGroup group);
+// The purchase target selector: which of two features a paid pack goes to (the magic pair shop
+// sets 0 before its request). Stored, so a purchase delivered after a restart still finds it.
+int purchaseTargetSelector();
+void setPurchaseTargetSelector(int value);
+
 // Drains the Java part's purchase reports, then runs every group in order.
 void checkPurchases(engine::Scene* scene);
 inline void deliverBoughtItems(engine::Scene* scene) { checkPurchases(scene); }

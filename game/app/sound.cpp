@@ -1,10 +1,24 @@
 // Sound and music over engine::Audio.
 #include "game/app/sound.h"
 
+#include "engine/base/process_state.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/settings.h"
 
 namespace game {
+namespace {
+int gMusicId = -1;
+const bool kResetRegistered = (engine::addResetHook("background music", [] { gMusicId = -1; }), true);
+}  // namespace
+
+void startBackgroundMusic() {
+    if (!isMusicOn()) return;
+    auto& audio = engine::Audio::instance();
+    if (gMusicId >= 0 && audio.isPlaying(gMusicId)) return;
+    gMusicId = audio.playEffect("flexibility/glassIsLan_man_score.mp3", true, 1.0f);
+}
+
+int backgroundMusicId() { return gMusicId; }
 
 bool isSoundOn() { return engine::Settings::instance().getInt("sound", 0) == 0; }
 bool isMusicOn() { return engine::Settings::instance().getInt("music", 0) == 0; }
@@ -32,7 +46,10 @@ void setSoundOn(bool on) {
 
 void setMusicOn(bool on) {
     engine::Settings::instance().setInt("music", on ? 0 : 1);
-    if (!on) engine::Audio::instance().stopMusic();
+    if (!on) {
+        engine::Audio::instance().stopMusic();
+        if (gMusicId >= 0) engine::Audio::instance().stopEffect(gMusicId);
+    }
 }
 
 }  // namespace game

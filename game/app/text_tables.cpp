@@ -60,17 +60,23 @@ std::optional<int> parseId(std::string_view s) {
     return v;
 }
 
+Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& path);
+
 // Deciphers and parses one table file; an unreadable or wrongly keyed file gives an empty table.
 Table readTable(const std::string& path) {
-    Table t;
     auto bytes = engine::Files::instance().readBytes(path);
     if (!bytes) {
         ENGINE_LOG_ERROR("text table missing: %s", path.c_str());
-        return t;
+        return {};
     }
+    return parseTable(bytes->data(), bytes->size(), path);
+}
+
+Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& path) {
+    Table t;
     const std::uint8_t key = catalogCipherKey();
-    std::string text(bytes->size(), '\0');
-    for (std::size_t i = 0; i < bytes->size(); ++i) text[i] = static_cast<char>((*bytes)[i] ^ key);
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(data[i] ^ key);
     if (text.size() < 3 || text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
         ENGINE_LOG_ERROR("text table %s does not decipher (no byte-order mark)", path.c_str());
         return t;
@@ -128,7 +134,8 @@ const bool kResetRegistered = (engine::addResetHook("text tables", [] {
 std::vector<std::size_t> codePointStarts(std::string_view s) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+        // Stray continuation bytes at the front stay with the first piece.
+        if (i == 0 || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
     return starts;
 }
 
@@ -151,6 +158,13 @@ bool loadTextTables() {
 }
 
 bool textTablesLoaded() { return gMain.loaded; }
+
+bool loadTextTablesFromBytes(const std::uint8_t* data, std::size_t size) {
+    gMain = data ? parseTable(data, size, "catalog/fat.csv") : Table{};
+    gFeature = {};
+    gFeatureName.clear();
+    return gMain.loaded;
+}
 
 int storedLanguageIndex() {
     int v = engine::Settings::instance().getInt("fat_index", 0);
@@ -211,6 +225,7 @@ std::string breakIntoLines(std::string_view text, int lines, int language) {
             i = j;
         }
     }
+    if (pieces.empty()) return std::string(text);
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(lines), pieces.size());
     const std::size_t base = pieces.size() / n, extra = pieces.size() % n;
     std::string out;

@@ -1,5 +1,7 @@
 // Localized text tables ("catalog/fat.csv" and the per-feature "fat_*.csv"), languages and line breaking.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@ bool isNoSpaceLanguage(int index);
 // missing or does not decipher to a table; the tables are then empty and every text reads "".
 bool loadTextTables();
 bool textTablesLoaded();
+// The same over the bytes of an enciphered main table (fuzzing, tests).
+bool loadTextTablesFromBytes(const std::uint8_t* data, std::size_t size);
 
 // "fat_index" (default 0), kept to 0..29: a stored value outside reads as 0.
 int storedLanguageIndex();

@@ -9,10 +9,7 @@
 #include "game/app/settings_access.h"
 #include "game/home/home_event_tables.h"
 #include "game/progress/packed_record.h"
-#if __has_include("game/progress/event_rotation.h")
 #include "game/progress/event_rotation.h"
-#define HOME_HAVE_ROTATION 1
-#endif
 
 namespace game {
 
@@ -204,13 +201,7 @@ int homeRoomItemTotal() {
 }
 
 namespace {
-std::int64_t homeActivityEnd() {
-#ifdef HOME_HAVE_ROTATION
-    return getActivityEndTime(kHomeActivityKind);
-#else
-    return 0;  // until the rotation is built the event never runs
-#endif
-}
+std::int64_t homeActivityEnd() { return getActivityEndTime(kHomeActivityKind); }
 }  // namespace
 
 std::int64_t homeEventSecondsLeft() {
@@ -249,6 +240,15 @@ void startHomeRoom() {
     coverBoard(v);
     if (v.size() > static_cast<std::size_t>(kHomeSlotFoundPending)) v[kHomeSlotFoundPending] = kHomeFoundNone;
     saveHomeConfig();
+}
+
+HomeOutOfTicketsOffer nextOutOfTicketsOffer() {
+    if (HomeScreenStatics::m_shop_type == 1) {
+        HomeScreenStatics::m_shop_type = 0;
+        return HomeOutOfTicketsOffer::Moments;
+    }
+    HomeScreenStatics::m_shop_type = 1;
+    return HomeOutOfTicketsOffer::Shop;
 }
 
 bool restartFinishedDiningRoom() {

@@ -95,6 +95,10 @@ std::int64_t homeEventSecondsLeft();  // -1 outside the window
 bool homeCanAutoShow();
 void resetHomeRound();
 void startHomeRoom();
+// Out of tickets, successive attempts alternate between the shop and the moments offer.
+enum class HomeOutOfTicketsOffer { Shop, Moments };
+HomeOutOfTicketsOffer nextOutOfTicketsOffer();
+
 // The board's first build step: a finished dining room starts a new living room. True when it did.
 bool restartFinishedDiningRoom();
 

@@ -123,6 +123,7 @@ void loseLevel(int levelNumber, int secondsPlayed) {
     // Lives: the lose popup charges one life through the lives owner (also while unlimited).
     if (links.chargeLifeOnLoss) links.chargeLifeOnLoss();
     if (links.discardAdventurePassGains) links.discardAdventurePassGains();
+    if (links.discardQuestPoints) links.discardQuestPoints();
     sendLevelEvent("level_lose", levelNumber, getGameConfig(kGameConfigAttempts));
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/platform/files.h"
+#include "ui_helpers.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 
@@ -18,6 +19,11 @@ void GameTest::SetUp() {
     files.addRoot(GAME_SOURCE_ASSETS_DIR);
     java_ = std::make_shared<game::HostJavaPart>();
     game::setJavaPart(java_);
+    setRequestSource([java = java_] {
+        std::vector<std::string> out;
+        for (int n : java->messages()) out.push_back("zenkoSendMessage(" + std::to_string(n) + ")");
+        return out;
+    });
     game::decipherStringPool();
     ASSERT_TRUE(game::loadTextTables());
     clearLog();
@@ -25,6 +31,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     EngineTest::TearDown();
+    setRequestSource(nullptr);
     game::setJavaPart(nullptr);
     if (!temp_.empty()) {
         std::error_code ec;

@@ -1,5 +1,4 @@
 // Widget kinds in scene files: pictures, titles, texts, bars and scroll views come out typed and set.
-#if __has_include("engine/ui/button.h")
 #include <string>
 
 #include "engine/scenefiles/scene_loader.h"
@@ -8,7 +7,9 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/nodes/scene.h"
 #include "support/engine_test.h"
+#include "support/ui_helpers.h"
 #include "tests/engine/scenefiles/temp_assets.h"
 
 namespace {
@@ -26,8 +27,8 @@ protected:
         assets_->write("bar.png", R"({"size": [200, 20]})");
         assets_->write("widgets.csb", R"({ "root": { "name": "root", "children": [
             { "type": "Button", "name": "Button_Buy", "tag": 4, "picture": "btn.png", "pressed": "btn_on.png",
-              "text": "Buy", "fontSize": 24, "textColor": [255, 0, 0], "enabled": false },
-            { "type": "Text", "name": "Label", "text": "hello", "font": "fonts/a.ttf", "fontSize": 20,
+              "text": "Buy", "fontSize": 24, "textColor": [255, 0, 0], "enabled": false, "pos": [600, 400] },
+            { "type": "Text", "name": "Label", "pos": [600, 400], "text": "hello", "font": "fonts/a.ttf", "fontSize": 20,
               "textColor": [1, 2, 3], "ComExtensionData": "300*80" },
             { "type": "TextBMFont", "name": "Count", "text": "x3", "font": "fonts/count.fnt" },
             { "type": "ImageView", "name": "Icon", "picture": "icon.png", "flipY": true },
@@ -88,5 +89,19 @@ TEST_F(SceneWidgetsTest, WidgetKindsComeOutTypedAndSet) {
     EXPECT_NE(engine::findChild(root.get(), "List/row1"), nullptr);
 }
 
+TEST_F(SceneWidgetsTest, LoadedButtonTakesTapsThroughTheTextAboveIt) {
+    auto root = engine::loadSceneFile("widgets.csb");
+    ASSERT_TRUE(root);
+    scene()->addChild(root.get());
+    auto* button = engine::findChildAs<engine::ui::Button>(root.get(), "Button_Buy");
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    button->addClickEventListener([&](engine::Ref*) { ++clicks; });
+    testsupport::tapNode(button);
+    EXPECT_EQ(clicks, 0);  // disabled by the file
+    button->setEnabled(true);
+    testsupport::tapNode(button);  // the label on top is not touch-enabled, so it does not swallow
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
-#endif

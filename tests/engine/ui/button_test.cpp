@@ -201,6 +201,8 @@ TEST_F(Buttons, TitleIsTheTextChild) {
     EXPECT_EQ(b->getChildByName("Text"), title);
     EXPECT_EQ(title->getString(), "Play");
     EXPECT_EQ(title->getPosition(), (Vec2{100, 40}));
+    b->setContentSize({300, 100});
+    EXPECT_EQ(title->getPosition(), (Vec2{150, 50})) << "a title of its own stays centred";
     b->setTitleText("Go");
     EXPECT_EQ(b->getChildrenCount(), 1u);
     EXPECT_EQ(b->getTitleText(), "Go");

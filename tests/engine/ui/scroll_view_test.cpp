@@ -125,6 +125,48 @@ TEST_F(ScrollViews, DragMovesAlongItsDirectionWithinTheEdges) {
     EXPECT_EQ(v->getInnerContainerPosition(), (Vec2{0, 0}));
 }
 
+TEST_F(ScrollViews, BounceLetsADragPastTheEdgeAndComesBack) {
+    auto v = makeView();
+    v->setBounceEnabled(true);
+    v->jumpToBottom();
+    events.clear();
+    testsupport::drag({250, 150}, {250, 250}, 2);  // at the edge already: 100 of finger is 50 past it
+    EXPECT_FLOAT_EQ(v->getInnerContainerPosition().y, 50);
+    EXPECT_NE(std::find(events.begin(), events.end(), Event::BounceBottom), events.end());
+    advance(0.15);
+    float mid = v->getInnerContainerPosition().y;
+    EXPECT_GT(mid, 0);
+    EXPECT_LT(mid, 50);
+    advance(0.2);
+    EXPECT_FLOAT_EQ(v->getInnerContainerPosition().y, 0);
+}
+
+TEST_F(ScrollViews, FlickGlidesOnButASlowReleaseDoesNot) {
+    auto v = makeView();
+    // 4 moves of 10 units, one a frame: 600 units a second; the glide adds 600 x 0.5 / 3 = 100.
+    testsupport::touchDown({250, 150});
+    for (int i = 1; i <= 4; ++i) {
+        advanceFrames(1);
+        testsupport::touchMove({250, 150.0f + 10 * i});
+    }
+    testsupport::touchUp({250, 190});
+    EXPECT_FLOAT_EQ(v->getInnerContainerPosition().y, -960);
+    EXPECT_TRUE(v->isAutoScrolling());
+    advance(0.6);
+    EXPECT_NEAR(v->getInnerContainerPosition().y, -860, 0.01f);
+
+    // The same moves, then the finger rests for a second before it lifts.
+    testsupport::touchDown({250, 150});
+    for (int i = 1; i <= 4; ++i) {
+        advanceFrames(1);
+        testsupport::touchMove({250, 150.0f + 10 * i});
+    }
+    advance(1.0);
+    testsupport::touchUp({250, 190});
+    EXPECT_FALSE(v->isAutoScrolling());
+    EXPECT_NEAR(v->getInnerContainerPosition().y, -820, 0.01f);
+}
+
 TEST_F(ScrollViews, ChildrenLiveInTheInnerContainer) {
     auto v = makeView();
     auto row = Node::create();

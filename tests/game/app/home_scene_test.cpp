@@ -13,6 +13,7 @@
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "support/game_test.h"
+#include "support/ui_helpers.h"
 
 namespace {
 
@@ -159,6 +160,51 @@ TEST_F(HomeSceneTest, EnterLevelSceneFadesToANewHome) {
     advance(0.4);
     EXPECT_NE(engine::Director::instance().getRunningScene(), first);
     EXPECT_EQ(engine::Director::instance().getRunningScene(), game::HomeScene::current());
+}
+
+}  // namespace
+
+namespace {
+
+class HomeSceneHooks : public testsupport::GameTest {};
+
+TEST_F(HomeSceneHooks, GatePlayPopupSelectorAndBackgroundTouches) {
+    bool hold = true;
+    int asked = 0;
+    game::registerPopupQueueGate("adventure pass from its icon", [&] { return hold; });
+    game::registerPopupCandidate(game::PopupQueueSlot::Sales, "sales", [&](const game::PopupQueueContext&) {
+        ++asked;
+        return false;
+    });
+    game::registerPopupLayer({game::kLayerPlayLevel, [] { return std::string("LayerPlay"); }, 0,
+                              [] { return engine::RefPtr<engine::Node>(engine::Layer::create()); }});
+    std::vector<engine::Vec2> touches;
+    game::setHomeTouchHandlers({[&](engine::Vec2 p) {
+                                    touches.push_back(p);
+                                    return true;
+                                },
+                                nullptr, [&](engine::Vec2 p) { touches.push_back(p); }});
+    auto home = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    home->runPopupQueue();
+    EXPECT_EQ(asked, 0) << "a holding gate keeps the queue shut";
+    hold = false;
+    home->runPopupQueue();
+    EXPECT_EQ(asked, 1);
+
+    game::showPlayTemplateLayer();
+    game::showPlayTemplateLayer();
+    EXPECT_NE(home->getChildByName("LayerPlay"), nullptr);
+
+    testsupport::tapAt({400, 400});
+    EXPECT_EQ(touches.size(), 2u) << "began and ended reach the background handlers";
+    game::setHomeTouchEnabled(false);
+    testsupport::tapAt({400, 400});
+    EXPECT_EQ(touches.size(), 2u) << "no touches while the home touches are off";
+
+    EXPECT_EQ(game::purchaseTargetSelector(), 0);
+    game::setPurchaseTargetSelector(1);
+    EXPECT_EQ(engine::Settings::instance().getInt("purchase_target_selector"), 1);
 }
 
 }  // namespace

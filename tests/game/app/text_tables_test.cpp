@@ -115,6 +115,8 @@ TEST(LineBreaking, ByCharactersOrWords) {
         {"single", 3, 0, "single"},
         {"", 2, 4, ""},
         {"a b", 0, 0, "a b"},
+        {"\xa5", 2, 4, "\xa5"},                 // a lone continuation byte
+        {"\xa5\xa5\xe4\xb8\x80", 2, 4, "\xa5\xa5\n\xe4\xb8\x80"},
     };
     for (const auto& c : kCases) EXPECT_EQ(game::breakIntoLines(c.text, c.lines, c.language), c.want) << c.text;
     int noSpace = 0;

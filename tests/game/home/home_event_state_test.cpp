@@ -9,10 +9,7 @@
 #include "game/home/home_event_tables.h"
 #include "engine/platform/local_clock.h"
 #include "game/app/game_clock.h"
-#if __has_include("game/progress/event_rotation.h")
 #include "game/progress/event_rotation.h"
-#define HOME_HAVE_ROTATION 1
-#endif
 #include "game/progress/packed_record.h"
 
 namespace game {
@@ -166,6 +163,13 @@ TEST_F(HomeStateTest, FinishedDiningRoomRestartsTheLivingRoom) {
     EXPECT_FALSE(restartFinishedDiningRoom());
 }
 
+TEST_F(HomeStateTest, OutOfTicketsOffersAlternateStartingWithTheShop) {
+    using O = HomeOutOfTicketsOffer;
+    EXPECT_EQ(nextOutOfTicketsOffer(), O::Shop);
+    EXPECT_EQ(nextOutOfTicketsOffer(), O::Moments);
+    EXPECT_EQ(nextOutOfTicketsOffer(), O::Shop);
+}
+
 TEST_F(HomeStateTest, CountersAndPacks) {
     resetHomeRound();
     setHomeRoomIndex(-4);
@@ -207,7 +211,6 @@ struct LeftCase {
     std::int64_t endFromNow, left;
     const char* why;
 };
-#ifdef HOME_HAVE_ROTATION
 TEST_F(HomeStateTest, TimeLeftCountsOnlyInsideOneWindow) {
     const LeftCase kCases[] = {
         {432000, 432000, "exactly one window ahead runs"},
@@ -238,7 +241,6 @@ TEST_F(HomeStateTest, AutoShowNeedsTicketsAfterTheFirstPartOfTheWindow) {
     setActivityEndTime(kHomeActivityKind, now);
     EXPECT_FALSE(homeCanAutoShow());
 }
-#endif
 
 }  // namespace
 }  // namespace game

@@ -24,6 +24,8 @@
 namespace {
 
 using progress_test::PostRecorder;
+
+
 using Reader = long long (*)();
 
 class ItemInventoryTest : public progress_test::StateTest {

@@ -1,0 +1,49 @@
+// One tap dispatched through a 2,000-node scene holding 200 touch-enabled buttons.
+#include <benchmark/benchmark.h>
+
+#include "engine/base/process_state.h"
+#include "engine/core/director.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/nodes/scene.h"
+#include "engine/nodes/sprite.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+using namespace engine;
+
+void BM_TapThroughScene(benchmark::State& state) {
+    resetProcessState();
+    auto& director = Director::instance();
+    auto scene = Scene::create();
+    director.runWithScene(scene);
+    int clicks = 0;
+    for (int g = 0; g < 20; ++g) {
+        auto group = Node::create();
+        scene->addChild(group, g);
+        for (int i = 0; i < 99; ++i) {
+            if (i % 10 == 0) {
+                auto b = ui::Button::create();
+                b->setContentSize({60, 40});
+                b->setPosition(static_cast<float>(40 + i * 12), static_cast<float>(30 + g * 34));
+                b->addClickEventListener([&clicks](Ref*) { ++clicks; });
+                group->addChild(b, i % 3);
+            } else {
+                auto s = Sprite::create();
+                s->setPosition(static_cast<float>(i * 12), static_cast<float>(g * 34));
+                group->addChild(s, i % 3);
+            }
+        }
+    }
+    director.tick(1.0f / 60);
+    for (auto _ : state) {
+        tapAtWorld({40, 30 + 19 * 34});  // a button of the front-most group
+        benchmark::DoNotOptimize(clicks);
+    }
+    state.counters["listeners"] = static_cast<double>(TouchDispatcher::instance().listenerCount());
+    director.end();
+    resetProcessState();
+}
+BENCHMARK(BM_TapThroughScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

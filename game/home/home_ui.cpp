@@ -1,0 +1,116 @@
+// Small screen helpers of the home decoration screens: child lookup by pool entry, texts, buttons.
+#include "game/home/home_ui.h"
+
+#include "engine/nodes/layer.h"
+#include "engine/platform/log.h"
+#include "engine/scenefiles/timeline.h"
+#include "engine/ui/button.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "game/app/string_pool.h"
+#include "game/app/text_tables.h"
+#if __has_include("game/app/theme_styler.h")
+#include "game/app/theme_styler.h"
+#define HOME_HAVE_THEME_SKINS 1
+#endif
+
+namespace game {
+
+engine::Node* homeChildNamed(const engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (engine::Node* n = root->findDescendantByName(name)) return n;
+    ENGINE_LOG_WARN("missing child %s in %s", name.c_str(), root->getName().c_str());
+    return nullptr;
+}
+
+engine::Node* homeChild(const engine::Node* root, int entry, int k) {
+    return homeChildNamed(root, k >= 0 ? poolStringWith(entry, k) : poolString(entry));
+}
+
+engine::Node* homeChildPath(const engine::Node* root, std::initializer_list<int> entries) {
+    const engine::Node* at = root;
+    for (int e : entries) {
+        if (!at) return nullptr;
+        engine::Node* next = at->getChildByName(poolString(e));
+        if (!next) {
+            ENGINE_LOG_WARN("missing child %s in %s", poolString(e).c_str(), at->getName().c_str());
+            return nullptr;
+        }
+        at = next;
+    }
+    return const_cast<engine::Node*>(at);
+}
+
+void homeSetText(engine::Node* node, const std::string& text) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) {
+        t->setString(text);
+    } else if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(node)) {
+        b->setString(text);
+    } else if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+        button->setTitleText(text);
+    }
+}
+
+void homeSetPercent(engine::Node* node, float percent) {
+    if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(node)) bar->setPercent(percent);
+}
+
+void homeSetEnabled(engine::Node* node, bool enabled) {
+    if (auto* w = dynamic_cast<engine::ui::Widget*>(node)) w->setEnabled(enabled);
+}
+
+void homeBindButton(engine::Node* node, int tag, std::function<void(int)> onRelease) {
+    auto* button = dynamic_cast<engine::ui::Button*>(node);
+    if (!button) return;
+    button->setTag(tag);
+    button->setPressedActionEnabled(true);
+    button->setPressedScale(0.95f);
+    button->setPressedColor({180, 180, 180});
+    button->addTouchEventListener([fn = std::move(onRelease)](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::Ended) return;
+        if (auto* b = dynamic_cast<engine::Node*>(sender)) fn(b->getTag());
+    });
+}
+
+// The skins change no behaviour; until the theme styling exists the scene file's look stays.
+void homeStyleCloseButton(engine::Node* node) {
+#ifdef HOME_HAVE_THEME_SKINS
+    if (auto* b = dynamic_cast<engine::ui::Button*>(node)) styleCloseButton(b);
+#else
+    (void)node;
+#endif
+}
+
+void homeStyleButton85(engine::Node* node) {
+#ifdef HOME_HAVE_THEME_SKINS
+    if (auto* b = dynamic_cast<engine::ui::Button*>(node)) styleButton85(b);
+#else
+    (void)node;
+#endif
+}
+
+void homeAddDim(engine::Node* holder, int alpha) {
+    if (!holder) return;
+    auto dim = engine::LayerColor::create({0, 0, 0, static_cast<std::uint8_t>(alpha)});
+    dim->setContentSize(holder->getContentSize());
+    dim->setScale(1.2f);
+    holder->addChild(dim, -1);
+}
+
+void homeShowTitle(engine::Node* picture, engine::Node* text) {
+    const bool pictures = storedLanguageIndex() == 0;
+    if (picture) picture->setVisible(pictures);
+    if (text) text->setVisible(!pictures);
+}
+
+void homePlayFrames(engine::Node* root, int from, int to, bool loop) {
+    if (engine::Timeline* t = engine::timelineOf(root)) t->gotoFrameAndPlay(from, to, loop);
+}
+
+bool homeAddOnce(engine::Node* parent, const engine::RefPtr<engine::Node>& popup, const std::string& name, int z) {
+    if (!parent || !popup || parent->getChildByName(name)) return false;
+    parent->addChild(popup, z, name);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+// Reward flights in virtual time: the coin shower's portions, arrival grants, and grants of cut flights.
+#include "game/progress/reward_flight.h"
+
+#include "engine/core/director.h"
+#include "engine/nodes/scene.h"
+#include "game/progress/coins.h"
+#include "game/progress/curve_points.h"
+#include "game/progress/item_inventory.h"
+#include "progress_test_util.h"
+
+namespace {
+
+using progress_test::PostRecorder;
+
+class RewardFlightTest : public progress_test::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        store().setInt("gold_count", 0);
+        popup_ = engine::Node::create();
+        scene()->addChild(popup_);
+    }
+    engine::RefPtr<engine::Node> popup_;
+};
+
+TEST_F(RewardFlightTest, CurvePointsBendToTheirSide) {
+    for (int i = 0; i < 20; ++i) {
+        const engine::Vec2 left = game::randomCurveControlPoint({0, 0}, {100, 0});
+        EXPECT_NEAR(left.x, 50, 0.01);
+        EXPECT_LE(left.y, -15 + 0.01);
+        EXPECT_GE(left.y, -35 - 0.01);
+        const engine::Vec2 right = game::randomCoinCurvePoint({0, 0}, {100, 0});
+        EXPECT_GE(right.y, 15 - 0.01);
+        EXPECT_LE(right.y, 35 + 0.01);
+    }
+    for (auto fn : {game::randomCurveControlPoint, game::randomCurveControlPointB, game::randomCoinCurvePoint,
+                    game::randomStarCurvePoint}) {
+        const engine::Vec2 p = fn({7, 9}, {7, 9});
+        EXPECT_FLOAT_EQ(p.x, 7);
+        EXPECT_FLOAT_EQ(p.y, 9);
+    }
+}
+
+TEST_F(RewardFlightTest, ShowerCreditsPortionsAsCoinsArriveAndTheRestAtTheEnd) {
+    PostRecorder posts({"gold_count_change"});
+    game::showCoinsFlyEffect(popup_.get(), {100, 100}, {600, 600}, 25);
+    advance(1.45);
+    EXPECT_EQ(game::getCoins(), 0) << "no coin has arrived yet";
+    std::vector<int> seen;
+    for (int f = 0; f < 150; ++f) {
+        advanceFrames(1);
+        if (seen.empty() || seen.back() != game::getCoins()) seen.push_back(game::getCoins());
+    }
+    EXPECT_EQ(game::getCoins(), 25);
+    for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i] % 2, 0) << "portions of 2";
+    EXPECT_EQ(posts.posts.size(), 13u) << "twelve portions and the rest";
+    advance(1);
+    EXPECT_EQ(game::getCoins(), 25);
+}
+
+TEST_F(RewardFlightTest, SmallShowerPaysEverythingAtTheEnd) {
+    game::showCoinsFlyEffect(popup_.get(), {0, 0}, {10, 10}, 5);
+    advance(1.55);
+    EXPECT_EQ(game::getCoins(), 0);
+    advance(0.6);
+    EXPECT_EQ(game::getCoins(), 5) << "between 1.6 and 2.1 s";
+}
+
+TEST_F(RewardFlightTest, ClosingThePopupMidFlightPaysOnceAtOnce) {
+    game::showCoinsFlyEffect(popup_.get(), {0, 0}, {500, 0}, 1000);
+    advance(0.5);
+    popup_->removeFromParent();
+    popup_ = nullptr;
+    EXPECT_EQ(game::getCoins(), 1000);
+    advance(3);
+    EXPECT_EQ(game::getCoins(), 1000);
+}
+
+TEST_F(RewardFlightTest, ItemFlightGrantsOnArrivalOrWhenCut) {
+    game::showItemAddEffect(game::kItemBooster3, popup_.get(), {0, 0}, {300, 300}, 4, 1.0f, true, true);
+    advance(0.7);
+    EXPECT_EQ(game::getItemCount(game::kItemBooster3), 3);
+    advance(0.2);
+    EXPECT_EQ(game::getItemCount(game::kItemBooster3), 7);
+    EXPECT_TRUE(popup_->getChildren().empty()) << "the icon removed itself";
+
+    game::showItemDescriptionEffect(game::kItemUndo, popup_.get(), {0, 0}, {300, 300}, 2, 1.0f, false);
+    advance(0.3);
+    popup_->removeFromParent();
+    EXPECT_EQ(game::getItemCount(game::kItemUndo), 5);
+    advance(1);
+    EXPECT_EQ(game::getItemCount(game::kItemUndo), 5);
+
+    // A kind without an icon is still paid.
+    game::showItemAddEffect(game::kItemFarmCash, scene(), {0, 0}, {1, 1}, 9, 1.0f, false, false);
+    EXPECT_EQ(store().getString("farm_config").substr(0, 5), "0*0*9");
+}
+
+}  // namespace
