@@ -175,7 +175,7 @@ std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
             before.push_back(e);
         } else if (e.fixed > 0) {
             after.push_back(e);
-        } else if (e.node) {
+        } else if (e.node && !e.node->isPaused()) {  // a paused node's listeners wait with it
             byNode[e.node].push_back(&e);
         }
     }

@@ -23,8 +23,9 @@ class TouchDispatcher {
 public:
     static TouchDispatcher& instance();
 
-    // Bound to a node: heard only while the node is in the running scene, front-most node first;
-    // dropped when the node is destroyed. Listeners of one node keep the order they were added in.
+    // Bound to a node: heard only while the node is in the running scene and not paused, front-most
+    // node first; dropped when the node is destroyed. Listeners of one node keep the order they were
+    // added in.
     void addListener(TouchListener* listener, Node* node);
     void addListener(MultiTouchListener* listener, Node* node);
     // Not bound to a node: a negative priority is heard before every node, a positive one after;

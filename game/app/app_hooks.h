@@ -76,7 +76,7 @@ engine::RefPtr<engine::Scene> createLevelScene();
 // The coin store popup (the store registers it); "show_coins_store" adds it as "LayerStoreCoins".
 void setCoinStoreFactory(PopupFactory f);
 engine::RefPtr<engine::Node> createCoinStore();
-// The house ad popup; the base scene adds it when houseAdPending is set.
+// Replaces the house ad popup (HouseAdPopup by default); the base scene adds it when houseAdPending is set.
 void setHouseAdPopupFactory(PopupFactory f);
 engine::RefPtr<engine::Node> createHouseAdPopup();
 

@@ -6,6 +6,7 @@
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "game/app/rewarded_video.h"
+#include "game/app/shared_popups.h"
 
 namespace game {
 
@@ -23,12 +24,17 @@ bool BaseGameScene::init() {
 
 void BaseGameScene::tickPurchases() {
     checkPurchases(this);
-    if (houseAdPending.load()) {
-        if (auto ad = createHouseAdPopup()) {
-            houseAdPending = false;
-            if (!getChildByName("LayerHouseAd")) addChild(ad.get(), 10, "LayerHouseAd");
-        }
-    }
+    showHouseAd(this);
+}
+
+bool showHouseAd(engine::Node* parent) {
+    if (!parent || !houseAdPending.load() || parent->getChildByName(HouseAdPopup::kNodeName)) return false;
+    auto ad = createHouseAdPopup();
+    if (!ad) ad = Popup::create<HouseAdPopup>();
+    if (!ad) return false;
+    houseAdPending = false;
+    parent->addChild(ad.get(), 10, HouseAdPopup::kNodeName);
+    return true;
 }
 
 void BaseGameScene::openCoinStore() {

@@ -19,4 +19,8 @@ protected:
     BaseGameScene() = default;
 };
 
+// When houseAdPending is set: clears it and adds the house ad to parent (once); the base scene's
+// tick and the level's retry popup call it. True when it showed.
+bool showHouseAd(engine::Node* parent);
+
 }  // namespace game

@@ -72,14 +72,21 @@ bool HomeScene::init() {
     addChild(rightColumn_, 2);
     addChild(bottomBar_, 2);
 
-    // Build order: rotation, widgets, meta game, icons, guide; features hook in at their stage.
+    // Build order: rotation, widgets, meta game, then the icon columns, guide; each feature's step
+    // runs at its stage, and each icon column is built when its stage is reached.
+    struct Builtin {
+        int stage;
+        void (HomeScene::*build)();
+    };
+    const Builtin builtins[] = {{kHomeBuildEventIcons, &HomeScene::updateEventIcons},
+                                {kHomeBuildRightIcons, &HomeScene::buildRightIcons},
+                                {kHomeBuildBottomIcons, &HomeScene::refreshBottomIcons}};
+    std::size_t next = 0;
     for (auto& step : detail::homeBuildSteps().ordered()) {
-        if (step.order == kHomeBuildEventIcons && eventColumn_->getChildrenCount() == 0) updateEventIcons();
+        while (next < std::size(builtins) && builtins[next].stage <= step.order) (this->*builtins[next++].build)();
         step.fn(*this);
     }
-    if (eventColumn_->getChildrenCount() == 0) updateEventIcons();
-    if (rightColumn_->getChildrenCount() == 0) buildRightIcons();
-    if (bottomBar_->getChildrenCount() == 0) refreshBottomIcons();
+    while (next < std::size(builtins)) (this->*builtins[next++].build)();
 
     blocker_ = engine::Node::create();
     blocker_->setName("TouchBlocker");

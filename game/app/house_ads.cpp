@@ -3,6 +3,7 @@
 
 #include "engine/base/process_state.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,15 @@ const HouseAd* pickHouseAd(int id) {
         id = 0;
     }
     return &gTable[static_cast<std::size_t>(id)];
+}
+
+int nextHouseAdIndex() {
+    auto& s = engine::Settings::instance();
+    const int size = static_cast<int>(gTable.size());
+    int i = s.getInt("house_ad_index", 0);
+    if (i < 0 || i >= size) i = 0;
+    s.setInt("house_ad_index", size ? (i + 1) % size : 0);
+    return i;
 }
 
 }  // namespace game

@@ -16,4 +16,8 @@ const std::vector<HouseAd>& houseAdTable();
 // and gives the first entry (null only while the table is empty).
 const HouseAd* pickHouseAd(int id);
 
+// The ad to show next: "house_ad_index" (kept to the table), moved on by one each show.
+int nextHouseAdIndex();
+constexpr int kRequestOpenHouseAd = 4;  // the Java request that opens the shown app's store page
+
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
+#include "game/app/house_ads.h"
+#include "game/app/java_bridge.h"
 #include "game/app/sound.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
@@ -135,6 +137,21 @@ bool LanguagesPopup::init() {
                 changeLanguage(tag - kFirstLanguageTag);
                 close();
             });
+    return true;
+}
+
+bool HouseAdPopup::init() {
+    const HouseAd* ad = pickHouseAd(nextHouseAdIndex());
+    if (!ad || !Popup::init(kSceneFile)) return false;
+    package_ = ad->package;
+    if (auto* image = childAs<engine::ui::ImageView>("Panel_Main/Image_Ad")) image->loadTexture(ad->picture);
+    onTags({1}, [this](int tag) {
+        if (!takeFirstTap(tag)) return;
+        playSoundEffect(kClickSound);
+        logString("house ad: " + package_);
+        sendJavaMessage(kRequestOpenHouseAd);
+        close();
+    });
     return true;
 }
 

@@ -56,6 +56,20 @@ public:
     const char* typeName() const override { return "LanguagesPopup"; }
 };
 
+// The house ad of one of our other apps: its banner; install (tag 1) asks the Java part to open
+// its store page and closes.
+class HouseAdPopup : public Popup {
+public:
+    static constexpr const char* kSceneFile = "popup/house_ad.csb";
+    static constexpr const char* kNodeName = "LayerHouseAd";
+    bool init();
+    const std::string& package() const { return package_; }
+    const char* typeName() const override { return "HouseAdPopup"; }
+
+private:
+    std::string package_;
+};
+
 // The flag picture of a language: "note/concurrent/menu_bg13_ui_" + (index + 1) + ".png".
 std::string languageFlagPicture(int index);
 

@@ -22,14 +22,13 @@ namespace {
 
 constexpr const char* kCatalog = "fat_decorate_home.csv";
 
-// Loads a popup's scene file into `layer` at z 1, centred, with the 220 dim on its child entry 2.
-engine::RefPtr<engine::Node> loadPopupScene(engine::Node* layer, int fileEntry) {
-    engine::LoadedScene scene = engine::loadSceneWithTimeline(poolString(fileEntry));
-    if (!scene) return nullptr;
-    layer->addChild(scene.root, 1);
-    scene.root->setPositionX(static_cast<float>(layoutShiftX()));
-    homeAddDim(homeChild(scene.root.get(), 2), 220);
-    return scene.root;
+// The found-piece popups' frame: their own sounds, the 220 dim.
+PopupFrame collectFrame(const char* sound, int openTo) {
+    PopupFrame f;
+    f.openSound = sound;
+    f.openTo = openTo;
+    f.backdropAlpha = 220;
+    return f;
 }
 
 void showFoundPicture(engine::Node* item) {
@@ -42,17 +41,11 @@ void showFoundPicture(engine::Node* item) {
 
 }  // namespace
 
-engine::RefPtr<HomeCollectItemPopup> HomeCollectItemPopup::create() {
-    engine::RefPtr<HomeCollectItemPopup> p(new HomeCollectItemPopup());
-    if (!p->init()) return nullptr;
-    return p;
-}
+engine::RefPtr<HomeCollectItemPopup> HomeCollectItemPopup::create() { return Popup::create<HomeCollectItemPopup>(); }
 
 bool HomeCollectItemPopup::init() {
-    playSoundEffect("glassIsLan_gui_flower");
-    root_ = loadPopupScene(this, 2169);
-    if (!root_) return false;
-    panel_ = homeChild(root_.get(), 3);
+    if (!Popup::init(poolString(2169), collectFrame("glassIsLan_gui_flower", 50))) return false;
+    panel_ = homeChild(root(), 3);
     if (!panel_) return false;
 
     if (engine::Node* titleBox = homeChild(panel_, 2173)) {
@@ -70,7 +63,7 @@ bool HomeCollectItemPopup::init() {
     if (badge_) badge_->setVisible(false);
     button_ = homeChild(panel_, 714);
     if (button_) {
-        homeBindButton(button_, 1, [this](int) { onCollect(); });
+        bindTagged(button_, 1, [this](int) { onCollect(); });
         homeSetEnabled(button_, false);
         button_->setScale(0);
         homeStyleButton85(button_);
@@ -79,7 +72,6 @@ bool HomeCollectItemPopup::init() {
 
     reward_ = rollHomeCollectReward(homeItemsFound());
 
-    homePlayFrames(root_.get(), 0, 50);
     runAction(engine::Sequence::create(engine::DelayTime::create(0.25f), engine::CallFunc::create([this] {
                                            if (item_) {
                                                if (engine::Timeline* t = engine::timelineOf(item_))
@@ -163,28 +155,24 @@ void HomeCollectItemPopup::onCollect() {
     runAction(Sequence::create(
         DelayTime::create(0.5f), CallFunc::create([this] {
             playSoundEffect("glassIsLan_cop_parser");
-            homePlayFrames(root_.get(), 180, 204);
+            homePlayFrames(root(), 180, 204);
         }),
         DelayTime::create(0.4f), Hide::create(), DelayTime::create(0.1f), CallFunc::create([this] {
             if (engine::Node* p = getParent()) {
                 if (!p->getChildByName(poolString(2189)))
-                    homeAddOnce(p, HomeCollectCongratsPopup::create(), poolString(2189));
+                    addPopupOnce(p, HomeCollectCongratsPopup::create().get(), poolString(2189));
             }
         }),
         RemoveSelf::create()));
 }
 
 engine::RefPtr<HomeCollectCongratsPopup> HomeCollectCongratsPopup::create() {
-    engine::RefPtr<HomeCollectCongratsPopup> p(new HomeCollectCongratsPopup());
-    if (!p->init()) return nullptr;
-    return p;
+    return Popup::create<HomeCollectCongratsPopup>();
 }
 
 bool HomeCollectCongratsPopup::init() {
-    playSoundEffect("glassIsLan_dee_child");
-    root_ = loadPopupScene(this, 2190);
-    if (!root_) return false;
-    engine::Node* panel = homeChild(root_.get(), 3);
+    if (!Popup::init(poolString(2190), collectFrame("glassIsLan_dee_child", 25))) return false;
+    engine::Node* panel = homeChild(root(), 3);
     engine::Node* item = panel ? homeChild(panel, 1619) : nullptr;
     showFoundPicture(item);
 
@@ -197,7 +185,6 @@ bool HomeCollectCongratsPopup::init() {
             Spawn::create(JumpTo::create(flight_, target, 120, 1), ScaleTo::create(flight_, 0.35f)),
             CallFunc::create([] { playSoundEffect("glassIsLan_con_else"); }), Hide::create()));
     }
-    homePlayFrames(root_.get(), 0, 25);
     engine::Node* itemRef = item;
     runAction(Sequence::create(DelayTime::create(25.0f / 60), CallFunc::create([itemRef] {
                                    if (!itemRef) return;
@@ -213,9 +200,9 @@ void HomeCollectCongratsPopup::openBuildPanel() {
     engine::Node* parent = getParent();
     if (!parent) return;
     if (HomeScreenStatics::m_index == 0) {
-        if (!parent->getChildByName(poolString(91))) homeAddOnce(parent, LivingRoomBuildPanel::create(), poolString(91));
+        if (!parent->getChildByName(poolString(91))) addPopupOnce(parent, LivingRoomBuildPanel::create().get(), poolString(91));
     } else if (!parent->getChildByName(poolString(2072))) {
-        homeAddOnce(parent, DiningRoomBuildPanel::create(), poolString(2072));
+        addPopupOnce(parent, DiningRoomBuildPanel::create().get(), poolString(2072));
     }
 }
 

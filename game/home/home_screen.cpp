@@ -46,11 +46,7 @@ std::string blockPicture(int kind) {
 
 }  // namespace
 
-engine::RefPtr<HomeScreen> HomeScreen::create() {
-    engine::RefPtr<HomeScreen> screen(new HomeScreen());
-    if (!screen->init()) return nullptr;
-    return screen;
-}
+engine::RefPtr<HomeScreen> HomeScreen::create() { return Popup::create<HomeScreen>(); }
 
 std::string HomeScreen::nodeName() { return poolString(kNameEntry); }
 
@@ -68,15 +64,10 @@ bool HomeScreen::init() {
     n_ = homeGridSide(m_index, homeItemsFound());
     s_ = homeBoardScale(n_);
 
-    playSoundEffect("glassIsLan_ano_northern");
-    engine::LoadedScene scene = engine::loadSceneWithTimeline(poolString(kSceneEntry));
-    if (!scene) return false;
-    root_ = scene.root;
-    addChild(root_);
-    root_->setPositionX(static_cast<float>(layoutShiftX()));
-    homeAddDim(homeChild(root_.get(), 2), 170);
-    scene.timeline->gotoFrameAndPlay(0, 50, false);
-    panel_ = homeChild(root_.get(), 3);
+    PopupFrame frame;
+    frame.openTo = 50;
+    if (!Popup::init(poolString(kSceneEntry), frame)) return false;
+    panel_ = homeChild(root(), 3);
     if (!panel_) return false;
     layoutForWidth();
 
@@ -124,29 +115,29 @@ void HomeScreen::layoutForWidth() {
 void HomeScreen::bindWidgets() {
     auto handler = [this](int tag) { onHomeButton(tag); };
     closeButton_ = homeChildPath(panel_, {2028, 7});
-    homeBindButton(closeButton_, kClose, handler);
-    homeBindButton(homeChildPath(panel_, {2030, 327}), kHelp, handler);
+    bindTagged(closeButton_, kClose, handler);
+    bindTagged(homeChildPath(panel_, {2030, 327}), kHelp, handler);
     engine::Node* sign = homeChild(panel_, 2039);
-    homeBindButton(sign, kSignBoard, handler);
+    bindTagged(sign, kSignBoard, handler);
     if (sign) homeSetText(homeChildNamed(sign, "text"), localizedFromCatalog(kCatalog, 18));
     engine::Node* tickets = homeChild(panel_, 19);
-    homeBindButton(tickets, kTickets, handler);
+    bindTagged(tickets, kTickets, handler);
     ticketText_ = tickets ? homeChild(tickets, 479) : nullptr;
     engine::Node* getTickets = homeChild(panel_, 352);
-    homeBindButton(getTickets, kTickets, handler);
+    bindTagged(getTickets, kTickets, handler);
     if (getTickets) {
         getTickets->setLocalZOrder(2);
         homeSetText(homeChild(getTickets, 353), localizedFromCatalog(kCatalog, 15));
     }
     engine::Node* build = homeChild(panel_, 2054);
-    homeBindButton(build, kBuild, handler);
+    bindTagged(build, kBuild, handler);
     if (build) {
         homeShowTitle(homeChild(build, 2055), homeChild(build, 2056));
         homeSetText(homeChild(build, 2056), localizedFromCatalog(kCatalog, 21));
         foundText_ = homeChild(build, 2057);
     }
     engine::Node* offer = homeChild(panel_, 2044);
-    homeBindButton(offer, kOffer, handler);
+    bindTagged(offer, kOffer, handler);
     if (offer) {
         offer->setLocalZOrder(2);
         homeSetText(homeChild(offer, 1381), localizedFromCatalog(kCatalog, 22));
@@ -159,8 +150,8 @@ void HomeScreen::bindWidgets() {
         progressText_ = homeChild(phaseStrip_, 2053);
     }
     if (auto* frame = homeChild(panel_, 2063)) frame->setLocalZOrder(2);
-    guide1_ = homeChild(root_.get(), 2066);
-    guide2_ = homeChild(root_.get(), 2067);
+    guide1_ = homeChild(root(), 2066);
+    guide2_ = homeChild(root(), 2067);
     showGuideNodes(false);
 
     board_ = homeChild(panel_, 2058);
@@ -442,9 +433,9 @@ void HomeScreen::resumeFoundPiece() {
     if (!parent) return;
     if (state == kHomeFoundUnpaid) {
         if (!parent->getChildByName(poolString(2075)) && !parent->getChildByName(poolString(2189)))
-            homeAddOnce(parent, HomeCollectItemPopup::create(), poolString(2075));
+            addPopupOnce(parent, HomeCollectItemPopup::create().get(), poolString(2075));
     } else if (!parent->getChildByName(poolString(2189))) {
-        homeAddOnce(parent, HomeCollectCongratsPopup::create(), poolString(2189));
+        addPopupOnce(parent, HomeCollectCongratsPopup::create().get(), poolString(2189));
     }
 }
 
@@ -480,9 +471,9 @@ void HomeScreen::onHomeButton(int tag) {
         if (!parent) break;
         if (m_index == 0) {
             if (!parent->getChildByName(poolString(91)))
-                homeAddOnce(parent, LivingRoomBuildPanel::create(), poolString(91));
+                addPopupOnce(parent, LivingRoomBuildPanel::create().get(), poolString(91));
         } else if (!parent->getChildByName(poolString(2072))) {
-            homeAddOnce(parent, DiningRoomBuildPanel::create(), poolString(2072));
+            addPopupOnce(parent, DiningRoomBuildPanel::create().get(), poolString(2072));
         }
         break;
     case kOffer:
@@ -490,13 +481,16 @@ void HomeScreen::onHomeButton(int tag) {
         break;
     case kClose:
     default:
-        busy_ = true;
-        homeSetEnabled(closeButton_, false);
-        playSoundEffect("glassIsLan_cop_parser");
-        homePlayFrames(root_.get(), 80, 100);
-        runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3), engine::RemoveSelf::create()));
+        close();
         break;
     }
+}
+
+void HomeScreen::close() {
+    if (busy_ || isClosing()) return;
+    busy_ = true;
+    homeSetEnabled(closeButton_, false);
+    Popup::close();
 }
 
 void HomeScreen::onHomeShopRequest() { openOnce(createHomePopup(HomePopupKind::Shop), 2068); }
@@ -505,7 +499,7 @@ void HomeScreen::openOnce(const engine::RefPtr<engine::Node>& popup, int nameEnt
     engine::Node* parent = getParent();
     if (!parent || parent->getChildByName(poolString(nameEntry))) return;
     if (!popup) return;  // not built yet: createHomePopup logged it
-    homeAddOnce(parent, popup, poolString(nameEntry));
+    addPopupOnce(parent, popup.get(), poolString(nameEntry));
 }
 
 bool HomeScreen::showHomeChapterIntro() {
@@ -520,7 +514,8 @@ void HomeScreen::setupTouch() {
     auto listener = engine::TouchListener::create();
     listener->onTouchBegan = [this](engine::Touch* t) { return onHomeTouchBegan(t->getLocation()); };
     listener->onTouchEnded = [this](engine::Touch*) { onHomeTouchEnded(); };
-    engine::TouchDispatcher::instance().addListener(listener, this);
+    // On the board, in front of the popup's own modal listener.
+    engine::TouchDispatcher::instance().addListener(listener, board_ ? board_ : this);
 }
 
 void HomeScreen::showGuideNodes(bool visible) {

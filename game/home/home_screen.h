@@ -1,12 +1,14 @@
 // HomeScreen: the home decoration board of covered blocks over the hidden piece.
 #pragma once
+#include <functional>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/fx/skeleton_node.h"
 #include "engine/nodes/sprite.h"
-#include "engine/nodes/layer.h"
+#include "engine/ui/button.h"
+#include "game/app/popup.h"
 #include "game/home/home_board_state.h"
 #include "game/home/home_event_state.h"
 
@@ -21,7 +23,7 @@ struct DecorateBlockData {
     int kind = 1;  // 1..4
 };
 
-class HomeScreen : public engine::Layer, public HomeScreenStatics {
+class HomeScreen : public Popup, public HomeScreenStatics {
 public:
     enum Tag { kClose = 0, kHelp = 1, kSignBoard = 2, kTickets = 3, kBuild = 4, kOffer = 5 };
 
@@ -32,6 +34,8 @@ public:
 
     bool init();
     ~HomeScreen() override;
+    // Ignored while busy, like every button of the board.
+    void close() override;
     const char* typeName() const override { return "HomeScreen"; }
 
     void refreshHomeScreen();
@@ -61,11 +65,19 @@ public:
     const HomeShapeMap& shapeMap() const { return map_; }
     int gridSide() const { return n_; }
     engine::Node* board() const { return board_; }
-    engine::Node* sceneRoot() const { return root_.get(); }
+    engine::Node* sceneRoot() const { return root(); }
     engine::Sprite* itemSprite() const { return item_.get(); }
 
 private:
+    friend class Popup;
     HomeScreen() = default;
+    // A scene button under its tag, with the popup's press feedback.
+    void bindTagged(engine::Node* node, int tag, std::function<void(int)> fn) {
+        if (auto* b = dynamic_cast<engine::ui::Button*>(node)) {
+            b->setTag(tag);
+            bindButton(b, std::move(fn));
+        }
+    }
     void bindWidgets();
     void layoutForWidth();
     void showRoomNodes();
@@ -79,7 +91,6 @@ private:
     void showGuideNodes(bool visible);
     void setupTouch();
 
-    engine::RefPtr<engine::Node> root_;
     engine::Node* panel_ = nullptr;
     engine::Node* board_ = nullptr;
     engine::Node* itemLayer_ = nullptr;

@@ -1,7 +1,6 @@
 // Small screen helpers of the home decoration screens: child lookup by pool entry, texts, buttons.
 #include "game/home/home_ui.h"
 
-#include "engine/nodes/layer.h"
 #include "engine/platform/log.h"
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
@@ -59,19 +58,6 @@ void homeSetEnabled(engine::Node* node, bool enabled) {
     if (auto* w = dynamic_cast<engine::ui::Widget*>(node)) w->setEnabled(enabled);
 }
 
-void homeBindButton(engine::Node* node, int tag, std::function<void(int)> onRelease) {
-    auto* button = dynamic_cast<engine::ui::Button*>(node);
-    if (!button) return;
-    button->setTag(tag);
-    button->setPressedActionEnabled(true);
-    button->setPressedScale(0.95f);
-    button->setPressedColor({180, 180, 180});
-    button->addTouchEventListener([fn = std::move(onRelease)](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::Ended) return;
-        if (auto* b = dynamic_cast<engine::Node*>(sender)) fn(b->getTag());
-    });
-}
-
 // The skins change no behaviour; until the theme styling exists the scene file's look stays.
 void homeStyleCloseButton(engine::Node* node) {
 #ifdef HOME_HAVE_THEME_SKINS
@@ -89,14 +75,6 @@ void homeStyleButton85(engine::Node* node) {
 #endif
 }
 
-void homeAddDim(engine::Node* holder, int alpha) {
-    if (!holder) return;
-    auto dim = engine::LayerColor::create({0, 0, 0, static_cast<std::uint8_t>(alpha)});
-    dim->setContentSize(holder->getContentSize());
-    dim->setScale(1.2f);
-    holder->addChild(dim, -1);
-}
-
 void homeShowTitle(engine::Node* picture, engine::Node* text) {
     const bool pictures = storedLanguageIndex() == 0;
     if (picture) picture->setVisible(pictures);
@@ -105,12 +83,6 @@ void homeShowTitle(engine::Node* picture, engine::Node* text) {
 
 void homePlayFrames(engine::Node* root, int from, int to, bool loop) {
     if (engine::Timeline* t = engine::timelineOf(root)) t->gotoFrameAndPlay(from, to, loop);
-}
-
-bool homeAddOnce(engine::Node* parent, const engine::RefPtr<engine::Node>& popup, const std::string& name, int z) {
-    if (!parent || !popup || parent->getChildByName(name)) return false;
-    parent->addChild(popup, z, name);
-    return true;
 }
 
 }  // namespace game

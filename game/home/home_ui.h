@@ -1,11 +1,9 @@
 // Small screen helpers of the home decoration screens: child lookup by pool entry, texts, buttons.
 #pragma once
-#include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "engine/base/math.h"
-#include "engine/base/ref.h"
 
 namespace engine {
 class Node;
@@ -24,19 +22,12 @@ engine::Node* homeChildNamed(const engine::Node* root, const std::string& name);
 void homeSetText(engine::Node* node, const std::string& text);  // Text, TextBMFont or a button title
 void homeSetPercent(engine::Node* node, float percent);          // LoadingBar
 void homeSetEnabled(engine::Node* node, bool enabled);           // Button
-// Press feedback (0.95 and grey while held), the action with the button's tag on release.
-void homeBindButton(engine::Node* button, int tag, std::function<void(int)> onRelease);
 // The theme skins of the close button and of button style 85 (look only).
 void homeStyleCloseButton(engine::Node* button);
 void homeStyleButton85(engine::Node* button);
-// Adds the black dim of the popup frame to `holder`, sized to it and scaled 1.2.
-void homeAddDim(engine::Node* holder, int alpha);
 // Shows the picture when the stored language index is 0, the text otherwise.
 void homeShowTitle(engine::Node* picture, engine::Node* text);
 // Plays frames from..to once on the node's timeline; nothing when it has none.
 void homePlayFrames(engine::Node* root, int from, int to, bool loop = false);
-// Adds the popup under `name` unless the parent already has a child of that name. True when added.
-bool homeAddOnce(engine::Node* parent, const engine::RefPtr<engine::Node>& popup, const std::string& name,
-                 int z = 0);
 
 }  // namespace game

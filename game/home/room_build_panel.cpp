@@ -40,17 +40,9 @@ std::string roomPieceFile(const char* prefix, int k, const char* layer, const ch
     return name;
 }
 
-engine::RefPtr<LivingRoomBuildPanel> LivingRoomBuildPanel::create() {
-    engine::RefPtr<LivingRoomBuildPanel> p(new LivingRoomBuildPanel());
-    if (!p->init()) return nullptr;
-    return p;
-}
+engine::RefPtr<LivingRoomBuildPanel> LivingRoomBuildPanel::create() { return Popup::create<LivingRoomBuildPanel>(); }
 
-engine::RefPtr<DiningRoomBuildPanel> DiningRoomBuildPanel::create() {
-    engine::RefPtr<DiningRoomBuildPanel> p(new DiningRoomBuildPanel());
-    if (!p->init()) return nullptr;
-    return p;
-}
+engine::RefPtr<DiningRoomBuildPanel> DiningRoomBuildPanel::create() { return Popup::create<DiningRoomBuildPanel>(); }
 
 int RoomBuildPanel::builtCount() const { return spec_.room == 0 ? livingRoomBuilt() : diningRoomBuilt(); }
 
@@ -65,16 +57,12 @@ engine::SkeletonNode* RoomBuildPanel::pieceSkeleton(int k) const {
 }
 
 bool RoomBuildPanel::init() {
-    playSoundEffect("glassIsLan_ano_northern");
-    engine::LoadedScene scene = engine::loadSceneWithTimeline(poolString(spec_.sceneEntry));
-    if (!scene) return false;
-    root_ = scene.root;
-    addChild(root_, 1);
-    root_->setPositionX(static_cast<float>(layoutShiftX()));
-    homeAddDim(homeChild(root_.get(), 2), 220);
-    scene.timeline->gotoFrameAndPlay(0, 40, false);
+    PopupFrame frame;
+    frame.openTo = 40;
+    frame.backdropAlpha = 220;
+    if (!Popup::init(poolString(spec_.sceneEntry), frame)) return false;
 
-    panel_ = homeChild(root_.get(), 3);
+    panel_ = homeChild(root(), 3);
     header_ = panel_ ? homeChild(panel_, 328) : nullptr;
     container_ = panel_ ? homeChild(panel_, 324) : nullptr;
     if (!panel_ || !header_ || !container_) return false;
@@ -105,15 +93,15 @@ bool RoomBuildPanel::init() {
         holder->setPositionX(holder->getPositionX() + static_cast<float>(layoutShiftX()));
         close_ = homeChild(holder, 7);
     }
-    homeBindButton(close_, kClose, [this](int tag) { onButton(tag); });
+    bindTagged(close_, kClose, [this](int tag) { onButton(tag); });
     homeStyleCloseButton(close_);
     door_ = homeChild(container_, 2213);
     switch_ = door_ ? homeChild(door_, 240) : nullptr;
-    homeBindButton(switch_, kSwitch, [this](int tag) { onButton(tag); });
+    bindTagged(switch_, kSwitch, [this](int tag) { onButton(tag); });
     engine::Node* open = door_ ? homeChildNamed(door_, "open") : nullptr;
     if (spec_.room == 0) {
         if (open) open->setVisible(false);
-        highlight_ = homeChild(root_.get(), 2066);
+        highlight_ = homeChild(root(), 2066);
         if (highlight_) highlight_->setVisible(false);
         if (built > 20) {
             homeSetEnabled(switch_, true);
@@ -215,7 +203,7 @@ void RoomBuildPanel::recordFoundPiece() {
         homeSetEnabled(close_, true);
         Node* parent = getParent();
         if (parent && !parent->getChildByName(poolString(2218))) {
-            if (auto popup = createHomePopup(HomePopupKind::Congrats)) homeAddOnce(parent, popup, poolString(2218));
+            if (auto popup = createHomePopup(HomePopupKind::Congrats)) addPopupOnce(parent, popup.get(), poolString(2218));
         }
     });
     Node* runner = close_ ? close_ : this;
@@ -253,9 +241,7 @@ void RoomBuildPanel::closeBuildPanel() {
         HomeScreenStatics::bReStart = false;
         if (HomeScreen* screen = HomeScreen::find(getParent())) screen->rebuildHomeBoard();
     }
-    homePlayFrames(root_.get(), 80, 100);
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3), engine::RemoveSelf::create()));
-    playSoundEffect("glassIsLan_cop_parser");
+    Popup::close();
 }
 
 void RoomBuildPanel::openOtherPanel() {
@@ -264,13 +250,14 @@ void RoomBuildPanel::openOtherPanel() {
     if (engine::Node* parent = getParent()) {
         if (spec_.room == 0) {
             if (!parent->getChildByName(poolString(DiningRoomBuildPanel::kSpec.nodeNameEntry)))
-                homeAddOnce(parent, DiningRoomBuildPanel::create(), poolString(DiningRoomBuildPanel::kSpec.nodeNameEntry));
+                addPopupOnce(parent, DiningRoomBuildPanel::create().get(), poolString(DiningRoomBuildPanel::kSpec.nodeNameEntry));
         } else if (!parent->getChildByName(poolString(LivingRoomBuildPanel::kSpec.nodeNameEntry))) {
-            homeAddOnce(parent, LivingRoomBuildPanel::create(), poolString(LivingRoomBuildPanel::kSpec.nodeNameEntry));
+            addPopupOnce(parent, LivingRoomBuildPanel::create().get(), poolString(LivingRoomBuildPanel::kSpec.nodeNameEntry));
         }
     }
-    homePlayFrames(root_.get(), 80, 100);
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3), engine::RemoveSelf::create()));
+    // Leaves without the close sound and without rebuilding the board.
+    homePlayFrames(root(), 80, 100);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kPopupRemoveDelay), engine::RemoveSelf::create()));
 }
 
 void LivingRoomBuildPanel::showNextRoomUnlock() {

@@ -1,10 +1,12 @@
 // The room build panels: the living room's and the dining room's pieces, progress and rewards.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/fx/skeleton_node.h"
-#include "engine/nodes/layer.h"
+#include "engine/ui/button.h"
+#include "game/app/popup.h"
 
 namespace game {
 
@@ -26,7 +28,7 @@ struct RoomBuildSpec {
 // Skeleton and atlas names of piece k (1-based); layer "" for one-layer pieces, "_U" or "_D".
 std::string roomPieceFile(const char* prefix, int k, const char* layer, const char* ext);
 
-class RoomBuildPanel : public engine::Layer {
+class RoomBuildPanel : public Popup {
 public:
     enum Tag { kClose = 1, kSwitch = 2 };
 
@@ -38,7 +40,7 @@ public:
     void showPieceNamePopup(engine::Node* parent, engine::Vec2 position, int pieceIndex);
 
     const RoomBuildSpec& spec() const { return spec_; }
-    engine::Node* sceneRoot() const { return root_.get(); }
+    engine::Node* sceneRoot() const { return root(); }
     engine::Node* closeButton() const { return close_; }
     engine::Node* switchButton() const { return switch_; }
     engine::Node* pieceSlot(int k) const;  // 1-based
@@ -49,12 +51,18 @@ public:
 
 protected:
     explicit RoomBuildPanel(const RoomBuildSpec& spec) : spec_(spec) {}
+    // A scene button under its tag, with the popup's press feedback.
+    void bindTagged(engine::Node* node, int tag, std::function<void(int)> fn) {
+        if (auto* b = dynamic_cast<engine::ui::Button*>(node)) {
+            b->setTag(tag);
+            bindButton(b, std::move(fn));
+        }
+    }
     void recordFoundPiece();
     void refreshProgress();
     void openOtherPanel();
 
     RoomBuildSpec spec_;
-    engine::RefPtr<engine::Node> root_;
     engine::Node* panel_ = nullptr;
     engine::Node* header_ = nullptr;
     engine::Node* container_ = nullptr;
@@ -79,6 +87,7 @@ public:
     void enableNextRoomButton();
 
 private:
+    friend class Popup;
     LivingRoomBuildPanel() : RoomBuildPanel(kSpec) {}
 };
 
@@ -89,6 +98,7 @@ public:
     const char* typeName() const override { return "DiningRoomBuildPanel"; }
 
 private:
+    friend class Popup;
     DiningRoomBuildPanel() : RoomBuildPanel(kSpec) {}
 };
 

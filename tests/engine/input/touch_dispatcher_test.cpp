@@ -113,6 +113,14 @@ TEST_F(TouchDispatch, ListenersFollowTheirNode) {
     testsupport::tapAt({1, 1});
     EXPECT_EQ(trace, (std::vector<std::string>{"n:began", "n:ended"}));
 
+    trace.clear();
+    node->pause();  // paused with the node, back on resume
+    testsupport::tapAt({1, 1});
+    EXPECT_TRUE(trace.empty());
+    node->resume();
+    testsupport::tapAt({1, 1});
+    EXPECT_EQ(trace.size(), 2u);
+
     node->removeFromParent();
     node.reset();  // destroyed: its listener goes with it
     EXPECT_EQ(d.listenerCount(), 0u);

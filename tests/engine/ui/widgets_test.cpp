@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "engine/ui/image_view.h"
+#include "engine/nodes/scene.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/loading_bar_action.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -96,6 +98,19 @@ TEST_F(Widgets, LoadingBarPercentAndDirection) {
     EXPECT_EQ(bar->shownRect(), (Rect{0, 0, 125, 20}));
     bar->setDirection(LoadingBar::Direction::Right);
     EXPECT_EQ(bar->shownRect(), (Rect{75, 0, 125, 20}));
+}
+
+TEST_F(Widgets, LoadingBarMovesOverTime) {
+    auto bar = LoadingBar::create("bar.png", 20);
+    scene()->addChild(bar);
+    bar->runAction(LoadingBarTo::create(0.3f, 80));
+    advance(0.15);
+    EXPECT_NEAR(bar->getPercent(), 50, 0.01f);
+    advance(0.15);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 80);
+    bar->runAction(LoadingBarFromTo::create(1.0f, 0, 100));
+    advance(0.25);
+    EXPECT_NEAR(bar->getPercent(), 25, 0.01f);
 }
 
 TEST_F(Widgets, ImageViewKeepsItsPicture) {

@@ -10,6 +10,8 @@
 #include "engine/platform/settings.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
+#include "game/app/house_ads.h"
+#include "game/app/shared_popups.h"
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "support/game_test.h"
@@ -205,6 +207,57 @@ TEST_F(HomeSceneHooks, GatePlayPopupSelectorAndBackgroundTouches) {
     EXPECT_EQ(game::purchaseTargetSelector(), 0);
     game::setPurchaseTargetSelector(1);
     EXPECT_EQ(engine::Settings::instance().getInt("purchase_target_selector"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class HomeBuild : public testsupport::GameTest {};
+
+TEST_F(HomeBuild, StepsAndIconColumnsInStageOrder) {
+    std::vector<std::string> order;
+    auto step = [&](const char* name) { return [&order, name](game::HomeScene&) { order.push_back(name); }; };
+    game::registerHomeBuildStep(game::kHomeBuildGuide, "guide", step("guide"));
+    game::registerHomeBuildStep(game::kHomeBuildRotation, "rotation", step("rotation"));
+    game::registerHomeBuildStep(game::kHomeBuildWidgets, "widgets", step("widgets"));
+    game::registerEventIcon(1, "event icon", [&](game::HomeScene&, engine::Node* column) {
+        order.push_back("event icons");
+        auto icon = engine::Node::create();
+        column->addChild(icon);
+        return icon.get();
+    });
+    game::registerRightIcon(1, "right icon", [&](game::HomeScene&, engine::Node*) {
+        order.push_back("right icons");
+        return static_cast<engine::Node*>(nullptr);
+    });
+    auto home = game::createHomeScene();
+    EXPECT_EQ(order, (std::vector<std::string>{"rotation", "widgets", "event icons", "right icons", "guide"}));
+    EXPECT_EQ(home->eventIconColumn()->getChildrenCount(), 1u);
+}
+
+TEST_F(HomeBuild, HouseAdShowsOnceAndOpensTheStorePage) {
+    game::fillHouseAdTable();
+    auto home = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    game::houseAdPending = true;
+    advance(1.1);
+    auto* ad = dynamic_cast<game::HouseAdPopup*>(home->getChildByName(game::HouseAdPopup::kNodeName));
+    ASSERT_NE(ad, nullptr);
+    EXPECT_FALSE(game::houseAdPending);
+    EXPECT_EQ(ad->package(), game::houseAdTable()[0].package);
+    EXPECT_EQ(engine::Settings::instance().getInt("house_ad_index"), 1);
+    advance(0.5);
+    ASSERT_TRUE(testsupport::tapNode("LayerHouseAd/HouseAdRoot/Panel_Main/Button_Install"));
+    testsupport::tapNode("LayerHouseAd/HouseAdRoot/Panel_Main/Button_Install");
+    EXPECT_EQ(java().messages(), std::vector<int>{game::kRequestOpenHouseAd});
+    advance(0.5);
+    EXPECT_EQ(home->getChildByName(game::HouseAdPopup::kNodeName), nullptr);
+    clearLog();
+    engine::Settings::instance().setInt("house_ad_index", 77);
+    EXPECT_EQ(game::nextHouseAdIndex(), 0) << "a stored index past the table starts again";
+    EXPECT_EQ(game::pickHouseAd(9), &game::houseAdTable()[0]);
+    EXPECT_TRUE(logged("Ad package ID out of range: 9 (max: 2), using index 0"));
 }
 
 }  // namespace

@@ -320,6 +320,18 @@ TEST_F(HomeScreensTest, BuildButtonOpensOnePanelOnly) {
     EXPECT_EQ(panels, 1u);
 }
 
+TEST_F(HomeScreensTest, APanelOverTheBoardKeepsTapsFromItsBlocks) {
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    screen->onHomeButton(HomeScreen::kBuild);
+    advance(1.0);
+    ASSERT_TRUE(named(91));
+    testsupport::tapNode(screen->blocks()[0].sprite.get());
+    advance(1.3);
+    EXPECT_EQ(homeTickets(), 2);
+    EXPECT_EQ(screen->blocks().size(), 4u);
+}
+
 TEST_F(HomeScreensTest, BonusCoinsCutShortAreCreditedOnce) {
     const int coins = getCoins();
     auto holder = engine::Node::create();

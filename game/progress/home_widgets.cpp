@@ -1,0 +1,23 @@
+// Binds the coin counter to their nodes of the home scene's layout.
+#include "engine/nodes/node.h"
+#include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
+#include "game/app/string_pool.h"
+#include "game/progress/coin_counter.h"
+
+namespace game {
+namespace {
+constexpr int kHomeCoinsEntry = 354;
+
+const bool kRegistered = [] {
+    registerHomeBuildStep(kHomeBuildWidgets, "coin counter", [](HomeScene& home) {
+        engine::Node* layout = home.layout();
+        if (!layout) return;
+        if (engine::Node* root = layout->findDescendantByName(poolString(kHomeCoinsEntry))) {
+            attachCoinCounter(root, layout, true);
+        }
+    });
+    return true;
+}();
+}  // namespace
+}  // namespace game
