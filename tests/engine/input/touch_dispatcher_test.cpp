@@ -1,4 +1,5 @@
 // Touch dispatch: front-to-back order, claims, swallowing, node binding, multi-touch, injected taps.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,61 @@ TEST_F(TouchDispatch, ATouchUnderWayEndsEvenWhenDisabled) {
     d.setEnabled(false);
     d.endedAt(0, {1, 1});
     EXPECT_EQ(trace, (std::vector<std::string>{"n:began", "n:ended"}));
+}
+
+// Random touches while handlers add, remove and destroy nodes: nothing may outlive its node
+// (the sanitizers watch) and every touch that ends is forgotten.
+TEST_F(TouchDispatch, SurvivesHandlersThatReshapeTheTree) {
+    auto& d = TouchDispatcher::instance();
+    std::mt19937 rng(7);
+    std::vector<RefPtr<Node>> nodes;
+    int calls = 0;
+    auto addNode = [&] {
+        auto n = Node::create();
+        n->setContentSize({1280, 720});
+        Node* parent = nodes.empty() || rng() % 2 ? scene() : nodes[rng() % nodes.size()].get();
+        parent->addChild(n, static_cast<int>(rng() % 5) - 2);
+        auto l = TouchListener::create();
+        l->setSwallowTouches(rng() % 2);
+        Node* self = n.get();
+        l->onTouchBegan = [&, self](Touch*) {
+            ++calls;
+            if (rng() % 4 == 0) self->removeFromParent();
+            return rng() % 2 == 0;
+        };
+        l->onTouchMoved = [&](Touch*) {
+            ++calls;
+            if (rng() % 6 == 0 && !nodes.empty()) nodes.erase(nodes.begin() + rng() % nodes.size());
+        };
+        l->onTouchEnded = [&](Touch*) { ++calls; };
+        l->onTouchCancelled = [&](Touch*) { ++calls; };
+        d.addListener(l, n.get());
+        nodes.push_back(n);
+    };
+    for (int i = 0; i < 8; ++i) addNode();
+    for (int step = 0; step < 600; ++step) {
+        int id = static_cast<int>(rng() % 3);
+        Vec2 at{static_cast<float>(rng() % 1280), static_cast<float>(rng() % 720)};
+        switch (rng() % 6) {
+        case 0: d.beganAt(id, at); break;
+        case 1:
+        case 2: d.movedTo(id, at); break;
+        case 3: d.endedAt(id, at); break;
+        case 4: addNode(); break;
+        default:
+            if (!nodes.empty()) {
+                auto victim = nodes.begin() + rng() % nodes.size();
+                (*victim)->removeFromParent();
+                nodes.erase(victim);
+            }
+        }
+    }
+    for (int id = 0; id < 3; ++id) d.endedAt(id, {0, 0});
+    EXPECT_EQ(d.activeTouchCount(), 0u);
+    EXPECT_GT(calls, 100);
+    nodes.clear();
+    scene()->removeAllChildren();
+    EXPECT_EQ(d.listenerCount(), 0u);
 }
 
 }  // namespace
