@@ -18,7 +18,6 @@
 #include "game/app/app_startup.h"
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
-#include "game/level/auto_player.h"
 #include "engine/input/touch_dispatcher.h"
 
 namespace host {
@@ -250,10 +249,6 @@ bool Runner::command(const std::string& raw) {
         for (int m : gJava->messages()) out_ << m << "\n";
     } else if (cmd == "events") {
         for (const auto& e : gJava->events()) out_ << e.name << " " << e.fields << "\n";
-    } else if (cmd == "autoplay") {
-        int n = 1;
-        in >> n;
-        for (int i = 0; i < n && i < 1000; ++i) out_ << "autoplay: " << game::autoplayLevel().text() << "\n";
     } else if (cmd == "restart") {
         std::string how;
         in >> how;
