@@ -8,7 +8,8 @@
 #include "game/app/formats.h"
 #include "game/app/game_clock.h"
 #include "game/app/string_pool.h"
-#include "game/app/text_tables.h"
+#include "game/app/text_setters.h"
+#include "game/app/theme_styler.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/lives_popup.h"
 #include "game/progress/lives_state.h"
@@ -48,6 +49,7 @@ void LivesCounter::attach(engine::Node* root, engine::Node* holder) {
         badge_ = engine::findChild(button, poolString(kBadgeHolderEntry) + "/" + poolString(kBadgeEntry));
         time_ = engine::findChildAs<engine::ui::Text>(button, poolString(kTimeTextEntry));
         count_ = engine::findChildAs<engine::ui::Text>(button, poolString(kCountTextEntry));
+        styleCoinCountText(time_);
         button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
             auto* b = static_cast<engine::ui::Button*>(sender);
             switch (type) {
@@ -73,7 +75,7 @@ void LivesCounter::refresh() {
         const int lives = livesCount();
         showLivesCount(count_, false, lives);
         if (lives >= kMaxLives) {
-            if (time_) time_->setString(localizedString(kFullLivesTextId));
+            setTextFromId(time_, kFullLivesTextId);
         } else {
             int s = nextLifeSeconds();
             if (s < 0) {
