@@ -36,6 +36,20 @@ std::vector<BindingReg>& bindings() {
     static std::vector<BindingReg> b;
     return b;
 }
+struct DealtReg {
+    int order;
+    std::string name;
+    LevelScene::DealtHook hook;
+};
+std::vector<DealtReg>& dealtHooks() {
+    static std::vector<DealtReg> h;
+    return h;
+}
+LevelScene::OverlayFactory& overlayFactory() {
+    static LevelScene::OverlayFactory f;
+    return f;
+}
+constexpr int kGuideDepth = 5;
 
 constexpr int kPopupZ = 0;
 constexpr int kWinPanelZ = 10;
@@ -110,6 +124,25 @@ void GameHud::resetForRestart() { resetPendingTickets(); }
 // ---- LevelScene ----
 
 BoosterSelection& LevelScene::nextBoosters() { return gNextBoosters; }
+
+void LevelScene::setGuideOverlayFactory(OverlayFactory f) { overlayFactory() = std::move(f); }
+
+bool LevelScene::registerDealtHook(int order, std::string name, DealtHook hook) {
+    auto& h = dealtHooks();
+    h.push_back({order, std::move(name), std::move(hook)});
+    std::stable_sort(h.begin(), h.end(), [](const DealtReg& a, const DealtReg& b) { return a.order < b.order; });
+    return true;
+}
+
+void LevelScene::clearHooks() {
+    dealtHooks().clear();
+    overlayFactory() = nullptr;
+}
+
+void LevelScene::runDealtHooks() {
+    for (const auto& h : dealtHooks())
+        if (h.hook) h.hook(*this);
+}
 LevelScene* LevelScene::current() { return gCurrent; }
 
 engine::RefPtr<LevelScene> LevelScene::create() {
@@ -142,6 +175,9 @@ bool LevelScene::init() {
         hud_->refreshPiles(table_);
     }
     gNextBoosters = {};
+    if (overlayFactory())
+        if ((guide_ = overlayFactory()(*this))) addChild(guide_.get(), kGuideDepth, "TutorialGuideLayer");
+    if (dealt_) runDealtHooks();
     observe("msg_video_watched", [this](engine::Ref*) { onVideoWatched(); });
     schedule([this](float dt) { played_ += dt; }, "level_time");
     return true;
@@ -181,7 +217,10 @@ void LevelScene::buildCards() {
 void LevelScene::onTableEvent(const TableEvent& e) {
     switch (e.kind) {
     case TableEventKind::TableDealt:
-        if (!cards_.empty()) buildCards();  // the next table of the level
+        if (!cards_.empty()) {  // the next table of the level
+            buildCards();
+            runDealtHooks();
+        }
         break;
     case TableEventKind::Won: onWon(); return;
     case TableEventKind::OutOfCards: onOutOfCards(); break;

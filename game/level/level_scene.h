@@ -84,9 +84,21 @@ public:
     // Pre-level boosters chosen in the level start popup for the next level screen.
     static BoosterSelection& nextBoosters();
 
+    // The guide overlay (its owner's factory), added at depth 5 when the screen is built; it
+    // reaches the card table through this screen.
+    using OverlayFactory = std::function<engine::RefPtr<engine::Node>(LevelScene&)>;
+    static void setGuideOverlayFactory(OverlayFactory f);
+    engine::Node* guideOverlay() const { return guide_.get(); }
+    // Run after every deal (the first table and each extra one): the card guides look for their
+    // card here (cardNode, table()).
+    using DealtHook = std::function<void(LevelScene&)>;
+    static bool registerDealtHook(int order, std::string name, DealtHook hook);
+    static void clearHooks();  ///< tests
+
 private:
     LevelScene() = default;
     void buildCards();
+    void runDealtHooks();
     void onTableEvent(const TableEvent& e);
     void onWon();
     void onOutOfCards();
@@ -98,6 +110,7 @@ private:
     float played_ = 0;
     CardTable table_;
     engine::RefPtr<GameHud> hud_;
+    engine::RefPtr<engine::Node> guide_;
     std::vector<CardNode*> cards_;
     WinResult win_;
 };

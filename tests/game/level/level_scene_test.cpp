@@ -21,6 +21,7 @@ class LevelSceneTest : public LevelTest {
 protected:
     void TearDown() override {
         WinStreakPanel::clearRegistrations();
+        LevelScene::clearHooks();
         engine::Director::instance().end();
         LevelTest::TearDown();
     }
@@ -177,6 +178,29 @@ TEST_F(LevelSceneTest, RetryPopupSlotsFollowUnlockAndUnlimited) {
     popup->useBoosterSlot(4);  // unlimited: nothing spent
     EXPECT_EQ(items[3], 0);
     EXPECT_EQ(items[4], 0);
+}
+
+TEST_F(LevelSceneTest, GuideOverlayAndDealtHooks) {
+    std::vector<int> dealtCards;
+    LevelScene::setGuideOverlayFactory([](LevelScene&) { return engine::Node::create(); });
+    LevelScene::registerDealtHook(1, "card guide", [&](LevelScene& s) {
+        dealtCards.push_back(static_cast<int>(s.table().cards().size()));
+        EXPECT_NE(s.cardNode(0), nullptr);
+    });
+    LevelScene* s = enter(40);  // three tables
+    ASSERT_NE(s->guideOverlay(), nullptr);
+    EXPECT_EQ(s->guideOverlay()->getLocalZOrder(), 5);
+    ASSERT_EQ(dealtCards.size(), 1u);
+    EXPECT_EQ(dealtCards[0], 60);
+    for (int guard = 0; guard < 400 && s->table().currentTable() == 0; ++guard) {
+        const int move = pickAutoplayMove(s->table());
+        if (move == kAutoDraw) s->table().drawFromStock();
+        else if (move == kAutoNone) s->table().dealStockCards(5);
+        else s->table().onTableCardTapped(move);
+    }
+    EXPECT_EQ(s->table().currentTable(), 1);
+    EXPECT_EQ(dealtCards.size(), 2u);
+    EXPECT_EQ(s->cardNode(static_cast<int>(s->table().cards().size())), nullptr);
 }
 
 TEST_F(LevelSceneTest, CardNodeKindsAndTheirDisplay) {
