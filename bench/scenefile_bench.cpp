@@ -28,7 +28,7 @@ struct SceneBenchDir {
     }
     // 30 panels of 9 children each, a popup's worth of texts, pictures and bars, with a timeline.
     static std::string bigScene(int nodes) {
-        static const char* kTypes[] = {"Sprite", "Node", "ProgressTimer", "Layer"};
+        static const char* kTypes[] = {"Sprite", "Node", "Button", "Text", "ImageView", "ProgressTimer"};
         std::string s = R"({"root": {"name": "root", "size": [1280, 720], "children": [)";
         int made = 1;
         for (int p = 0; made < nodes; ++p) {
@@ -37,7 +37,7 @@ struct SceneBenchDir {
             ++made;
             for (int c = 0; c < 9 && made < nodes; ++c, ++made) {
                 if (c) s += ",";
-                s += R"({"type": ")" + std::string(kTypes[c % 4]) + R"(", "name": "item)" + std::to_string(c) +
+                s += R"({"type": ")" + std::string(kTypes[c % 6]) + R"(", "name": "item)" + std::to_string(c) +
                      R"(", "tag": )" + std::to_string(c) + R"(, "pos": [1.5, 2.5], "anchor": [0.5, 0.5],
                          "scale": 1.1, "opacity": 200, "picture": "p.png", "ComExtensionData": "time*12*start*40"})";
             }

@@ -254,6 +254,7 @@ bool Runner::command(const std::string& raw) {
         in >> how;
         engine::Director::instance().end();
         if (how == "fresh") settings.clearAll();
+        engine::Random::seed(options_.seed);  // a restart is a new process: the same draws again
         lastScene_ = nullptr;
         launch();
     } else if (cmd == "background") {

@@ -3,9 +3,11 @@
 #include <map>
 #include <ostream>
 
-#include "engine/platform/local_clock.h"
+#include "engine/core/director.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/button.h"
 #include "game/level/auto_player.h"
+#include "game/level/level_scene.h"
 #include "host_commands.h"
 
 namespace host {
@@ -16,11 +18,51 @@ std::map<std::string, HostCommand>& commands() {
     return c;
 }
 
+void frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::instance().tick(1.0f / 60);
+}
+
+// Opens the level screen of the stored level and plays it by taps: a legal card, else the draw
+// pile, until the level ends.
 void playOne(std::ostream& out) {
-    const game::AutoplayResult r = game::autoplayLevel();
+    auto& director = engine::Director::instance();
+    auto* scene = game::LevelScene::current();
+    if (!scene || scene != director.getRunningScene() || scene->ended()) {
+        auto fresh = game::LevelScene::create();
+        if (!fresh) {
+            out << "error: no level screen\n";
+            return;
+        }
+        director.replaceSceneNow(fresh);
+        scene = fresh.get();
+    }
+    engine::RefPtr<game::LevelScene> keep(scene);  // a level without a file goes home at once
+    game::AutoplayResult r;
+    r.level = scene->levelNumber();
+    r.loaded = scene->dealt();
+    for (int step = 0; r.loaded && step < 10000 && !scene->ended(); ++step) {
+        frames(6);
+        const int move = game::pickAutoplayMove(scene->table());
+        if (move == game::kAutoNone) {
+            if (!scene->ended()) scene->showLose();
+            break;
+        }
+        if (move == game::kAutoDraw) {
+            scene->hud()->stockButton()->simulateClick();
+            ++r.draws;
+        } else {
+            scene->cardNode(move)->button()->simulateClick();
+        }
+        ++r.moves;
+    }
+    frames(30);
+    const game::CardTable& t = scene->table();
+    r.won = t.state() == game::TableState::Won;
+    r.cardsLeft = t.cardsLeft();
+    r.stockLeft = static_cast<int>(t.stock().size());
+    r.coins = scene->winResult().coins;
     out << r.text() << "\n";
     engine::Settings::instance().commit();
-    engine::LocalClock::advance(r.moves * 3.0 + 30.0);  // the level's play time, and back home
 }
 
 const bool kRegistered = [] {

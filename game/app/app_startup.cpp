@@ -20,6 +20,7 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
+#include "game/level/level_flow.h"
 #include "game/progress/game_config_store.h"
 #include "engine/scenefiles/scene_cache.h"
 
@@ -31,11 +32,6 @@ const bool kResetRegistered = (engine::addResetHook("app startup", [] { gVisible
 constexpr int kVersion = 5;
 constexpr std::int64_t kStartWindowLow = -86399;
 constexpr std::int64_t kStartWindowHigh = 31622399;
-
-int playerLevelForStartup() {
-    int v = engine::Settings::instance().getInt("card_level", 1);
-    return v < 1 ? 1 : v > 4600 ? 4600 : v;
-}
 
 void preloadSceneFile(const std::string& name) {
     if (!engine::SceneFileCache::instance().get(name)) ENGINE_LOG_WARN("preload failed: %s", name.c_str());
@@ -107,7 +103,7 @@ void AppStartup::countLaunch() {
     const std::int64_t since = gameClockSeconds() - s.getInt64("start_time", 0);
     if (version > 0 && since >= kStartWindowLow && since <= kStartWindowHigh)
         onEventNew("game_start",
-                   gameStartFields(launches, since, playerLevelForStartup(), storedLanguageIndex(), version));
+                   gameStartFields(launches, since, playerLevel(), storedLanguageIndex(), version));
 }
 
 void AppStartup::setThemesAndPreload() {

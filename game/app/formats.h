@@ -11,6 +11,7 @@ std::string formatThousands(std::int64_t n);
 inline std::string formatGroupedNumber(std::int64_t n) { return formatThousands(n); }
 // The same for a text of decimal digits (an optional leading '-'); any other text comes back as is.
 std::string formatThousandsText(std::string_view digits);
+inline std::string formatThousands(std::string_view digits) { return formatThousandsText(digits); }
 // Below a day "HH:MM:SS"; from a day on "<d>d <h>h", or "<d>d <m>m" in the day's first hour.
 // Negative spans read as 0.
 std::string formatDuration(std::int64_t seconds);

@@ -10,6 +10,7 @@
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "game/app/screen_metrics.h"
+#include "game/level/level_flow.h"
 #include "game/app/popup.h"
 #include "engine/input/touch_dispatcher.h"
 #include "game/app/string_pool.h"
@@ -193,8 +194,7 @@ void enterLevelScene(int entryKind) {
 
 void runFirstScene() {
     auto& director = engine::Director::instance();
-    const int level = engine::Settings::instance().getInt("card_level", 1);
-    if (level <= 1) {
+    if (playerLevel() == 1) {
         if (auto scene = createLevelScene()) {
             director.runWithScene(scene);
             return;

@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
+#include "game/level/level_flow.h"
 
 namespace game {
 
@@ -27,12 +28,6 @@ int gPendingVideoKind = -1;
 int gPayingVideoKind = -1;
 std::int64_t gLastInterstitial = 0;
 bool gInterstitialShown = false;
-
-// "card_level", kept to 1..4600 as the player level is everywhere.
-int storedPlayerLevel() {
-    int v = engine::Settings::instance().getInt("card_level", 1);
-    return v < 1 ? 1 : v > 4600 ? 4600 : v;
-}
 
 const bool kResetRegistered = (engine::addResetHook("java bridge", [] {
     {
@@ -140,7 +135,7 @@ HostJavaPart* hostJavaPart() { return dynamic_cast<HostJavaPart*>(currentPart().
 void sendJavaMessage(int n) {
     if (n == 3) {
         const std::int64_t now = gameClockSeconds();
-        if (storedPlayerLevel() < javaIntSetting(20)) return;
+        if (playerLevel() < javaIntSetting(20)) return;
         if (gInterstitialShown && now - gLastInterstitial < javaIntSetting(22)) return;
         gInterstitialShown = true;
         gLastInterstitial = now;
@@ -195,7 +190,7 @@ void videoWatched() { RewardedVideoState::videoWatched = true; }
 void offerwallStatus(int) {}
 
 void showOurBigAd() {
-    if (storedPlayerLevel() >= javaIntSetting(21)) houseAdPending = true;
+    if (playerLevel() >= javaIntSetting(21)) houseAdPending = true;
 }
 
 }  // namespace java_reports

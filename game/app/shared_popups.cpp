@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
+#include "game/app/home_scene.h"
 #include "game/app/house_ads.h"
 #include "game/app/java_bridge.h"
 #include "game/app/sound.h"
@@ -137,6 +138,22 @@ bool LanguagesPopup::init() {
                 changeLanguage(tag - kFirstLanguageTag);
                 close();
             });
+    return true;
+}
+
+bool FarmOfferPopup::init() {
+    if (!Popup::init(themedSceneFile(kSceneFile, kThemeFiles))) return false;
+    setTextFromString(find("Text_Title"), localizedFromCatalog("fat_farm.csv", 26));
+    setTextFromString(find("Text_Message"), localizedFromCatalog("fat_farm.csv", 27));
+    if (auto* ok = dynamic_cast<engine::ui::Button*>(find("Button_Ok"))) {
+        if (!ok->getTitleRenderer()) ok->setTitleText("");
+        setTextFromString(ok->getTitleRenderer(), localizedFromCatalog("fat_farm.csv", 28));
+    }
+    onTags({1}, [this](int) {
+        playSoundEffect(kClickSound);
+        showPlayTemplateLayer();
+        close();
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The small shared popups: the notice, the settings and the languages popups.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -68,6 +69,19 @@ public:
 
 private:
     std::string package_;
+};
+
+// The not-enough-farm-cash popup: texts 26, 27 and 28 of "fat_farm.csv"; its button (tag 1) opens
+// the play popup of the home scene and closes; tag 0 only closes.
+class FarmOfferPopup : public Popup {
+public:
+    static constexpr const char* kSceneFile = "single/inor_session.csb";
+    // The variants of UI themes 1..6 (they include the base layout).
+    static constexpr std::array<const char*, 6> kThemeFiles{
+        "single/inor_session_1.csb", "single/inor_session_2.csb", "single/inor_session_3.csb",
+        "single/inor_session_4.csb", "single/inor_session_5.csb", "single/inor_session_6.csb"};
+    bool init();
+    const char* typeName() const override { return "FarmOfferPopup"; }
 };
 
 // The flag picture of a language: "note/concurrent/menu_bg13_ui_" + (index + 1) + ".png".

@@ -29,6 +29,20 @@ void styleBoardText(engine::ui::Text* text);
 inline void styleBoardTextColour(engine::ui::Text* text) { styleBoardText(text); }
 void styleCoinCountText(engine::ui::Text* text);
 
+// The same skins under the class name some callers use.
+struct ThemeStyler {
+    static void styleCloseButton(engine::ui::Button* b) { game::styleCloseButton(b); }
+    static void styleButton85(engine::ui::Button* b) { game::styleButton85(b); }
+    static void styleButton41(engine::ui::Button* b) { game::styleButton41(b); }
+    static void styleToggleButton(engine::ui::Button* b) { game::styleToggleButton(b); }
+    static void styleDeafButton(engine::ui::Button* b) { game::styleToggleButton(b); }
+    static void styleCountButton(engine::ui::Button* b) { game::styleCountButton(b); }
+    static void styleEventCountdownBoard(engine::ui::ImageView* i) { game::styleEventCountdownBoard(i); }
+    static void styleBoardImage(engine::ui::ImageView* i) { game::styleEventCountdownBoard(i); }
+    static void styleBoardText(engine::ui::Text* t) { game::styleBoardText(t); }
+    static void styleCoinCountText(engine::ui::Text* t) { game::styleCoinCountText(t); }
+};
+
 // The file of the current theme from a list in theme order (theme 0 first); a list shorter than
 // the theme falls back to its first file.
 std::string themedSceneFile(std::initializer_list<const char*> files);

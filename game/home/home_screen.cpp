@@ -150,6 +150,7 @@ void HomeScreen::bindWidgets() {
         progressText_ = homeChild(phaseStrip_, 2053);
     }
     if (auto* frame = homeChild(panel_, 2063)) frame->setLocalZOrder(2);
+    for (int room = 0; room < 2; ++room) fillRoomRewards(homeChild(panel_, 2036, room + 1), room);
     guide1_ = homeChild(root(), 2066);
     guide2_ = homeChild(root(), 2067);
     showGuideNodes(false);
@@ -196,12 +197,7 @@ void HomeScreen::showRoomNodes() {
         homeSetText(titleText, localizedFromCatalog(kCatalog, dining ? 16 : 17));
     }
     for (int room = 0; room < 2; ++room) {
-        engine::Node* box = homeChild(panel_, 2036, room + 1);
-        if (!box) continue;
-        box->setVisible(homeRoomIndex() == room);
-        if (box->isVisible() && !box->getChildByName("home_rewards_filled")) {
-            fillRoomRewards(box, room);
-        }
+        if (engine::Node* box = homeChild(panel_, 2036, room + 1)) box->setVisible(homeRoomIndex() == room);
     }
     if (engine::Node* build = homeChild(panel_, 2054)) {
         if (auto* icon = homeChildNamed(build, "Image_RoomIcon1")) icon->setVisible(living);
@@ -210,8 +206,7 @@ void HomeScreen::showRoomNodes() {
 }
 
 void HomeScreen::fillRoomRewards(engine::Node* box, int room) {
-    auto marker = engine::Node::create();
-    box->addChild(marker, 0, "home_rewards_filled");
+    if (!box) return;
     for (int i = 0; i < 3; ++i) {
         engine::Node* slot = homeChild(box, 334, i + 1);
         HomeReward r = homeTopReward(room, i);

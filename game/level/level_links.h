@@ -18,6 +18,7 @@ struct LevelLinks {
     std::function<bool(int kind)> isItemUnlimited;
     std::function<void()> chargeLifeOnLoss;       // setLives(livesCount() - 1)
     std::function<bool()> hasLifeToStart;          // a life or unlimited lives
+    std::function<void()> openLivesRefill;         // LivesRefillPopup over the running scene
 
     // Quest, card run, chests, monthly quest, adventure pass.
     std::function<bool(int suit, int rank)> assignQuest;
@@ -35,6 +36,10 @@ struct LevelLinks {
     std::function<void()> discardAdventurePassGains;
     std::function<bool()> questPointsPending;
     std::function<void()> discardQuestPoints;     // a lost level drops its quest points
+    // Guides, piggy bank.
+    std::function<void(float x, float y, int kind)> showBoosterGuide;
+    // Returns true when it took over the end of a won level (it calls showLevelResult later).
+    std::function<bool()> checkPiggyBankAfterWin;
 };
 
 LevelLinks& levelLinks();

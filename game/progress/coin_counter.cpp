@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/app/formats.h"
 #include "game/app/string_pool.h"
+#include "game/app/theme_styler.h"
 #include "game/progress/coins.h"
 
 namespace game {
@@ -56,8 +57,10 @@ void CoinCounter::attach(engine::Node* root, engine::Node* holder, bool themed) 
             }
         });
     }
-    // Theme skins (styleCountButton, styleCoinCountText) come with the app's theme styling.
-    (void)themed;
+    if (themed) {
+        styleCountButton(button_);
+        styleCoinCountText(text_);
+    }
     refresh();
     endPos = root->convertToWorldSpaceAR({-84, 0});
     observe("gold_count_change", [this](engine::Ref*) { refresh(); });

@@ -1,13 +1,15 @@
-// Binds the coin counter to their nodes of the home scene's layout.
+// Binds the coin and lives counters to their nodes of the home scene's layout.
 #include "engine/nodes/node.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
 #include "game/app/string_pool.h"
 #include "game/progress/coin_counter.h"
+#include "game/progress/lives_counter.h"
 
 namespace game {
 namespace {
 constexpr int kHomeCoinsEntry = 354;
+constexpr int kHomeLivesEntry = 6990;
 
 const bool kRegistered = [] {
     registerHomeBuildStep(kHomeBuildWidgets, "coin counter", [](HomeScene& home) {
@@ -15,6 +17,13 @@ const bool kRegistered = [] {
         if (!layout) return;
         if (engine::Node* root = layout->findDescendantByName(poolString(kHomeCoinsEntry))) {
             attachCoinCounter(root, layout, true);
+        }
+    });
+    registerHomeBuildStep(kHomeBuildWidgets, "lives counter", [](HomeScene& home) {
+        engine::Node* layout = home.layout();
+        if (!layout) return;
+        if (engine::Node* root = layout->findDescendantByName(poolString(kHomeLivesEntry))) {
+            attachLivesCounter(root, layout);
         }
     });
     return true;

@@ -2,11 +2,12 @@
 #include "game/progress/item_icon.h"
 
 #include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
 #include "engine/scenefiles/scene_loader.h"
+#include "engine/ui/text.h"
 #include "game/app/string_pool.h"
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/item_inventory.h"
-#include "engine/nodes/sprite.h"
 
 namespace game {
 namespace {
@@ -20,9 +21,9 @@ constexpr int kVariantAEntry = 140;
 constexpr int kVariantBEntry = 141;
 constexpr int kSuperPackDiceEntry = 58;
 
-// Sets the text of a text node built from a scene file.
 void setNodeText(engine::Node* node, const std::string& text) {
-    if (node) node->setCustomValue("text", text);
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
+    else if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(node)) b->setString(text);
 }
 
 engine::Node* bitmapText(engine::Node* icon) { return icon->getChildByName(poolString(kBitmapTextEntry)); }

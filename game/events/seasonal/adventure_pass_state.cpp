@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/process_state.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -13,7 +14,15 @@ PackedRecord& record() {
     static PackedRecord r("adventure_pass_config", 42);
     return r;
 }
+bool gLayerPending = false;
+const bool kLayerPendingReset = [] {
+    engine::addResetHook("adventure pass layer pending", [] { gLayerPending = false; });
+    return true;
+}();
 }  // namespace
+
+bool adventurePassLayerPending() { return gLayerPending; }
+void setAdventurePassLayerPending(bool pending) { gLayerPending = pending; }
 
 int adventurePassTimeLeft() { return activityTimeLeft(25, 345600); }
 

@@ -5,5 +5,8 @@ namespace game {
 
 int adventurePassTimeLeft();
 void resetAdventurePass();
+// The pass icon's flag: a task reached its target and its popup has not shown yet.
+bool adventurePassLayerPending();
+void setAdventurePassLayerPending(bool pending);
 
 }  // namespace game

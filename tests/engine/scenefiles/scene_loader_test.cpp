@@ -132,7 +132,22 @@ std::string nested(int depth) {
     return R"({"root": )" + s + "}";
 }
 
+// A file whose sub-scenes multiply past the node limit: copies x nodes each.
+std::string manyCopies(int copies, const std::string& file) {
+    std::string s = R"({"root": {"children": [)";
+    for (int i = 0; i < copies; ++i)
+        s += std::string(i ? "," : "") + R"({"type": "ProjectNode", "file": ")" + file + R"("})";
+    return s + "]}}";
+}
+
 TEST_F(SceneLoaderTest, MalformedFilesGiveNullAndALogLine) {
+    // Includes chained past the limit: chain0 -> chain1 -> ... -> chain9.
+    for (int i = 0; i < 9; ++i)
+        assets_->write("chain" + std::to_string(i) + ".csb", R"({"include": "chain)" + std::to_string(i + 1) + R"(.csb"})");
+    assets_->write("chain9.csb", R"({"root": {}})");
+    assets_->write("block.csb", manyCopies(199, "empty_node.csb"));  // 200 nodes
+    assets_->write("empty_node.csb", R"({"root": {}})");
+
     struct Case {
         const char* file;
         std::string text;  // "" leaves the file absent
@@ -159,6 +174,8 @@ TEST_F(SceneLoaderTest, MalformedFilesGiveNullAndALogLine) {
         {"cycle_a.csb", R"({"include": "cycle_b.csb"})", "include cycle"},
         {"cycle_b.csb", R"({"root": {"children": [{"type": "ProjectNode", "file": "cycle_a.csb"}]}})", "include cycle"},
         {"lost.csb", R"({"include": "nowhere.csb"})", "not found"},
+        {"chain0.csb", "", "nests files too deeply"},
+        {"blowup.csb", manyCopies(101, "block.csb"), "more than 20000 nodes"},
         {"both.csb", R"({"include": "layout.csb", "root": {}})", "gives both a root and an include"},
         {"project.csb", R"({"root": {"type": "ProjectNode"}})", "ProjectNode without a file"},
         {"override.csb", R"({"include": "layout.csb", "overrides": {"Panel/Nope": {"tag": 1}}})", "names no node"},

@@ -20,6 +20,8 @@ TEST(Formats, ThousandsText) {
     constexpr Case kCases[] = {{"", ""}, {"7", "7"}, {"1250", "1,250"}, {"12345678901234567890", "12,345,678,901,234,567,890"},
                                {"-600", "-600"}, {"12a45", "12a45"}};
     for (const auto& c : kCases) EXPECT_EQ(game::formatThousandsText(c.in), c.out) << c.in;
+    EXPECT_EQ(game::formatThousands(std::string_view("77777")), "77,777");
+    EXPECT_EQ(game::formatThousands(0), "0");
 }
 
 TEST(Formats, Durations) {

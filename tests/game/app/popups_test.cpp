@@ -16,6 +16,8 @@
 #include "game/app/shared_popups.h"
 #include "game/app/sound.h"
 #include "game/app/text_tables.h"
+#include "game/app/popup_routing.h"
+#include "game/progress/game_config_store.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 
@@ -159,6 +161,32 @@ TEST_F(PopupTest, HomeIsIdleOnlyWithoutPopupsAndWithTouches) {
     auto notice = game::initNoticePopup("popup/notice_popup.csb", 7, 9, 1, 1, 0);
     home->addChild(notice.get(), 1, "LayerNotice");
     EXPECT_FALSE(game::isHomeSceneIdle());
+}
+
+}  // namespace
+
+namespace {
+
+class FarmOffer : public testsupport::GameTest {};
+
+TEST_F(FarmOffer, ThemedFileTextsAndPlayButton) {
+    game::registerPopupLayer({game::kLayerPlayLevel, [] { return std::string("LayerPlay"); }, 0,
+                              [] { return engine::RefPtr<engine::Node>(engine::Layer::create()); }});
+    auto home = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    for (int theme : {0, 3}) {
+        game::GameConfigStore::ui_theme = theme;
+        auto popup = game::Popup::create<game::FarmOfferPopup>();
+        ASSERT_TRUE(popup) << theme;
+        EXPECT_EQ(nodeAs<engine::ui::Text>("Panel_Main/Text_Title", popup->root())->getString(), "Not enough farm cash");
+    }
+    auto popup = game::Popup::create<game::FarmOfferPopup>();
+    EXPECT_EQ(nodeAs<engine::ui::Button>("Panel_Main/Button_Ok", popup->root())->getNormalFile(), "note/event/btn_85.png");
+    home->addChild(popup.get(), 1, "LayerFarmOffer");
+    advance(0.5);
+    ASSERT_TRUE(tapNode("LayerFarmOffer/FarmOfferRoot/Panel_Main/Button_Ok"));
+    EXPECT_NE(home->getChildByName("LayerPlay"), nullptr);
+    EXPECT_TRUE(popup->isClosing());
 }
 
 }  // namespace

@@ -76,6 +76,24 @@ TEST_F(HomeScreensTest, FirstItemOfEachRoomSitsOnATwoByTwoGrid) {
     }
 }
 
+TEST_F(HomeScreensTest, BoardShowsTheRoomAndItsCounts) {
+    setHomeRoomIndex(1);
+    homeConfigs()[kHomeSlotFound] = 5;
+    homeConfigs()[kHomeSlotPhase] = 1;
+    saveHomeConfig();
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    engine::Node* root = screen->sceneRoot();
+    EXPECT_FALSE(root->findDescendantByName(poolStringWith(2036, 1))->isVisible());
+    EXPECT_TRUE(root->findDescendantByName(poolStringWith(2036, 2))->isVisible());
+    EXPECT_EQ(textOf(root->findDescendantByName(poolStringWith(2036, 2))->getChildByName(poolString(2038))), "90,000");
+    EXPECT_EQ(textOf(root->findDescendantByName(poolString(2057))), "5/14");
+    EXPECT_EQ(textOf(root->findDescendantByName(poolString(2053))), "1/5");
+    EXPECT_EQ(textOf(root->findDescendantByName(poolString(19))->getChildByName(poolString(479))), "2");
+    EXPECT_EQ(screen->gridSide(), 5);
+    EXPECT_EQ(screen->itemSprite()->getSpriteFrameName(), "device/deaf/hot/decorate_home_ui_box_canting_06.png");
+}
+
 TEST_F(HomeScreensTest, LastTicketOpensOneBlockThenTheOfferRunsWithoutATap) {
     addHomeTickets(-1);  // one left
     HomeScreen* screen = openBoard();

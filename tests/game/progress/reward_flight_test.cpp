@@ -1,10 +1,13 @@
-// Reward flights in virtual time: the coin shower's portions, arrival grants, and grants of cut flights.
+// Reward flights in virtual time (the coin shower's portions, arrival grants, grants of cut flights)
+// and the item icons they fly.
 #include "game/progress/reward_flight.h"
 
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
+#include "engine/ui/text.h"
 #include "game/progress/coins.h"
 #include "game/progress/curve_points.h"
+#include "game/progress/item_icon.h"
 #include "game/progress/item_inventory.h"
 #include "progress_test_util.h"
 
@@ -94,6 +97,68 @@ TEST_F(RewardFlightTest, ItemFlightGrantsOnArrivalOrWhenCut) {
     // A kind without an icon is still paid.
     game::showItemAddEffect(game::kItemFarmCash, scene(), {0, 0}, {1, 1}, 9, 1.0f, false, false);
     EXPECT_EQ(store().getString("farm_config").substr(0, 5), "0*0*9");
+}
+
+}  // namespace
+
+namespace {
+
+class ItemIconTest : public progress_test::StateTest {};
+
+TEST_F(ItemIconTest, IconsShowTheirAmountInTheChosenText) {
+    const struct {
+        int kind, amount;
+        bool bitmap;
+        const char* text;
+        bool plainShown, bitmapShown;
+    } cases[] = {
+        {19, 1500, false, "+1,5k", true, false}, {33, 5000, true, "+5K", false, true},
+        {11, 25000, false, "25,000", true, false}, {7, 30, false, "30min", true, false},
+        {27, 10, true, "10%", false, true},        {24, 3, false, "X3", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto icon = game::getItemIconNode(c.kind, c.amount, 4, c.bitmap);
+        ASSERT_TRUE(icon);
+        auto* plain = dynamic_cast<engine::ui::Text*>(icon->getChildByName("Text"));
+        auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(icon->getChildByName("BitmapFontLabel_Amount"));
+        ASSERT_TRUE(plain && bitmap);
+        if (c.kind != 24) {
+            EXPECT_EQ(plain->getString(), c.text);
+        }
+        EXPECT_EQ(plain->isVisible(), c.plainShown);
+        EXPECT_EQ(bitmap->isVisible(), c.bitmapShown);
+        EXPECT_FLOAT_EQ(plain->getPositionY(), 14) << "moved up by the offset";
+    }
+    for (int kind : {50, 51, 66, 68, 69, -2}) EXPECT_FALSE(game::getItemIconNode(kind, 1, 0, false)) << kind;
+    auto empty = game::getItemIconNode(-1, 1, 0, false);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
+
+    auto variant = game::getItemIconNode(23, 5, 0, false);
+    EXPECT_FALSE(variant->getChildByName("Image_Variant_A")->isVisible());
+    EXPECT_TRUE(variant->getChildByName("Image_Variant_B")->isVisible());
+}
+
+TEST_F(ItemIconTest, GlowAndEffectFrameTheIcon) {
+    auto glow = game::getItemGlowNode(11, 500, 0, false, true, 0.8f);
+    ASSERT_TRUE(glow);
+    engine::Node* slot = glow->findDescendantByName("Text_Message");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->getChildrenCount(), 1u);
+    engine::Node* icon = slot->getChildren()[0].get();
+    EXPECT_FALSE(icon->getChildByName("Text")->isVisible());
+    EXPECT_TRUE(icon->getChildByName("BitmapFontLabel_Amount")->isVisible());
+    EXPECT_FLOAT_EQ(icon->getChildByName("BitmapFontLabel_Amount")->getScale(), 0.8f);
+    engine::Node* rays = glow->getChildByName("Image_Rays");
+    scene()->addChild(glow);
+    advance(2.5);
+    EXPECT_NEAR(rays->getRotation(), 90, 1) << "a turn every 10 s";
+
+    auto effect = game::getItemEffectNode(0, 2, 0, false);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->getChildByName("Image_Rays"), nullptr);
+    EXPECT_FALSE(effect->findDescendantByName("Text")->isVisible());
 }
 
 }  // namespace

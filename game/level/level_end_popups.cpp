@@ -1,0 +1,147 @@
+// Level-end popups: the win screen and its event column, lose, out-of-cards video, quit, give up.
+#include "game/level/level_end_popups.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scenefiles/scene_loader.h"
+#include "engine/ui/text.h"
+#include "game/app/formats.h"
+#include "game/app/java_bridge.h"
+#include "game/app/screen_metrics.h"
+#include "game/level/level_flow.h"
+#include "game/level/level_scene.h"
+#include "game/progress/game_config_store.h"
+
+namespace game {
+
+namespace {
+
+struct PanelReg {
+    int order;
+    WinStreakPanel::EventPanel panel;
+};
+struct CreditReg {
+    int order;
+    std::string name;
+    std::function<void()> credit;
+};
+std::vector<PanelReg>& panels() {
+    static std::vector<PanelReg> p;
+    return p;
+}
+std::vector<CreditReg>& credits() {
+    static std::vector<CreditReg> c;
+    return c;
+}
+
+void setText(engine::Node* root, const std::string& path, const std::string& text) {
+    if (auto* t = engine::findChildAs<engine::ui::Text>(root, path)) t->setString(text);
+}
+
+}  // namespace
+
+bool WinStreakPanel::registerEventPanel(int order, EventPanel panel) {
+    auto& p = panels();
+    p.push_back({order, std::move(panel)});
+    std::stable_sort(p.begin(), p.end(), [](const PanelReg& a, const PanelReg& b) { return a.order < b.order; });
+    return true;
+}
+
+bool WinStreakPanel::registerWinCredit(int order, std::string name, std::function<void()> credit) {
+    auto& c = credits();
+    c.push_back({order, std::move(name), std::move(credit)});
+    std::stable_sort(c.begin(), c.end(), [](const CreditReg& a, const CreditReg& b) { return a.order < b.order; });
+    return true;
+}
+
+void WinStreakPanel::clearRegistrations() {
+    panels().clear();
+    credits().clear();
+}
+
+engine::Vec2 WinStreakPanel::slotPosition(int slot) {
+    return {static_cast<float>(layoutShiftX() + 652), 655.0f - 110.0f * static_cast<float>(slot)};
+}
+
+bool WinStreakPanel::init(LevelScene* scene, int coins) {
+    if (!initPopup("level/win_streak.csb")) return false;
+    setText(root(), "Panel/Text_Coins", "+" + formatThousands(coins));
+    setText(root(), "Panel/Text_Streak", std::to_string(getGameConfig(kGameConfigWinStreak)));
+    for (const auto& c : credits())
+        if (c.credit) c.credit();
+    for (const auto& reg : panels()) {
+        const auto& p = reg.panel;
+        if (!p.timeLeft || p.timeLeft() <= 0 || !p.create) continue;
+        removeChildByName(p.name);
+        engine::RefPtr<engine::Node> node = p.create();
+        if (!node) continue;
+        node->setPosition(slotPosition(panels_));
+        addChild(node.get(), 10, p.name);
+        ++panels_;
+    }
+    LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
+    onButton("Panel/Button_Continue", [keep] { keep->goHome(); });
+    return true;
+}
+
+bool LevelLosePopup::init(LevelScene* scene) {
+    if (!initPopup("level/level_lose.csb")) return false;
+    loseLevel(scene->levelNumber(), static_cast<int>(scene->secondsPlayed()));
+    setText(root(), "Panel/Text_Title", std::to_string(scene->levelNumber()));
+    LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
+    onButton("Panel/Button_Retry", [this, keep] {
+        close();
+        keep->showRetry();
+    });
+    onButton("Panel/Button_Home", [keep] { keep->goHome(); });
+    onButton("Panel/Button_Close", [keep] { keep->goHome(); });
+    return true;
+}
+
+int ExtraCardsVideoPopup::videoKind() const { return cards_ == 3 ? kVideoPlus3Cards : kVideoPlus5Cards; }
+
+bool ExtraCardsVideoPopup::init(LevelScene* scene) {
+    const bool plus3 = canShowPlus3CardsOffer();
+    if (!plus3 && !canShowPlus5CardsOffer()) return false;
+    if (!initPopup("level/extra_cards_video.csb")) return false;
+    cards_ = plus3 ? 3 : 5;
+    if (plus3) markPlus3CardsOfferShown();
+    setText(root(), "Panel/Text_Cards", "+" + std::to_string(cards_));
+    LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
+    onButton("Panel/Button_Video", [this] {
+        if (cards_ == 5) markPlus5CardsOfferUsed();
+        requestRewardedVideo(videoKind());  // the level screen pays on "msg_video_watched"
+    });
+    onButton("Panel/Button_Close", [this, keep] {
+        close();
+        if (keep->table().isOutOfMoves()) keep->showLose();
+    });
+    return true;
+}
+
+bool QuitConfirmPopup::init(LevelScene* scene) {
+    if (!initPopup("level/quit_confirm.csb")) return false;
+    LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
+    onButton("Panel/Button_Quit", [this, keep] {
+        close();
+        keep->showLose();
+    });
+    onButton("Panel/Button_Stay", [this] { close(); });
+    onButton("Panel/Button_Close", [this] { close(); });
+    return true;
+}
+
+bool GiveUpLevelPopup::init(LevelScene* scene) {
+    if (!initPopup("level/give_up.csb")) return false;
+    LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
+    onButton("Panel/Button_GiveUp", [this, keep] {
+        close();
+        keep->showLose();
+    });
+    onButton("Panel/Button_Stay", [this] { close(); });
+    onButton("Panel/Button_Close", [this] { close(); });
+    return true;
+}
+
+}  // namespace game

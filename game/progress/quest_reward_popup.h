@@ -1,0 +1,46 @@
+// QuestRewardPopup: the rewards of a completed quest in a centred row; a tap flies and credits them.
+#pragma once
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/nodes/layer.h"
+#include "engine/scenefiles/timeline.h"
+#include "engine/ui/widget.h"
+
+namespace game {
+
+// Icon index (from 0) of a row of count icons: y 410, x centred on 640 + (design width - 1280) / 2.
+engine::Vec2 getQuestRewardSlotPosition(int count, int index);
+
+class QuestRewardPopup : public engine::Layer {
+public:
+    static constexpr float kCloseDelay = 1.0f;
+    static constexpr float kRemoveDelay = 0.5f;
+    static constexpr int kAdventurePassLayer = 22;
+
+    static engine::RefPtr<QuestRewardPopup> create();
+    bool initQuestRewardPopup();
+    // One icon at startPosition (world space) for (kind, amount).
+    void addQuestReward(int kind, int amount, engine::Vec2 startPosition);
+    void showQuestRewards();
+    void onQuestRewardTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void refresh() {}
+
+    std::size_t rewardCount() const { return icons_.size(); }
+    engine::Node* icon(std::size_t i) const { return i < icons_.size() ? icons_[i].get() : nullptr; }
+    engine::ui::Widget* tapArea() const { return tap_.get(); }
+    void onExit() override;
+    const char* typeName() const override { return "QuestRewardPopup"; }
+
+private:
+    void collect();
+
+    std::vector<engine::RefPtr<engine::Node>> icons_;
+    std::vector<int> kinds_, amounts_;
+    engine::RefPtr<engine::Node> root_;
+    engine::RefPtr<engine::Timeline> timeline_;
+    engine::RefPtr<engine::ui::Widget> tap_;
+    bool collected_ = false;
+};
+
+}  // namespace game

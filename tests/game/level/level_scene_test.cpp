@@ -1,0 +1,231 @@
+// The level screen's main flows: a level played by taps to its win, the quit and loss roads, the
+// out-of-cards video, a level without a file, and the level start popup's slots.
+#include "game/level/level_scene.h"
+
+#include "engine/core/director.h"
+#include "engine/ui/button.h"
+#include "game/app/home_scene.h"
+#include "game/app/java_bridge.h"
+#include "game/app/string_pool.h"
+#include "game/level/auto_player.h"
+#include "game/level/level_end_popups.h"
+#include "game/level/level_retry_popup.h"
+#include "game/progress/game_config_store.h"
+#include "level_fixture.h"
+#include "support/ui_helpers.h"
+
+namespace game::test {
+namespace {
+
+class LevelSceneTest : public LevelTest {
+protected:
+    void TearDown() override {
+        WinStreakPanel::clearRegistrations();
+        LevelScene::clearHooks();
+        engine::Director::instance().end();
+        LevelTest::TearDown();
+    }
+    LevelScene* enter(int level) {
+        setPlayerLevel(level);
+        auto scene = LevelScene::create();
+        EXPECT_TRUE(scene);
+        engine::Director::instance().replaceSceneNow(scene);
+        return scene.get();
+    }
+    void advance(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().tick(1.0f / 60);
+    }
+    engine::Scene* running() { return engine::Director::instance().getRunningScene(); }
+};
+
+TEST_F(LevelSceneTest, PlaysToAWinByTapsAndGoesHome) {
+    LevelScene* s = enter(1);
+    ASSERT_TRUE(s->dealt());
+    for (int step = 0; step < 500 && s->table().state() != TableState::Won; ++step) {
+        const int move = pickAutoplayMove(s->table());
+        if (move == kAutoNone) {
+            engine::Random::seed(static_cast<std::uint32_t>(step + 99));  // stuck: a new deal
+            s = enter(1);
+            continue;
+        }
+        if (move == kAutoDraw) ASSERT_TRUE(testsupport::tapNode(s->hud()->stockButton()));
+        else ASSERT_TRUE(testsupport::tapNode(s->cardNode(move)->button()));
+        advance(0.05f);
+    }
+    ASSERT_EQ(s->table().state(), TableState::Won);
+    EXPECT_EQ(playerLevel(), 2);
+    auto* panel = dynamic_cast<WinStreakPanel*>(s->getChildByName(kWinStreakPanelName));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), 10);
+    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Continue", panel->root()));
+    advance(1.0f);
+    EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
+    EXPECT_NE(HomeScene::entryKind(), 0);
+}
+
+TEST_F(LevelSceneTest, QuitGivesUpAndTheLossIsBooked) {
+    int lives = 0;
+    levelLinks().chargeLifeOnLoss = [&] { ++lives; };
+    setGameConfig(kGameConfigWinStreak, 3);
+    LevelScene* s = enter(30);
+    ASSERT_TRUE(s->dealt());
+    ASSERT_TRUE(testsupport::tapNode("GameHud/GameHud/Button_Quit", s));
+    auto* giveUp = dynamic_cast<GiveUpLevelPopup*>(s->getChildByName(kGiveUpName));
+    ASSERT_NE(giveUp, nullptr);
+    ASSERT_TRUE(testsupport::tapNode("Panel/Button_GiveUp", giveUp->root()));
+    EXPECT_EQ(s->getChildByName(kGiveUpName), nullptr);
+    ASSERT_NE(s->getChildByName(kLevelLoseName), nullptr);
+    EXPECT_EQ(lives, 1);
+    EXPECT_EQ(getGameConfig(kGameConfigWinStreak), 0);
+    EXPECT_TRUE(s->table().isForbid);
+    EXPECT_EQ(playerLevel(), 30);
+}
+
+TEST_F(LevelSceneTest, QuitWarnsWhenTicketsWouldBeLost) {
+    int pending = 2;
+    registerTicketEvent({"x", {}, 1, {}, {}, [&] { return pending; }, [&] { pending = 0; }});
+    LevelScene* s = enter(30);
+    EXPECT_EQ(pending, 0);  // a level start sets the counters back to 0
+    pending = 2;
+    ASSERT_TRUE(testsupport::tapNode("GameHud/GameHud/Button_Quit", s));
+    auto* confirm = dynamic_cast<QuitConfirmPopup*>(s->getChildByName(kQuitConfirmName));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Stay", confirm->root()));
+    EXPECT_EQ(s->getChildByName(kQuitConfirmName), nullptr);
+    EXPECT_FALSE(s->table().isForbid);
+}
+
+TEST_F(LevelSceneTest, OutOfCardsVideoAddsCards) {
+    RewardedVideoState::videoReady = true;
+    java().setValue(20, 10);
+    LevelScene* s = enter(30);
+    ASSERT_TRUE(testsupport::tapNode("GameHud/GameHud/Button_Quit", s));
+    const std::string name = poolString(kExtraCardsPoolEntry);
+    auto* offer = dynamic_cast<ExtraCardsVideoPopup*>(s->getChildByName(name));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->cards(), 3);
+    const std::size_t stock = s->table().stock().size();
+    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Video", offer->root()));
+    EXPECT_EQ(java().messages().back(), 8);
+    java_reports::videoWatched();
+    advance(1.2f);  // the watcher's poll
+    EXPECT_EQ(s->getChildByName(name), nullptr);
+    EXPECT_EQ(s->table().stock().size(), stock + 3);
+    EXPECT_FALSE(canShowPlus3CardsOffer());  // once a level
+    EXPECT_TRUE(canShowPlus5CardsOffer());
+}
+
+TEST_F(LevelSceneTest, LevelWithoutFileDealsNothingAndReturnsHome) {
+    LevelScene* s = enter(4599);
+    EXPECT_FALSE(s->dealt());
+    EXPECT_EQ(s->table().state(), TableState::Empty);
+    EXPECT_TRUE(logged("level 4599"));
+    clearLog();
+    advance(1.0f);
+    EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
+}
+
+TEST_F(LevelSceneTest, WinPanelsStackInTheirColumn) {
+    WinStreakPanel::registerEventPanel(1, {"PanelA", [] { return std::int64_t{50}; },
+                                           [] { return engine::Node::create(); }});
+    WinStreakPanel::registerEventPanel(2, {"PanelOff", [] { return std::int64_t{0}; },
+                                           [] { return engine::Node::create(); }});
+    WinStreakPanel::registerEventPanel(3, {"PanelB", [] { return std::int64_t{5}; },
+                                           [] { return engine::Node::create(); }});
+    int credited = 0;
+    WinStreakPanel::registerWinCredit(1, "star", [&] { ++credited; });
+    LevelScene* s = enter(3);
+    auto panel = createPopup<WinStreakPanel>(s, 120);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->eventPanelCount(), 2);
+    EXPECT_EQ(credited, 1);
+    EXPECT_EQ(panel->getChildByName("PanelOff"), nullptr);
+    ASSERT_NE(panel->getChildByName("PanelB"), nullptr);
+    EXPECT_EQ(panel->getChildByName("PanelA")->getPosition(), WinStreakPanel::slotPosition(0));
+    EXPECT_EQ(panel->getChildByName("PanelB")->getPosition(), WinStreakPanel::slotPosition(1));
+    EXPECT_EQ(panel->getChildByName("PanelB")->getLocalZOrder(), 10);
+    EXPECT_FLOAT_EQ(WinStreakPanel::slotPosition(1).y, 545.0f);
+}
+
+TEST_F(LevelSceneTest, RetryPopupSlotsFollowUnlockAndUnlimited) {
+    std::map<int, int> items = {{3, 1}, {4, 0}, {5, 2}, {6, 2}};
+    int coins = 2600;
+    levelLinks().getItemCount = [&](int k) { return items[k]; };
+    levelLinks().addItemCount = [&](int k, int n) { items[k] += n; };
+    levelLinks().getCoins = [&] { return coins; };
+    levelLinks().addCoins = [&](int n) { coins += n; };
+    levelLinks().isItemUnlimited = [](int k) { return k == 4; };
+    setPlayerLevel(14);
+    auto popup = createPopup<LevelRetryPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->slot(3)->button()->isEnabled());
+    EXPECT_FALSE(popup->slot(4)->button()->isEnabled());  // unlimited: chosen, not toggled
+    EXPECT_TRUE(popup->isSelect[1]);
+    EXPECT_FALSE(popup->slot(5)->button()->isEnabled());  // unlocks at 15
+    EXPECT_FALSE(popup->slot(6)->button()->isEnabled());
+
+    popup->slot(3)->onReleased();
+    EXPECT_TRUE(popup->isSelect[0]);
+    popup->slot(3)->onReleased();
+    EXPECT_FALSE(popup->isSelect[0]);
+    items[3] = 0;
+    popup->slot(3)->onReleased();  // none held: bought for its price
+    EXPECT_TRUE(popup->isSelect[0]);
+    EXPECT_EQ(coins, 100);
+    EXPECT_EQ(items[3], 1);
+
+    popup->useBoosterSlot(3);
+    popup->useBoosterSlot(4);  // unlimited: nothing spent
+    EXPECT_EQ(items[3], 0);
+    EXPECT_EQ(items[4], 0);
+}
+
+TEST_F(LevelSceneTest, GuideOverlayAndDealtHooks) {
+    std::vector<int> dealtCards;
+    LevelScene::setGuideOverlayFactory([](LevelScene&) { return engine::Node::create(); });
+    LevelScene::registerDealtHook(1, "card guide", [&](LevelScene& s) {
+        dealtCards.push_back(static_cast<int>(s.table().cards().size()));
+        EXPECT_NE(s.cardNode(0), nullptr);
+    });
+    LevelScene* s = enter(40);  // three tables
+    ASSERT_NE(s->guideOverlay(), nullptr);
+    EXPECT_EQ(s->guideOverlay()->getLocalZOrder(), 5);
+    ASSERT_EQ(dealtCards.size(), 1u);
+    EXPECT_EQ(dealtCards[0], 60);
+    for (int guard = 0; guard < 400 && s->table().currentTable() == 0; ++guard) {
+        const int move = pickAutoplayMove(s->table());
+        if (move == kAutoDraw) s->table().drawFromStock();
+        else if (move == kAutoNone) s->table().dealStockCards(5);
+        else s->table().onTableCardTapped(move);
+    }
+    EXPECT_EQ(s->table().currentTable(), 1);
+    EXPECT_EQ(dealtCards.size(), 2u);
+    EXPECT_EQ(s->cardNode(static_cast<int>(s->table().cards().size())), nullptr);
+}
+
+TEST_F(LevelSceneTest, CardNodeKindsAndTheirDisplay) {
+    struct Case { CardKind kind; const char* type; };
+    const Case cases[] = {{CardKind::Normal, "NormalCardNode"}, {CardKind::Wild, "WildCardNode"},
+                          {CardKind::Magnet, "MagnetCardNode"}, {CardKind::BackCover, "BackCoverCardNode"},
+                          {CardKind::Mole, "MoleCardNode"},     {CardKind::Medusa, "MedusaCardNode"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CardData d;
+        d.kind = c.kind;
+        d.curRank = 4;
+        d.curSuit = 2;
+        d.shownFaceUp = true;
+        d.lockLeft = c.kind == CardKind::Normal || c.kind == CardKind::Wild ? 0 : 2;
+        auto node = createCardNode(d);
+        ASSERT_TRUE(node);
+        EXPECT_EQ(std::string(node->typeName()), c.type);
+        EXPECT_EQ(node->checkFront(), c.kind != CardKind::BackCover);  // a cover hides the face
+        EXPECT_EQ(node->getChildByName("Node_Blocker")->isVisible(), d.lockLeft > 0);
+        EXPECT_EQ(node->facePicture(), c.kind == CardKind::Wild ? "level/card_wild.png" : "level/card_2_4.png");
+        node->showCardNode(1);
+        EXPECT_TRUE(node->timeline()->isPlaying());
+    }
+}
+
+}  // namespace
+}  // namespace game::test
