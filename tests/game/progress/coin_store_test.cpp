@@ -155,11 +155,12 @@ TEST_F(CoinStoreTest, PagesAndBuyRequests) {
 
     ASSERT_TRUE(testsupport::tapNode(engine::findChild(s->root(), "Panel_Main/Button_TabBundles")));
     EXPECT_FALSE(s->showsCoinsPage());
-    auto* bundleBuy = dynamic_cast<engine::ui::Button*>(engine::findChild(s->bundleNode(4), "Button_Buy"));
+    auto* bundleBuy = dynamic_cast<engine::ui::Button*>(engine::findChild(s->bundleNode(0), "Button_Buy"));
     ASSERT_TRUE(bundleBuy);
-    EXPECT_EQ(bundleBuy->getTag(), 11);
+    EXPECT_EQ(bundleBuy->getTag(), 7);
+    EXPECT_EQ(dynamic_cast<engine::ui::Button*>(engine::findChild(s->bundleNode(4), "Button_Buy"))->getTag(), 11);
     ASSERT_TRUE(testsupport::tapNode(bundleBuy));
-    EXPECT_EQ(requests(61), 1);
+    EXPECT_EQ(requests(57), 1);
     ASSERT_TRUE(testsupport::tapNode(engine::findChild(s->root(), "Panel_Main/Button_TabCoins")));
     EXPECT_TRUE(s->showsCoinsPage());
     EXPECT_EQ(s->getParent(), scene()) << "buying leaves the store open";
