@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/nodes/sprite_frame.h"
 #include "engine/platform/files.h"
 #include "engine/scenefiles/scene_cache.h"
 #include "engine/scenefiles/scene_loader.h"
@@ -17,12 +18,22 @@ struct SceneBenchDir {
     SceneBenchDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "scene-bench-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) path = made;
-        std::ofstream(path / "p.png") << R"({"size": [64, 32]})";
-        std::ofstream(path / "big.csb") << bigScene(300);
-        engine::Files::instance().addRoot(path.string());
+        // As the game runs: two roots, three search paths, pictures both as sheet frames and as files.
+        std::filesystem::create_directories(path / "build");
+        std::filesystem::create_directories(path / "pack");
+        std::ofstream(path / "pack" / "p.png") << R"({"size": [64, 32]})";
+        std::ofstream(path / "pack" / "big.csb") << bigScene(300);
+        auto& files = engine::Files::instance();
+        files.addRoot((path / "build").string());
+        files.addRoot((path / "pack").string());
+        for (const char* sp : {"hd", "hd/scenes", "hd/ui"}) files.addSearchPath(sp);
+        engine::SpriteFrameCache::instance().addSpriteFrame(
+            engine::SpriteFrame::create("sheet.png", engine::Rect(0, 0, 64, 32)).get(), "frame.png");
     }
     ~SceneBenchDir() {
         engine::Files::instance().clearRoots();
+        engine::Files::instance().clearSearchPaths();
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
@@ -39,7 +50,7 @@ struct SceneBenchDir {
                 if (c) s += ",";
                 s += R"({"type": ")" + std::string(kTypes[c % 6]) + R"(", "name": "item)" + std::to_string(c) +
                      R"(", "tag": )" + std::to_string(c) + R"(, "pos": [1.5, 2.5], "anchor": [0.5, 0.5],
-                         "scale": 1.1, "opacity": 200, "picture": "p.png", "ComExtensionData": "time*12*start*40"})";
+                         "scale": 1.1, "opacity": 200, "picture": ")" + std::string(c % 4 < 2 ? "p.png" : "frame.png") + R"(", "ComExtensionData": "time*12*start*40"})";
             }
             s += "]}";
         }

@@ -61,9 +61,18 @@ void Files::addRoot(const std::string& directory) {
     if (directory.empty()) return;
     std::string root = trimSlashes(directory, true);
     roots_.push_back(root.empty() ? "/" : root);
+    forgetResolved();
 }
 
-void Files::clearRoots() { roots_.clear(); }
+void Files::clearRoots() {
+    roots_.clear();
+    forgetResolved();
+}
+
+void Files::forgetResolved() {
+    std::lock_guard lock(resolvedMutex_);
+    resolved_.clear();
+}
 
 void Files::addSearchPath(const std::string& relativeFolder) {
     std::string folder = trimSlashes(relativeFolder, true);
@@ -73,9 +82,13 @@ void Files::addSearchPath(const std::string& relativeFolder) {
         return;
     }
     searchPaths_.push_back(folder);
+    forgetResolved();
 }
 
-void Files::clearSearchPaths() { searchPaths_.clear(); }
+void Files::clearSearchPaths() {
+    searchPaths_.clear();
+    forgetResolved();
+}
 
 bool Files::isSafeName(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
@@ -95,17 +108,31 @@ std::string Files::fullPath(std::string_view name) const {
         ENGINE_LOG_WARN("files: refused name \"%s\" (outside the asset root)", printable(name).c_str());
         return {};
     }
+    const std::string key(name);
+    {
+        std::lock_guard lock(resolvedMutex_);
+        if (auto it = resolved_.find(key); it != resolved_.end()) {
+            if (isRegularFile(it->second)) return it->second;
+            resolved_.erase(it);  // removed since: search again
+        }
+    }
     std::string candidate;
     for (const auto& root : roots_) {
         const std::string base = root == "/" ? root : root + "/";
         for (const auto& folder : searchPaths_) {
             candidate.assign(base).append(folder).append("/").append(name);
-            if (isRegularFile(candidate)) return candidate;
+            if (isRegularFile(candidate)) return remember(key, candidate);
         }
         candidate.assign(base).append(name);
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) return remember(key, candidate);
     }
     return {};
+}
+
+std::string Files::remember(const std::string& name, const std::string& path) const {
+    std::lock_guard lock(resolvedMutex_);
+    resolved_[name] = path;
+    return path;
 }
 
 std::optional<std::vector<std::uint8_t>> Files::readBytes(std::string_view name) const {
@@ -123,6 +150,7 @@ std::optional<std::string> Files::readText(std::string_view name) const {
 void Files::reset() {
     roots_.clear();
     searchPaths_.clear();
+    forgetResolved();
 }
 
 }  // namespace engine

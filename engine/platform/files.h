@@ -1,9 +1,11 @@
 // Asset files: roots, search paths, resolution and reading; never leaves an asset root.
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -37,6 +39,13 @@ public:
 private:
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
+    // Names already found, with where: one stat confirms a hit instead of walking every root and
+    // search path again (layouts name the same pictures over and over). Misses are not kept, so a
+    // file written later is found; cleared whenever the roots or search paths change.
+    mutable std::mutex resolvedMutex_;
+    mutable std::unordered_map<std::string, std::string> resolved_;
+    void forgetResolved();
+    std::string remember(const std::string& name, const std::string& path) const;
 };
 
 }  // namespace engine

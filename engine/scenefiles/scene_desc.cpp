@@ -44,7 +44,7 @@ private:
     bool boolean(const cJSON* item, const char* key, bool& out, const std::string& where);
     bool color(const cJSON* item, const char* key, Color3B& out, const std::string& where);
 
-    bool nodeFields(const cJSON* obj, NodeDesc& node, const std::string& where, int depth);
+    bool nodeFields(const cJSON* obj, NodeDesc& node, const std::string& where);
     bool node(const cJSON* obj, NodeDesc& node, const std::string& where, int depth);
     bool timeline(const cJSON* obj, TimelineDesc& tl);
     bool track(const cJSON* obj, TimelineDesc& tl, const std::string& where);
@@ -123,7 +123,7 @@ std::shared_ptr<const SceneDesc> Parser::resolve(const std::string& name, const 
 }
 
 // Fields shared by a node and an override; type and children are the node's own business.
-bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where, int depth) {
+bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where) {
     for (const cJSON* f = obj->child; f; f = f->next) {
         const char* k = f->string;
         const std::string key = k;
@@ -222,7 +222,6 @@ bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where,
         // Unknown keys are editor data we do not use; they are skipped on purpose.
         if (!ok) return false;
     }
-    (void)depth;
     return true;
 }
 
@@ -239,7 +238,7 @@ bool Parser::node(const cJSON* obj, NodeDesc& n, const std::string& where, int d
         if (!parsed) return fail(where + " has unknown node type \"" + t + "\"");
         n.type = *parsed;
     }
-    if (!nodeFields(obj, n, where, depth)) return false;
+    if (!nodeFields(obj, n, where)) return false;
     if (n.type == SceneNodeType::ProjectNode) {
         if (n.file.empty()) return fail(where + " is a ProjectNode without a file");
         n.subScene = resolve(n.file, where);
@@ -362,7 +361,7 @@ bool Parser::overrides(const cJSON* obj, NodeDesc& root) {
             return fail(where + " may not change a node's type or children");
         NodeDesc* target = findDesc(root, o->string);
         if (!target) return fail(where + " names no node of the included layout");
-        if (!nodeFields(o, *target, where, 0)) return false;
+        if (!nodeFields(o, *target, where)) return false;
         // A restyled sub-scene file is read in place of the included one.
         if (target->type == SceneNodeType::ProjectNode && cJSON_GetObjectItemCaseSensitive(o, "file")) {
             target->subScene = resolve(target->file, where);

@@ -14,12 +14,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/nodes/sprite.h"
-#include "game/app/home_scene.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/app/theme_styler.h"
 #include "game/progress/burst_effect.h"
+#include "game/progress/coin_counter.h"
 #include "game/progress/game_config_store.h"
 #include "game/progress/item_icon.h"
 #include "game/progress/item_inventory.h"
@@ -40,7 +40,6 @@ constexpr int kBackEntry = 60;
 constexpr int kSparkleEntry = 387;
 constexpr int kOpenTextId = 35;
 constexpr int kCollectTextId = 36;
-constexpr int kCoinCounterEntry = 354;
 constexpr const char* kRevealBurst = "glassIsLan_rest_unknown.csb";
 constexpr int kEntranceTag = 0x0c4e57;
 const engine::Vec2 kCoinsFrom{640, 360};
@@ -58,15 +57,6 @@ engine::RefPtr<engine::Sequence> timedCalls(const Steps& steps, bool removeSelf)
     }
     if (removeSelf) list.push_back(engine::RemoveSelf::create());
     return engine::Sequence::createList(std::move(list));
-}
-
-// The home scene's coin-counter point: its coin counter root moved 84 units left, in world space.
-engine::Vec2 coinCounterPoint() {
-    HomeScene* home = HomeScene::current();
-    engine::Node* layout = home ? home->layout() : nullptr;
-    engine::Node* counter = layout ? layout->findDescendantByName(poolString(kCoinCounterEntry)) : nullptr;
-    if (!counter) return {0, 0};
-    return counter->convertToWorldSpaceAR({-84, 0});
 }
 
 void setPicture(engine::Node* node, const std::string& picture) {
@@ -223,7 +213,7 @@ void ChestOpenPopup::payOut() {
     // The shower flies over the popup's parent (the home scene), which outlives the closing popup;
     // a shower cut short still credits what it carries.
     engine::Node* over = getParent();
-    if (over && over->isRunning()) showCoinsFlyEffect(over, kCoinsFrom, coinCounterPoint(), coins);
+    if (over && over->isRunning()) showCoinsFlyEffect(over, kCoinsFrom, CoinCounter::endPos, coins);
     else grantItem(kItemCoins, coins);
 }
 

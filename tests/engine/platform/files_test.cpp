@@ -81,4 +81,15 @@ TEST_F(FilesTest, ResolvesRootsInOrderAndSearchPathsFirst) {
     EXPECT_FALSE(files_.exists("shared.json"));
 }
 
+// Found names are remembered; the memory must not hide a file written or removed since.
+TEST_F(FilesTest, RememberedLookupsFollowFilesWrittenAndRemoved) {
+    EXPECT_FALSE(files_.exists("later.json"));
+    put(dir_.path() / "pack/later.json", "late");
+    EXPECT_EQ(files_.readText("later.json"), "late");
+    std::filesystem::remove(dir_.path() / "pack/later.json");
+    EXPECT_FALSE(files_.exists("later.json"));
+    put(dir_.path() / "built/later.json", "built late");
+    EXPECT_EQ(files_.readText("later.json"), "built late");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The chest-opening draw and tables, and the popup's entrance, opening and payout in virtual time.
 #include "game/progress/chest_opening_popup.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/app/text_tables.h"
 #include "game/progress/burst_effect.h"
 #include "game/progress/chest_opening_state.h"
+#include "game/progress/coin_counter.h"
 #include "game/progress/coins.h"
 #include "game/progress/game_config_store.h"
 #include "game/progress/item_inventory.h"
@@ -209,6 +211,23 @@ TEST_F(ChestPopupTest, SecondTapPaysItemsAtOnceAndCoinsAsTheyLandThenCloses) {
     advance(2.5);
     EXPECT_EQ(game::getCoins(), coins + r.coinTotal());
     EXPECT_EQ(game::getItemCount(kind), items + 1);
+}
+
+TEST_F(ChestPopupTest, CoinsFlyFromTheCentreToTheCoinCounterPoint) {
+    game::CoinCounter::endPos = {150, 650};
+    game::ChestOpenPopup* p = open(0);
+    advance(2);
+    tapOpenAndWait(p);
+    ASSERT_TRUE(testsupport::tapNode(p->button()));
+    advance(1.2);
+    float nearest = 1e9f;
+    for (int f = 0; f < 60; ++f) {
+        advanceFrames(1);
+        for (const auto& c : scene()->getChildren())
+            if (c->getLocalZOrder() == 11)
+                nearest = std::min(nearest, c->getPosition().distance(game::CoinCounter::endPos));
+    }
+    EXPECT_LT(nearest, 10) << "coins land on the counter point";
 }
 
 TEST_F(ChestPopupTest, CoinsInFlightArePaidOnceWhenTheirSceneGoesFirst) {
