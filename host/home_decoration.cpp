@@ -29,13 +29,7 @@ void homeCommand(std::istream& args, std::ostream& out) {
         // Records changed with `set` are read again, as a new launch would.
         game::loadActivityRecord();
         game::loadHomeConfig();
-        if (!scene || game::homeEventSecondsLeft() < 0) {
-            out << "home: the event is not running\n";
-            return;
-        }
-        if (game::HomeScreen::find(scene)) return;
-        if (auto screen = game::HomeScreen::create()) scene->addChild(screen, 0, game::HomeScreen::nodeName());
-        else out << "error: the home board does not build\n";
+        if (!game::openHomeScreen(scene)) out << "home: the board does not open (event not running)\n";
     } else if (what == "tap") {
         int i = -1;
         args >> i;

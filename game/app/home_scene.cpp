@@ -19,11 +19,17 @@
 namespace game {
 namespace {
 HomeScene* gCurrent = nullptr;
-HomeTouchHandlers gTouch;
+HomeTouchHandlers gTouch, gStaticTouch;
+bool gTouchPinned = false;
 int gEntryKind = 0;
 const bool kResetRegistered = (engine::addResetHook("home scene", [] {
     gEntryKind = 0;
-    gTouch = {};
+    // The handlers set before the first reset are the program's own; a test's are undone.
+    if (!gTouchPinned) {
+        gStaticTouch = gTouch;
+        gTouchPinned = true;
+    }
+    gTouch = gStaticTouch;
 }), true);
 
 constexpr float kIconSpacing = 110.0f;

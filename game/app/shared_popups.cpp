@@ -17,9 +17,20 @@
 
 namespace game {
 namespace {
-std::function<engine::RefPtr<engine::Node>()> gInboxFactory;
-std::function<int()> gUnreadMail;
-const bool kResetRegistered = (engine::addResetHook("settings popup", [] { SettingsPopup::type = 0; }), true);
+std::function<engine::RefPtr<engine::Node>()> gInboxFactory, gStaticInboxFactory;
+std::function<int()> gUnreadMail, gStaticUnreadMail;
+bool gPinned = false;
+// What the program registered before the first reset stays; what a test set is undone.
+const bool kResetRegistered = (engine::addResetHook("settings popup", [] {
+    SettingsPopup::type = 0;
+    if (!gPinned) {
+        gStaticInboxFactory = gInboxFactory;
+        gStaticUnreadMail = gUnreadMail;
+        gPinned = true;
+    }
+    gInboxFactory = gStaticInboxFactory;
+    gUnreadMail = gStaticUnreadMail;
+}), true);
 }  // namespace
 
 int SettingsPopup::type = 0;

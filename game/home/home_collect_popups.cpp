@@ -11,6 +11,7 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/home/home_event_state.h"
 #include "game/home/home_rewards.h"
@@ -52,8 +53,8 @@ bool HomeCollectItemPopup::init() {
         engine::Node* pair = homeChild(titleBox, 5);
         engine::Node* text = pair ? homeChild(pair, 6) : nullptr;
         homeShowTitle(pair ? homeChild(pair, 5) : nullptr, text);
-        homeSetText(text, localizedFromCatalog(kCatalog, 12));
-        homeSetText(homeChild(titleBox, 377), localizedString(645));
+        setTextFromString(text, localizedFromCatalog(kCatalog, 12));
+        setTextFromId(homeChild(titleBox, 377), 645);
     }
     item_ = homeChild(panel_, 1619);
     showFoundPicture(item_);
@@ -67,7 +68,7 @@ bool HomeCollectItemPopup::init() {
         homeSetEnabled(button_, false);
         button_->setScale(0);
         homeStyleButton85(button_);
-        homeSetText(homeChild(button_, 1182), localizedString(144));
+        setTextFromId(homeChild(button_, 1182), 144);
     }
 
     reward_ = rollHomeCollectReward(homeItemsFound());

@@ -16,6 +16,7 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/home/home_collect_popups.h"
 #include "game/home/home_popups.h"
@@ -56,6 +57,16 @@ HomeScreen* HomeScreen::find(const engine::Node* parent) {
 }
 
 HomeScreen::~HomeScreen() = default;
+
+HomeScreen* openHomeScreen(engine::Node* parent) {
+    if (!parent) return nullptr;
+    if (HomeScreen* open = HomeScreen::find(parent)) return open;
+    if (homeEventSecondsLeft() < 0) return nullptr;
+    auto screen = HomeScreen::create();
+    if (!screen) return nullptr;
+    parent->addChild(screen, 0, HomeScreen::nodeName());
+    return screen.get();
+}
 
 bool HomeScreen::init() {
     restartFinishedDiningRoom();
@@ -119,7 +130,7 @@ void HomeScreen::bindWidgets() {
     bindTagged(homeChildPath(panel_, {2030, 327}), kHelp, handler);
     engine::Node* sign = homeChild(panel_, 2039);
     bindTagged(sign, kSignBoard, handler);
-    if (sign) homeSetText(homeChildNamed(sign, "text"), localizedFromCatalog(kCatalog, 18));
+    if (sign) setTextFromString(homeChildNamed(sign, "text"), localizedFromCatalog(kCatalog, 18));
     engine::Node* tickets = homeChild(panel_, 19);
     bindTagged(tickets, kTickets, handler);
     ticketText_ = tickets ? homeChild(tickets, 479) : nullptr;
@@ -127,25 +138,25 @@ void HomeScreen::bindWidgets() {
     bindTagged(getTickets, kTickets, handler);
     if (getTickets) {
         getTickets->setLocalZOrder(2);
-        homeSetText(homeChild(getTickets, 353), localizedFromCatalog(kCatalog, 15));
+        setTextFromString(homeChild(getTickets, 353), localizedFromCatalog(kCatalog, 15));
     }
     engine::Node* build = homeChild(panel_, 2054);
     bindTagged(build, kBuild, handler);
     if (build) {
         homeShowTitle(homeChild(build, 2055), homeChild(build, 2056));
-        homeSetText(homeChild(build, 2056), localizedFromCatalog(kCatalog, 21));
+        setTextFromString(homeChild(build, 2056), localizedFromCatalog(kCatalog, 21));
         foundText_ = homeChild(build, 2057);
     }
     engine::Node* offer = homeChild(panel_, 2044);
     bindTagged(offer, kOffer, handler);
     if (offer) {
         offer->setLocalZOrder(2);
-        homeSetText(homeChild(offer, 1381), localizedFromCatalog(kCatalog, 22));
+        setTextFromString(homeChild(offer, 1381), localizedFromCatalog(kCatalog, 22));
         countdown_ = homeChild(offer, 193);
     }
     phaseStrip_ = homeChild(panel_, 2047);
     if (phaseStrip_) {
-        homeSetText(homeChild(phaseStrip_, 2051), localizedString(641));
+        setTextFromId(homeChild(phaseStrip_, 2051), 641);
         progressBar_ = homeChild(phaseStrip_, 229);
         progressText_ = homeChild(phaseStrip_, 2053);
     }
@@ -194,7 +205,7 @@ void HomeScreen::showRoomNodes() {
     if (diningTitle) diningTitle->setVisible(pictures && dining);
     if (titleText) {
         titleText->setVisible(!pictures);
-        homeSetText(titleText, localizedFromCatalog(kCatalog, dining ? 16 : 17));
+        setTextFromString(titleText, localizedFromCatalog(kCatalog, dining ? 16 : 17));
     }
     for (int room = 0; room < 2; ++room) {
         if (engine::Node* box = homeChild(panel_, 2036, room + 1)) box->setVisible(homeRoomIndex() == room);
@@ -241,7 +252,7 @@ void HomeScreen::showPhaseStrip() {
     for (int i = 0; i < 5; ++i) {
         engine::Node* picture = homeChild(phaseStrip_, 2048, i + 1);
         engine::Node* text = homeChild(phaseStrip_, 2049, i + 1);
-        if (text) homeSetText(text, localizedString(257) + " " + std::to_string(i + 1));
+        if (text) setTextFromString(text, localizedString(257) + " " + std::to_string(i + 1));
         if (picture) picture->setVisible(i == p && pictures);
         if (text) text->setVisible(i == p && !pictures);
     }

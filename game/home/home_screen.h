@@ -116,4 +116,8 @@ private:
     int itemRow_ = 0, itemColumn_ = 0;  // the item cell in memory
 };
 
+// The board in parent under its node name: the one already there, or a new one while the event
+// runs; null when the event is not running or the board does not build.
+HomeScreen* openHomeScreen(engine::Node* parent);
+
 }  // namespace game

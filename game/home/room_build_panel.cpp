@@ -9,6 +9,7 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/home/home_event_state.h"
 #include "game/home/home_event_tables.h"
@@ -69,7 +70,7 @@ bool RoomBuildPanel::init() {
 
     engine::Node* titleText = homeChild(header_, 6);
     homeShowTitle(homeChild(header_, 5), titleText);
-    homeSetText(titleText, localizedFromCatalog(kCatalog, spec_.titleTextId));
+    setTextFromString(titleText, localizedFromCatalog(kCatalog, spec_.titleTextId));
 
     const int built = builtCount();
     progress_ = homeChild(header_, 479);

@@ -65,7 +65,7 @@ void CardNode::refresh(const CardData& card) {
     card_ = card;
     setPosition(card.x, card.y);
     setRotation(card.rotation);
-    setLocalZOrder(card.layer);
+    if (getLocalZOrder() != card.layer) setLocalZOrder(card.layer);
     setVisible(!card.removed);
     changeRank(card.curRank);
     checkFront();

@@ -109,10 +109,8 @@ bool ExtraCardsVideoPopup::init(LevelScene* scene) {
     if (plus3) markPlus3CardsOfferShown();
     setText(root(), "Panel/Text_Cards", "+" + std::to_string(cards_));
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
-    onButton("Panel/Button_Video", [this] {
-        if (cards_ == 5) markPlus5CardsOfferUsed();
-        requestRewardedVideo(videoKind());  // the level screen pays on "msg_video_watched"
-    });
+    // The level screen pays on "msg_video_watched" (and only then uses up today's +5).
+    onButton("Panel/Button_Video", [this] { requestRewardedVideo(videoKind()); });
     onButton("Panel/Button_Close", [this, keep] {
         close();
         if (keep->table().isOutOfMoves()) keep->showLose();

@@ -1,7 +1,6 @@
 // The process's table of neighbour calls of level play.
 #include "game/level/level_links.h"
 
-
 namespace game {
 
 // Function-local so that owners may fill their slots from static initialisers of other files.

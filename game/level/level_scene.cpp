@@ -267,6 +267,7 @@ void LevelScene::onVideoWatched() {
     if (kind != kVideoPlus3Cards && kind != kVideoPlus5Cards) return;
     if (ended_) return;
     removeChildByName(poolString(kExtraCardsPoolEntry));
+    if (kind == kVideoPlus5Cards) markPlus5CardsOfferUsed();
     table_.dealStockCards(kind == kVideoPlus3Cards ? 3 : 5, 0);
 }
 

@@ -146,8 +146,6 @@ TEST_F(PopupTest, InboxButtonOpensTheRegisteredInboxWithItsCount) {
     EXPECT_FALSE(nodeAt(badge)->isVisible());
     ASSERT_TRUE(tapNode("LayerSetting/SettingRoot/Panel_Main/Button_Inbox"));
     EXPECT_NE(scene()->getChildByName("LayerInbox"), nullptr);
-    game::setUnreadMailCounter(nullptr);
-    game::setInboxPopupFactory(nullptr);
 }
 
 TEST_F(PopupTest, HomeIsIdleOnlyWithoutPopupsAndWithTouches) {

@@ -94,6 +94,15 @@ TEST_F(HomeScreensTest, BoardShowsTheRoomAndItsCounts) {
     EXPECT_EQ(screen->itemSprite()->getSpriteFrameName(), "device/deaf/hot/decorate_home_ui_box_canting_06.png");
 }
 
+TEST_F(HomeScreensTest, BoardOpensOnlyWhileTheEventRuns) {
+    HomeScreen* first = openHomeScreen(scene());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(openHomeScreen(scene()), first) << "one board per parent";
+    first->removeFromParent();
+    setActivityEndTime(kHomeActivityKind, gameClockSeconds() - 1);
+    EXPECT_FALSE(openHomeScreen(scene()));
+}
+
 TEST_F(HomeScreensTest, LastTicketOpensOneBlockThenTheOfferRunsWithoutATap) {
     addHomeTickets(-1);  // one left
     HomeScreen* screen = openBoard();

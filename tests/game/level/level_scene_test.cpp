@@ -113,6 +113,18 @@ TEST_F(LevelSceneTest, OutOfCardsVideoAddsCards) {
     EXPECT_EQ(s->table().stock().size(), stock + 3);
     EXPECT_FALSE(canShowPlus3CardsOffer());  // once a level
     EXPECT_TRUE(canShowPlus5CardsOffer());
+
+    // The +5 offer next; a video that is never watched does not use up the day's offer.
+    ASSERT_TRUE(testsupport::tapNode("GameHud/GameHud/Button_Quit", s));
+    offer = dynamic_cast<ExtraCardsVideoPopup*>(s->getChildByName(name));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->cards(), 5);
+    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Video", offer->root()));
+    EXPECT_TRUE(canShowPlus5CardsOffer());
+    java_reports::videoWatched();
+    advance(1.2f);
+    EXPECT_EQ(s->table().stock().size(), stock + 8);
+    EXPECT_FALSE(canShowPlus5CardsOffer());
 }
 
 TEST_F(LevelSceneTest, LevelWithoutFileDealsNothingAndReturnsHome) {
@@ -201,6 +213,21 @@ TEST_F(LevelSceneTest, GuideOverlayAndDealtHooks) {
     EXPECT_EQ(s->table().currentTable(), 1);
     EXPECT_EQ(dealtCards.size(), 2u);
     EXPECT_EQ(s->cardNode(static_cast<int>(s->table().cards().size())), nullptr);
+}
+
+TEST_F(LevelSceneTest, HomePlayOpensTheLevelStartPopupAndItStartsTheLevel) {
+    setPlayerLevel(12);
+    HomeScene::setEntryKind(0);
+    engine::Director::instance().replaceSceneNow(createHomeScene());
+    ASSERT_TRUE(testsupport::tapNode("HomeLayout/Button_Play", running()));
+    auto* popup = dynamic_cast<LevelRetryPopup*>(running()->getChildByName("LayerLevelStart"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Play", popup->root()));
+    advance(1.0f);
+    auto* level = dynamic_cast<LevelScene*>(running());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->levelNumber(), 12);
+    EXPECT_TRUE(level->dealt());
 }
 
 TEST_F(LevelSceneTest, CardNodeKindsAndTheirDisplay) {
