@@ -134,7 +134,7 @@ TEST_F(LivesScreensTest, RefillPaysWithAnItemOrCoins) {
     }
 }
 
-TEST_F(LivesScreensTest, LevelLossChargesALifeAlsoWhileUnlimited) {
+TEST_F(LivesScreensTest, LevelPlayChargesALossAndAsksForARefillWithoutLives) {
     auto& links = game::levelLinks();
     ASSERT_TRUE(links.chargeLifeOnLoss);
     game::addUnlimitedLives(600);
@@ -145,6 +145,12 @@ TEST_F(LivesScreensTest, LevelLossChargesALifeAlsoWhileUnlimited) {
     EXPECT_TRUE(links.hasLifeToStart()) << "unlimited lives";
     store().setInt64("unlimitied_live_end_time", 0);
     EXPECT_FALSE(links.hasLifeToStart());
+    ASSERT_TRUE(links.openLivesRefill);
+    links.openLivesRefill();
+    links.openLivesRefill();
+    std::size_t refills = 0;
+    for (const auto& c : scene()->getChildren()) refills += c->getName() == game::kLivesRefillPopupName;
+    EXPECT_EQ(refills, 1u);
 }
 
 }  // namespace
