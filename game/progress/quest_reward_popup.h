@@ -6,6 +6,7 @@
 #include "engine/nodes/layer.h"
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/widget.h"
+#include "game/progress/item_inventory.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ public:
 
     std::size_t rewardCount() const { return icons_.size(); }
     engine::Node* icon(std::size_t i) const { return i < icons_.size() ? icons_[i].get() : nullptr; }
+    int rewardKind(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : kItemNone; }
+    int rewardAmount(std::size_t i) const { return i < amounts_.size() ? amounts_[i] : 0; }
     engine::ui::Widget* tapArea() const { return tap_.get(); }
     void onExit() override;
     const char* typeName() const override { return "QuestRewardPopup"; }

@@ -85,12 +85,14 @@ TEST_F(HomeSceneTest, QueueOpensTheFirstCandidateThatMayShow) {
 }
 
 TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
+    // Item numbers 91..94: no product pays them, so only this group does.
+    constexpr int kFirst = 91;
     std::vector<int> paid(5, 0);
     // A group pays its first pending item per pass, lowering the counter before paying.
     game::registerPurchaseGroup(game::kPurchaseCoinPacks, "test packs", [&](engine::Scene*) {
         auto& s = engine::Settings::instance();
         for (int item = 1; item <= 4; ++item) {
-            const std::string key = game::purchaseCounterKey(item);
+            const std::string key = game::purchaseCounterKey(kFirst - 1 + item);
             if (s.getInt(key) > 0) {
                 s.setInt(key, s.getInt(key) - 1);
                 ++paid[item];
@@ -103,14 +105,14 @@ TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(1 + (t + i) % 4);
+            for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(kFirst + (t + i) % 4);
         });
     for (auto& th : threads) th.join();
     advance(kThreads * kEach + 2.0);  // one payment a second
     int total = 0;
     for (int item = 1; item <= 4; ++item) {
         total += paid[item];
-        EXPECT_EQ(engine::Settings::instance().getInt(game::purchaseCounterKey(item)), 0);
+        EXPECT_EQ(engine::Settings::instance().getInt(game::purchaseCounterKey(kFirst - 1 + item)), 0);
     }
     EXPECT_EQ(total, kThreads * kEach);
     EXPECT_EQ(paid[1], kThreads * kEach / 4);
