@@ -18,7 +18,8 @@ PackedRecord& record() {
 int dealsChainTimeLeft() { return activityTimeLeft(14, 172800); }
 
 void resetDealsChain() {
-    record().set(0, 0);
+    record().freshKeeping(3, {});
+    record().save();
 }
 
 }  // namespace game

@@ -18,10 +18,11 @@ PackedRecord& record() {
 int snowmanRiderSecondsLeft() { return activityTimeLeft(17, 86400); }
 
 void resetSnowmanRider() {
-    const int kept = record().get(15);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[15] = kept;
+    auto& v = record().freshKeeping(16, {15});
+    v[0] = 30;
+    v[2] = 1;
+    for (int slot = 3; slot <= 6; ++slot) v[slot] = -1;
+    v[7] = 11;
     record().save();
 }
 

@@ -27,10 +27,13 @@ void setAdventurePassLayerPending(bool pending) { gLayerPending = pending; }
 int adventurePassTimeLeft() { return activityTimeLeft(25, 345600); }
 
 void resetAdventurePass() {
-    const int kept = record().get(4);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[4] = kept;
+    auto& v = record().freshKeeping(42, {4});
+    v[0] = 2;
+    v[1] = 1;
+    v[2] = 1;
+    v[10] = 0;
+    v[11] = 1;
+    v[12] = 2;
     record().save();
 }
 

@@ -18,8 +18,7 @@ PackedRecord& record() {
 int magicalSaleSecondsLeft() { return activityTimeLeft(10, 172800); }
 
 void resetMagicalSale() {
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
+    record().freshKeeping(4, {});
     record().save();
 }
 

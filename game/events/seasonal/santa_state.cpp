@@ -21,10 +21,9 @@ int santaTickets() { return record().get(0); }
 int santaTimeLeft() { return activityTimeLeft(21, 259200); }
 
 void santaResetRound() {
-    const int kept = record().get(2);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[2] = kept;
+    auto& v = record().freshKeeping(8, {2});
+    v[0] = 2;
+    v[1] = 1;
     record().save();
 }
 

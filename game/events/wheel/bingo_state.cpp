@@ -21,10 +21,9 @@ int bingoTickets() { return record().get(0); }
 int bingoEventTimeLeft() { return activityTimeLeft(23, 86400); }
 
 void resetBingoEvent() {
-    const int kept = record().get(4);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[4] = kept;
+    auto& v = record().freshKeeping(182, {4});
+    v[0] = 10;
+    v[1] = 1;
     record().save();
 }
 

@@ -18,10 +18,8 @@ PackedRecord& record() {
 int jigsawSecondsLeft() { return activityTimeLeft(12, 86400); }
 
 void resetJigsaw() {
-    const int kept = record().get(5);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[5] = kept;
+    auto& v = record().freshKeeping(31, {5});
+    v[2] = 2;  // dice
     record().save();
 }
 

@@ -21,10 +21,10 @@ int eggSmashTickets() { return record().get(0); }
 int eggSmashTimeLeft() { return activityTimeLeft(19, 259200); }
 
 void resetEggSmash() {
-    const int kept = record().get(36);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[36] = kept;
+    auto& v = record().freshKeeping(40, {36});
+    v[0] = 10;
+    v[1] = 1;
+    for (int slot = 4; slot <= 13; ++slot) v[slot] = -1;
     record().save();
 }
 

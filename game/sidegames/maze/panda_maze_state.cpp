@@ -24,10 +24,12 @@ int pandaMazeValue(int slot) { return record().get(slot); }
 int pandaMazeTimeLeft() { return activityTimeLeft(20, 777600); }
 
 void pandaMazeResetRound() {
-    const int kept = record().get(21);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[21] = kept;
+    auto& v = record().freshKeeping(98, {kMazeGuide});
+    v[kMazeTickets] = 30;
+    v[2] = 1;   // layout
+    v[5] = 11;  // resting pose: down
+    for (int slot = 8; slot <= 13; ++slot) v[slot] = -1;  // empty bag slots
+    v[kMazeLives] = 10;
     record().save();
 }
 
