@@ -1,12 +1,10 @@
-// The reward popups' shared frame and lookups.
+// Lookups, texts and the coin-counter point of the reward popups.
 #include "game/progress/reward_popup_frame.h"
 
-#include "engine/nodes/layer.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/app/home_scene.h"
-#include "game/app/screen_metrics.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 
@@ -16,20 +14,6 @@ namespace {
 constexpr int kCoinCounterEntry = 354;
 constexpr engine::Vec2 kFallbackCoinPoint{60, 610};
 }  // namespace
-
-Frame loadFrame(engine::Node* popup, const std::string& file, std::uint8_t alpha) {
-    engine::LoadedScene scene = engine::loadSceneWithTimeline(file);
-    if (!popup || !scene) return {};
-    popup->addChild(scene.root);
-    scene.root->setPositionX(static_cast<float>(layoutShiftX()));
-    if (engine::Node* dim = child(scene.root.get(), kDimHolderEntry)) {
-        const engine::Size& s = dim->getContentSize();
-        auto mask = engine::LayerColor::create({0, 0, 0, alpha}, s.width, s.height);
-        mask->setScale(kDimScale);
-        dim->addChild(mask, -1);
-    }
-    return {scene.root, scene.timeline};
-}
 
 engine::Node* child(const engine::Node* parent, int entry) { return engine::findChild(parent, poolString(entry)); }
 
