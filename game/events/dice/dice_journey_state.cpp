@@ -1,8 +1,6 @@
 // Dice journey: its record "asiajourney_config", dice, super pack and new round (activity 13).
 #include "game/events/dice/dice_journey_state.h"
 
-#include <algorithm>
-
 #include "game/app/game_clock.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"

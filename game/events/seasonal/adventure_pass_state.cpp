@@ -1,8 +1,6 @@
 // Adventure pass: time left and new round over "adventure_pass_config" (activity 25).
 #include "game/events/seasonal/adventure_pass_state.h"
 
-#include <algorithm>
-
 #include "engine/base/process_state.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"

@@ -1,8 +1,6 @@
 // Magical sale: time left and new round over "magical_sale_config" (activity 10).
 #include "game/events/seasonal/magical_sale_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 

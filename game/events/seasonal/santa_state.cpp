@@ -1,8 +1,6 @@
 // Christmas Santa: tickets, time left and new round over "jolly_santa_config" (activity 21).
 #include "game/events/seasonal/santa_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 

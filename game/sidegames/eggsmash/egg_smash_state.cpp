@@ -1,8 +1,6 @@
 // Egg smash: tickets, time left and new round over "egg_smash_config" (activity 19).
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 

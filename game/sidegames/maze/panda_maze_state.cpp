@@ -1,8 +1,6 @@
 // Panda maze: tickets, lives, build count, candies, time left and new round over "panda_maze_config" (activity 20).
 #include "game/sidegames/maze/panda_maze_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
