@@ -10,6 +10,7 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/events/seasonal/adventure_pass_state.h"
 #include "game/progress/item_icon.h"
@@ -58,11 +59,11 @@ bool QuestRewardPopup::initQuestRewardPopup() {
     engine::Node* panel = reward_frame::child(root(), kPanelEntry);
     if (!panel) return false;
     if (engine::Node* title = reward_frame::child(panel, kTitleTextEntry)) {
-        reward_frame::setTextFromId(title, kTitleTextId);
+        setTextFromId(title, kTitleTextId);
         title->setVisible(!pictureTitle);
     }
     if (engine::Node* picture = reward_frame::child(root(), kTitlePictureEntry)) picture->setVisible(pictureTitle);
-    reward_frame::setTextFromId(reward_frame::child(panel, kTipEntry), kTipTextId);
+    setTextFromId(reward_frame::child(panel, kTipEntry), kTipTextId);
     tap_ = dynamic_cast<engine::ui::Widget*>(reward_frame::child(panel, kTapEntry));
     if (!tap_) return false;
     tap_->setTag(0);

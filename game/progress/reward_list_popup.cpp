@@ -9,6 +9,7 @@
 #include "game/app/node_helpers.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/progress/curve_points.h"
 #include "game/progress/item_icon.h"
@@ -69,7 +70,7 @@ bool RewardListPopup::init() {
     if (engine::Node* title = reward_frame::child(content_.get(), kTitleEntry)) {
         const bool pictureTitle = storedLanguageIndex() == 0;
         if (engine::Node* text = engine::findChild(title, "Text")) {
-            reward_frame::setTextFromId(text, kTitleTextId);
+            setTextFromId(text, kTitleTextId);
             text->setVisible(!pictureTitle);
         }
         if (engine::Node* image = engine::findChild(title, "Image")) image->setVisible(pictureTitle);

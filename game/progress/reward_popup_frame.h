@@ -1,6 +1,5 @@
-// What the reward popups share: pool-named children, texts and the coin-counter point.
+// What the reward popups share: pool-named children and the coin-counter point.
 #pragma once
-#include <string>
 
 #include "engine/base/math.h"
 #include "engine/nodes/node.h"
@@ -15,12 +14,8 @@ engine::Node* child(const engine::Node* parent, int entry);
 // text or the child is absent (an empty name must not match unnamed nodes).
 engine::Node* optionalChild(const engine::Node* parent, int entry);
 
-// Sets a text node (a Text widget or its title) to main-table text id.
-void setTextFromId(engine::Node* text, int id);
-void setText(engine::Node* text, const std::string& value);
-
-// The running home scene's coin counter (pool entry 354) moved 84 units left, in world space;
-// the fixed point (60, 610) when no home scene shows one.
+// The coin counter's end point (84 units left of it), in world space; the fixed point (60, 610)
+// while no coin counter is bound.
 engine::Vec2 coinCounterWorldPoint();
 // A world point in the space of node (the point itself when node is null).
 engine::Vec2 toNodeSpace(const engine::Node* node, engine::Vec2 world);
