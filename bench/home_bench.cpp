@@ -1,4 +1,4 @@
-// Budgets of the home decoration board: building the 6 x 6 board, and one opened block.
+// Budgets of the home decoration board: building the 6 x 6 board, and rebuilding it for the next piece.
 #include <benchmark/benchmark.h>
 
 #include "engine/base/process_state.h"
