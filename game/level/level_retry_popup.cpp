@@ -9,6 +9,7 @@
 #include "game/app/app_hooks.h"
 #include "game/app/formats.h"
 #include "game/app/popup_routing.h"
+#include "game/app/sound.h"
 #include "game/level/card_node.h"
 #include "game/level/level_file.h"
 #include "game/level/level_links.h"
@@ -88,6 +89,7 @@ void BoosterSlotButton::refresh() {
 void BoosterSlotButton::onReleased() {
     bool& selected = popup_->isSelect[kind_ - 3];
     if (playerLevel() < boosterUnlockLevel(kind_) || unlimited(kind_)) return;
+    playSoundEffect("glassIsLan_bro_wine");
     const LevelLinks& links = levelLinks();
     if (heldCount(kind_) > 0 || selected) {
         selected = !selected;

@@ -94,6 +94,20 @@ TEST_F(HomeScreensTest, BoardShowsTheRoomAndItsCounts) {
     EXPECT_EQ(screen->itemSprite()->getSpriteFrameName(), "device/deaf/hot/decorate_home_ui_box_canting_06.png");
 }
 
+TEST_F(HomeScreensTest, CompletedRoomAwaitingItsChapterClaimStillOpens) {
+    homeConfigs()[kHomeSlotFound] = 21;
+    homeConfigs()[kHomeSlotPhase] = 4;
+    homeConfigs()[kHomeSlotLivingBuilt] = 21;
+    saveHomeConfig();
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->gridSide(), 6);
+    EXPECT_EQ(screen->itemSprite()->getSpriteFrameName(), "device/deaf/hot/decorate_home_ui_box_keting_01.png");
+    engine::Node* root = screen->sceneRoot();
+    EXPECT_EQ(textOf(root->findDescendantByName(poolString(2057))), "21/21");
+    EXPECT_EQ(textOf(root->findDescendantByName(poolString(2053))), "5/6");
+}
+
 TEST_F(HomeScreensTest, BoardOpensOnlyWhileTheEventRuns) {
     HomeScreen* first = openHomeScreen(scene());
     ASSERT_TRUE(first);

@@ -11,6 +11,7 @@
 #include "game/progress/quest_tables.h"
 #include "game/progress/quest_widget.h"
 #include "progress_test_util.h"
+#include "support/ui_helpers.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST_F(QuestWidgetTest, ButtonTogglesTheBubbleWhichClosesByItself) {
     widget_->button()->sendTouchEvent(Touch::Ended);
     EXPECT_FLOAT_EQ(widget_->button()->getScale(), 1.0f);
     EXPECT_TRUE(widget_->isBubbleOpen());
-    widget_->button()->simulateClick();
-    EXPECT_FALSE(widget_->isBubbleOpen());
+    testsupport::tapNode(widget_->button());
+    EXPECT_FALSE(widget_->isBubbleOpen()) << "a real tap closes it";
     widget_->button()->simulateClick();
     advance(3.1);
     EXPECT_FALSE(widget_->isBubbleOpen()) << "closed again after 3 s";
@@ -111,7 +112,7 @@ TEST_F(QuestWidgetTest, LevelPointsFillTheQuestAndItsRewardIsCreditedOnTap) {
     EXPECT_EQ(questCurrent(), 0);
     EXPECT_EQ(questTempCount(), 0);
     const int coins = getCoins();
-    popup()->tapArea()->simulateClick();
+    testsupport::tapNode(popup()->tapArea());
     advance(4.0);
     EXPECT_EQ(getCoins(), coins + 2000);
     EXPECT_FALSE(isQuestRewardPending());
