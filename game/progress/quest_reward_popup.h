@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/nodes/layer.h"
-#include "engine/scenefiles/timeline.h"
 #include "engine/ui/widget.h"
+#include "game/app/popup.h"
 #include "game/progress/item_inventory.h"
 
 namespace game {
@@ -13,7 +12,7 @@ namespace game {
 // Icon index (from 0) of a row of count icons: y 410, x centred on 640 + (design width - 1280) / 2.
 engine::Vec2 getQuestRewardSlotPosition(int count, int index);
 
-class QuestRewardPopup : public engine::Layer {
+class QuestRewardPopup : public Popup {
 public:
     static constexpr float kCloseDelay = 1.0f;
     static constexpr float kRemoveDelay = 0.5f;
@@ -21,6 +20,7 @@ public:
 
     static engine::RefPtr<QuestRewardPopup> create();
     bool initQuestRewardPopup();
+    bool init() { return initQuestRewardPopup(); }
     // One icon at startPosition (world space) for (kind, amount).
     void addQuestReward(int kind, int amount, engine::Vec2 startPosition);
     void showQuestRewards();
@@ -40,8 +40,6 @@ private:
 
     std::vector<engine::RefPtr<engine::Node>> icons_;
     std::vector<int> kinds_, amounts_;
-    engine::RefPtr<engine::Node> root_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::ui::Widget> tap_;
     bool collected_ = false;
 };

@@ -18,6 +18,7 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/level/level_flow.h"
 #include "game/progress/game_config_store.h"
@@ -49,7 +50,7 @@ constexpr int kTitleFirstId = 119;
 constexpr float kRootScale = 1.2f;
 constexpr engine::Vec2 kSuitStart{120, 43};
 constexpr engine::Vec2 kSuitEnd{0, 20};
-constexpr engine::Vec2 kHomePosition{110, 470};  // in the 1280-unit layout
+constexpr engine::Vec2 kHomePosition{260, 600};  // in the 1280-unit layout, right of the event icons
 const engine::Color3B kGrey{180, 180, 180};
 const engine::Color3B kWhite{255, 255, 255};
 
@@ -126,7 +127,7 @@ bool QuestWidget::init(engine::Node* root) {
     if (buttonImage_) timeText_ = engine::findChild(buttonImage_.get(), "Text");
     gainText_ = reward_frame::child(button_.get(), kGainEntry);
     if (gainText_) {
-        reward_frame::setText(gainText_.get(), std::to_string(questTempCount()));
+        setTextFromString(gainText_.get(), std::to_string(questTempCount()));
         gainText_->setVisible(false);
     }
     applyTheme();
@@ -152,12 +153,11 @@ void QuestWidget::refreshQuestWidget() {
     replaceExpiredQuest();
     const int suit = getQuestType() < 0 ? 0 : getQuestType();
     if (title_) {
-        const std::string text = localizedString(kTitleFirstId + suit);
-        reward_frame::setText(title_.get(), applyLinesOrArgument(text, 2, storedLanguageIndex()));
+        setTextFromIdArg(title_.get(), kTitleFirstId + suit, 2);
     }
     if (progressText_)
-        reward_frame::setText(progressText_.get(), std::to_string(questCurrent()) + "/" + std::to_string(questTarget()));
-    if (timeText_) reward_frame::setText(timeText_.get(), formatDuration(questEndTime() - gameClockSeconds()));
+        setTextFromString(progressText_.get(), std::to_string(questCurrent()) + "/" + std::to_string(questTarget()));
+    if (timeText_) setTextFromString(timeText_.get(), formatDuration(questEndTime() - gameClockSeconds()));
     if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(bar_.get())) bar->setPercent(questProgressPercent());
     const std::string picture = "although/poker_front" + std::to_string(suit) + ".png";
     for (engine::Node* s : suits_) setPicture(s, picture);
@@ -177,7 +177,7 @@ void QuestWidget::refreshQuestWidget() {
 
 void QuestWidget::startGainAnimation() {
     if (gainText_) {
-        reward_frame::setText(gainText_.get(), "+" + std::to_string(questTempCount()));
+        setTextFromString(gainText_.get(), "+" + std::to_string(questTempCount()));
         const engine::Vec2 home = gainText_->getPosition();
         gainText_->runAction(engine::Sequence::create(
             engine::DelayTime::create(kGainDelay), engine::Show::create(),

@@ -263,3 +263,34 @@ TEST_F(HomeBuild, HouseAdShowsOnceAndOpensTheStorePage) {
 }
 
 }  // namespace
+
+namespace {
+
+class HomeFade : public testsupport::GameTest {};
+
+TEST_F(HomeFade, DuringAFadeOnlyTheNewHomeActs) {
+    int paid = 0, opened = 0;
+    game::registerVideoReward(0, "free coins", [&](game::HomeScene& h) {
+        ++paid;
+        EXPECT_EQ(&h, game::HomeScene::current());
+    });
+    game::registerPopupLayer({901, [] { return std::string("LayerFadeTest"); }, 1, [&] {
+                                  ++opened;
+                                  return engine::RefPtr<engine::Node>(engine::Layer::create());
+                              }});
+    auto first = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(first);
+    game::enterLevelScene(3);
+    ASSERT_NE(game::HomeScene::current(), first.get());
+    game::requestRewardedVideo(0);
+    game::java_reports::videoWatched();
+    advance(0.3);  // mid-fade: the old scene's watcher polls
+    game::showPopupLayer(901);
+    advance(1.5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(first->getChildByName("LayerFadeTest"), nullptr);
+    EXPECT_NE(game::HomeScene::current()->getChildByName("LayerFadeTest"), nullptr);
+}
+
+}  // namespace

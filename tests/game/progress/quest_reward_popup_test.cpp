@@ -8,6 +8,7 @@
 #include "game/progress/quest_reward_popup.h"
 #include "game/progress/quest_state.h"
 #include "progress_test_util.h"
+#include "support/ui_helpers.h"
 
 namespace {
 
@@ -22,10 +23,8 @@ protected:
         if (popup) scene()->addChild(popup);
         return popup;
     }
-    void tap(QuestRewardPopup& p) {
-        p.tapArea()->sendTouchEvent(Touch::Began);
-        p.tapArea()->sendTouchEvent(Touch::Ended);
-    }
+    // Through the dispatcher: the tap area lies over the whole popup.
+    void tap(QuestRewardPopup& p) { testsupport::tapNode(p.tapArea()); }
 };
 
 TEST_F(QuestRewardPopupTest, RowPositionsOnAWideScreen) {
@@ -72,6 +71,10 @@ TEST_F(QuestRewardPopupTest, FirstTapCreditsEverythingOnceAndCoinsFlyAsOneShower
     advance(1.0);
     const int coins = getCoins();
     const int undo = getItemCount(kItemUndo);
+    popup->tapArea()->sendTouchEvent(Touch::Began);
+    EXPECT_FLOAT_EQ(popup->tapArea()->getScale(), 0.95f);
+    popup->tapArea()->sendTouchEvent(Touch::Canceled);
+    EXPECT_FLOAT_EQ(popup->tapArea()->getScale(), 1.0f);
     tap(*popup);
     tap(*popup);  // a second tap changes nothing
     EXPECT_FALSE(popup->tapArea()->isEnabled());
