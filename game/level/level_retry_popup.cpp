@@ -30,7 +30,7 @@ bool unlimited(int kind) {
 }
 
 const bool kRoute = registerPopupLayer({LevelRetryPopup::kLayerId, [] { return std::string(kRetryName); }, 1,
-                                        []() -> engine::RefPtr<engine::Node> { return createPopup<LevelRetryPopup>(); }});
+                                        []() -> engine::RefPtr<engine::Node> { return Popup::create<LevelRetryPopup>(); }});
 }  // namespace
 
 int boosterUnlockLevel(int kind) { return kind >= 3 && kind <= 6 ? 3 * kind : 0; }
@@ -108,12 +108,12 @@ void BoosterSlotButton::onReleased() {
 }
 
 bool LevelRetryPopup::init() {
-    if (!initPopup("level/level_retry.csb")) return false;
+    if (!Popup::init("level/level_retry.csb")) return false;
     const int level = playerLevel();
     if (currentLevelNumber() != level) loadLevel(level);  // the prices of the level to be played
-    if (auto* t = engine::findChildAs<engine::ui::Text>(root(), "Panel/Text_Level")) t->setString(std::to_string(level));
+    if (auto* t = engine::findChildAs<engine::ui::Text>(root(), "Panel_Main/Text_Level")) t->setString(std::to_string(level));
     for (int kind = 3; kind <= 6; ++kind) {
-        engine::Node* place = engine::findChild(root(), "Panel/Node_Slot" + std::to_string(kind));
+        engine::Node* place = engine::findChild(root(), "Panel_Main/Node_Slot" + std::to_string(kind));
         if (!place) continue;
         auto slot = BoosterSlotButton::create(this, kind);
         if (!slot) continue;
@@ -125,8 +125,9 @@ bool LevelRetryPopup::init() {
             guide(at.x, at.y, kind);
         }
     }
-    onButton("Panel/Button_Play", [this] { onPlay(); }, true);
-    onButton("Panel/Button_Close", [this] { close(); });
+    onTags({1}, [this](int) {
+        if (takeFirstTap(1)) onPlay();
+    });
     return true;
 }
 
@@ -143,6 +144,7 @@ void LevelRetryPopup::onPlay() {
     const LevelLinks& links = levelLinks();
     if (links.hasLifeToStart && !links.hasLifeToStart()) {
         if (links.openLivesRefill) links.openLivesRefill();
+        releaseTap(1);
         return;
     }
     BoosterSelection chosen{};

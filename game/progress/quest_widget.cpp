@@ -50,7 +50,7 @@ constexpr int kTitleFirstId = 119;
 constexpr float kRootScale = 1.2f;
 constexpr engine::Vec2 kSuitStart{120, 43};
 constexpr engine::Vec2 kSuitEnd{0, 20};
-constexpr engine::Vec2 kHomePosition{110, 470};  // in the 1280-unit layout
+constexpr engine::Vec2 kHomePosition{260, 600};  // in the 1280-unit layout, right of the event icons
 const engine::Color3B kGrey{180, 180, 180};
 const engine::Color3B kWhite{255, 255, 255};
 
@@ -177,7 +177,7 @@ void QuestWidget::refreshQuestWidget() {
 
 void QuestWidget::startGainAnimation() {
     if (gainText_) {
-        setTextFromString(gainText_.get(), "+" + std::to_string(questTempCount()));
+        setTextFromString(gainText_.get(), std::string("+").append(std::to_string(questTempCount())));
         const engine::Vec2 home = gainText_->getPosition();
         gainText_->runAction(engine::Sequence::create(
             engine::DelayTime::create(kGainDelay), engine::Show::create(),

@@ -114,17 +114,15 @@ void RewardChestPopup::showGlow() {
 }
 
 engine::Vec2 RewardChestPopup::flightEnd(int entry) {
-    const engine::Vec2 coin = shape_.member == 1 ? engine::Vec2{} : reward_frame::coinCounterWorldPoint();
     if (shape_.member == 1) {
         // Worked out once, from the first entry.
         if (defaultTarget_.x == -1 && defaultTarget_.y == -1)
-            defaultTarget_ = rewardChestFlightEnd(1, kinds_[0], {0, 0}, {}, coin, screenSize);
+            defaultTarget_ = rewardChestFlightEnd(1, kinds_[0], {0, 0}, {}, {}, screenSize);
         return isSet(target_) ? target_ : defaultTarget_;
     }
     // Without a target the popup stands in the home scene, whose coin counter is the end.
-    engine::Vec2 end = rewardChestFlightEnd(shape_.member, kinds_[entry], target_, ownTargets_[entry],
-                                            reward_frame::toNodeSpace(getParent(), coin), screenSize);
-    return end;
+    const engine::Vec2 coin = reward_frame::toNodeSpace(getParent(), reward_frame::coinCounterWorldPoint());
+    return rewardChestFlightEnd(shape_.member, kinds_[entry], target_, ownTargets_[entry], coin, screenSize);
 }
 
 void RewardChestPopup::flyRewards() {

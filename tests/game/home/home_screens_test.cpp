@@ -349,6 +349,30 @@ TEST_F(HomeScreensTest, RecordingTheFifthPieceEndsTheChapter) {
     }
 }
 
+TEST_F(HomeScreensTest, RoomSwitchLeavesTheRebuildToThePanelThatCloses) {
+    homeConfigs()[kHomeSlotLivingBuilt] = 21;
+    saveHomeConfig();
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    screen->onHomeButton(HomeScreen::kBuild);
+    advance(1.0);
+    auto* living = dynamic_cast<LivingRoomBuildPanel*>(named(91));
+    ASSERT_TRUE(living);
+    HomeScreenStatics::bReStart = true;
+    testsupport::tapNode(living->switchButton());
+    EXPECT_TRUE(named(2072));
+    advance(0.4);
+    EXPECT_FALSE(named(91));
+    EXPECT_TRUE(HomeScreenStatics::bReStart) << "the switch does not rebuild the board";
+    auto* dining = dynamic_cast<DiningRoomBuildPanel*>(named(2072));
+    ASSERT_TRUE(dining);
+    advance(1.0);
+    testsupport::tapNode(dining->closeButton());
+    EXPECT_FALSE(HomeScreenStatics::bReStart);
+    advance(0.4);
+    EXPECT_FALSE(named(2072));
+}
+
 TEST_F(HomeScreensTest, BuildButtonOpensOnePanelOnly) {
     HomeScreen* screen = openBoard();
     ASSERT_TRUE(screen);

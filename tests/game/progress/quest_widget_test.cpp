@@ -1,5 +1,7 @@
 // Quest widget: binding, the refresh, the bubble and the whole road from level points to the reward.
+#include "engine/core/director.h"
 #include "engine/nodes/scene.h"
+#include "game/app/home_scene.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/ui/text.h"
 #include "game/app/formats.h"
@@ -137,6 +139,26 @@ TEST_F(QuestWidgetTest, PointsForTwoQuestsQueueBothRewards) {
     popup()->tapArea()->simulateClick();
     advance(3.0);
     EXPECT_EQ(getItemCount(kItemUndo), undo + 2 + (kind == kItemUndo ? amount : 0));
+}
+
+TEST_F(QuestWidgetTest, HomeSceneBindsTheWidgetAndFliesRewardsToItsCoinCounter) {
+    quest(45, 50, 80, kItemCoins, 4000);
+    setQuestTempCount(5);
+    auto home = createHomeScene();
+    ASSERT_TRUE(home);
+    engine::Director::instance().replaceSceneNow(home);
+    auto* widget = dynamic_cast<QuestWidget*>(home->getChildByName(poolString(79)));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->root()->isVisible());
+    advance(3.0);
+    auto* reward = dynamic_cast<QuestRewardPopup*>(home->getChildByName(poolString(287)));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(isHomeSceneIdle()) << "the reward popup holds the home scene";
+    const int coins = getCoins();
+    testsupport::tapNode(reward->tapArea());
+    advance(4.0);
+    EXPECT_EQ(getCoins(), coins + 4000);
+    EXPECT_EQ(home->getChildByName(poolString(287)), nullptr);
 }
 
 }  // namespace
