@@ -13,10 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, 13> kTypeNames{"Node",       "Layer",      "Sprite",     "ImageView",
+constexpr std::array<const char*, 14> kTypeNames{"Node",       "Layer",      "Sprite",     "ImageView",
                                                  "Button",     "Text",       "TextBMFont", "LoadingBar",
                                                  "ScrollView", "ProgressTimer", "Particle", "Skeleton",
-                                                 "ProjectNode"};
+                                                 "ProjectNode", "Panel"};
 
 struct JsonDoc {
     cJSON* root = nullptr;

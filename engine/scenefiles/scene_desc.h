@@ -14,7 +14,7 @@ namespace engine {
 
 enum class SceneNodeType {
     Node, Layer, Sprite, ImageView, Button, Text, TextBMFont, LoadingBar, ScrollView, ProgressTimer,
-    Particle, Skeleton, ProjectNode,
+    Particle, Skeleton, ProjectNode, Panel,
 };
 // The type's name as written in files ("Node", "Button", ...).
 const char* sceneNodeTypeName(SceneNodeType type);

@@ -85,6 +85,7 @@ RefPtr<Node> Builder::make(const NodeDesc& d) {
     case SceneNodeType::TextBMFont:
     case SceneNodeType::LoadingBar:
     case SceneNodeType::ScrollView:
+    case SceneNodeType::Panel:
         return makeSceneWidget(d);
     }
     return nullptr;

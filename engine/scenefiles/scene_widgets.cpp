@@ -4,6 +4,7 @@
 #include "engine/nodes/sprite_frame.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -67,6 +68,13 @@ RefPtr<Node> makeSceneWidget(const NodeDesc& d) {
         view->setDirection(static_cast<ui::ScrollView::Direction>(d.direction));
         view->setBounceEnabled(d.bounce);
         return view;
+    }
+    case SceneNodeType::Panel: {
+        // A panel that takes touches blocks what lies behind it (the file sets touchEnabled).
+        auto panel = ui::Layout::create();
+        panel->setTouchEnabled(false);
+        if (!d.picture.empty()) panel->setBackGroundImage(d.picture);
+        return panel;
     }
     default:
         return nullptr;

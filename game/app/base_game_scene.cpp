@@ -1,6 +1,7 @@
 // BaseGameScene.
 #include "game/app/base_game_scene.h"
 
+#include "engine/core/director.h"
 #include "engine/platform/log.h"
 #include "game/app/app_hooks.h"
 #include "game/app/java_bridge.h"
@@ -23,6 +24,8 @@ bool BaseGameScene::init() {
 }
 
 void BaseGameScene::tickPurchases() {
+    // During a fade the leaving scene would take the result popups with it: wait for the next tick.
+    if (engine::Director::instance().isInTransition()) return;
     checkPurchases(this);
     showHouseAd(this);
 }

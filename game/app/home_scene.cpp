@@ -116,11 +116,20 @@ bool HomeScene::init() {
     };
     engine::TouchDispatcher::instance().addListener(background, layout_.get());
 
-    observe("show_layer", [this](engine::Ref*) { onShowLayer(); });
-    observe("check_show_layer", [this](engine::Ref*) { runPopupQueue(); });
-    observe("msg_video_watched", [this](engine::Ref*) { onVideoWatched(); });
+    // Only the newest home scene acts: during a fade the old one still lives, and must not open
+    // popups, mark them shown or pay a video a second time.
+    observe("show_layer", [this](engine::Ref*) {
+        if (gCurrent == this) onShowLayer();
+    });
+    observe("check_show_layer", [this](engine::Ref*) {
+        if (gCurrent == this) runPopupQueue();
+    });
+    observe("msg_video_watched", [this](engine::Ref*) {
+        if (gCurrent == this) onVideoWatched();
+    });
     observe("update_language", [this](engine::Ref*) { refreshLanguage(); });
     observe("msg_item_bought", [this](engine::Ref*) {
+        if (gCurrent != this) return;
         for (auto& h : detail::itemBoughtHooks().ordered()) h.fn(*this);
     });
     // The queue looks for its first popup once the scene is on screen.

@@ -4,33 +4,17 @@
 #include "engine/actions/actions.h"
 #include "game/app/sound.h"
 #include "game/progress/coins.h"
-#if __has_include("game/progress/item_icon.h")
 #include "game/progress/item_icon.h"
-#define HOME_HAVE_ITEM_ICONS 1
-#endif
-#if __has_include("game/progress/reward_flight.h")
 #include "game/progress/reward_flight.h"
-#define HOME_HAVE_COIN_SHOWER 1
-#endif
 
 namespace game {
 
 engine::RefPtr<engine::Node> homeItemIcon(int kind, int amount, int yOffset) {
-#ifdef HOME_HAVE_ITEM_ICONS
     return getItemIconNode(kind, amount, static_cast<float>(yOffset), false);
-#else
-    (void)kind, (void)amount, (void)yOffset;
-    return nullptr;  // no icon pictures before the inventory's icons exist
-#endif
 }
 
 void homeFlyCoins(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount) {
-#ifdef HOME_HAVE_COIN_SHOWER
     showCoinsFlyEffect(parent, from, to, amount);
-#else
-    (void)parent, (void)from, (void)to;
-    addCoins(amount);  // credited at once until the coin shower exists
-#endif
 }
 
 engine::RefPtr<HomeBonusCoins> HomeBonusCoins::create(int amount, int yOffset) {

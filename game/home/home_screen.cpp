@@ -127,6 +127,7 @@ void HomeScreen::bindWidgets() {
     auto handler = [this](int tag) { onHomeButton(tag); };
     closeButton_ = homeChildPath(panel_, {2028, 7});
     bindTagged(closeButton_, kClose, handler);
+    homeStyleCloseButton(closeButton_);
     bindTagged(homeChildPath(panel_, {2030, 327}), kHelp, handler);
     engine::Node* sign = homeChild(panel_, 2039);
     bindTagged(sign, kSignBoard, handler);

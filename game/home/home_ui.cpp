@@ -8,10 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
-#if __has_include("game/app/theme_styler.h")
 #include "game/app/theme_styler.h"
-#define HOME_HAVE_THEME_SKINS 1
-#endif
 
 namespace game {
 
@@ -58,21 +55,12 @@ void homeSetEnabled(engine::Node* node, bool enabled) {
     if (auto* w = dynamic_cast<engine::ui::Widget*>(node)) w->setEnabled(enabled);
 }
 
-// The skins change no behaviour; until the theme styling exists the scene file's look stays.
 void homeStyleCloseButton(engine::Node* node) {
-#ifdef HOME_HAVE_THEME_SKINS
     if (auto* b = dynamic_cast<engine::ui::Button*>(node)) styleCloseButton(b);
-#else
-    (void)node;
-#endif
 }
 
 void homeStyleButton85(engine::Node* node) {
-#ifdef HOME_HAVE_THEME_SKINS
     if (auto* b = dynamic_cast<engine::ui::Button*>(node)) styleButton85(b);
-#else
-    (void)node;
-#endif
 }
 
 void homeShowTitle(engine::Node* picture, engine::Node* text) {

@@ -55,9 +55,23 @@ bool WinStreakPanel::registerWinCredit(int order, std::string name, std::functio
     return true;
 }
 
-void WinStreakPanel::clearRegistrations() {
+namespace {
+std::vector<PanelReg> gPanelsAside;
+std::vector<CreditReg> gCreditsAside;
+}  // namespace
+
+void WinStreakPanel::setRegistrationsAside() {
+    gPanelsAside = std::move(panels());
+    gCreditsAside = std::move(credits());
     panels().clear();
     credits().clear();
+}
+
+void WinStreakPanel::restoreRegistrations() {
+    panels() = std::move(gPanelsAside);
+    credits() = std::move(gCreditsAside);
+    gPanelsAside.clear();
+    gCreditsAside.clear();
 }
 
 engine::Vec2 WinStreakPanel::slotPosition(int slot) {
@@ -65,9 +79,9 @@ engine::Vec2 WinStreakPanel::slotPosition(int slot) {
 }
 
 bool WinStreakPanel::init(LevelScene* scene, int coins) {
-    if (!initPopup("level/win_streak.csb")) return false;
-    setText(root(), "Panel/Text_Coins", "+" + formatThousands(coins));
-    setText(root(), "Panel/Text_Streak", std::to_string(getGameConfig(kGameConfigWinStreak)));
+    if (!Popup::init("level/win_streak.csb")) return false;
+    setText(root(), "Panel_Main/Text_Coins", "+" + formatThousands(coins));
+    setText(root(), "Panel_Main/Text_Streak", std::to_string(getGameConfig(kGameConfigWinStreak)));
     for (const auto& c : credits())
         if (c.credit) c.credit();
     for (const auto& reg : panels()) {
@@ -81,21 +95,26 @@ bool WinStreakPanel::init(LevelScene* scene, int coins) {
         ++panels_;
     }
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
-    onButton("Panel/Button_Continue", [keep] { keep->goHome(); });
+    onTags({1}, [this, keep](int) {
+        if (takeFirstTap(1)) keep->goHome();
+    });
     return true;
 }
 
 bool LevelLosePopup::init(LevelScene* scene) {
-    if (!initPopup("level/level_lose.csb")) return false;
+    if (!Popup::init("level/level_lose.csb")) return false;
     loseLevel(scene->levelNumber(), static_cast<int>(scene->secondsPlayed()));
-    setText(root(), "Panel/Text_Title", std::to_string(scene->levelNumber()));
+    setText(root(), "Panel_Main/Text_Title", std::to_string(scene->levelNumber()));
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
-    onButton("Panel/Button_Retry", [this, keep] {
-        close();
-        keep->showRetry();
+    onTags({0, 1, 2}, [this, keep](int tag) {
+        if (!takeFirstTap(0)) return;  // one way out
+        if (tag == 1) {
+            close();
+            keep->showRetry();
+        } else {
+            keep->goHome();
+        }
     });
-    onButton("Panel/Button_Home", [keep] { keep->goHome(); });
-    onButton("Panel/Button_Close", [keep] { keep->goHome(); });
     return true;
 }
 
@@ -104,14 +123,17 @@ int ExtraCardsVideoPopup::videoKind() const { return cards_ == 3 ? kVideoPlus3Ca
 bool ExtraCardsVideoPopup::init(LevelScene* scene) {
     const bool plus3 = canShowPlus3CardsOffer();
     if (!plus3 && !canShowPlus5CardsOffer()) return false;
-    if (!initPopup("level/extra_cards_video.csb")) return false;
+    if (!Popup::init("level/extra_cards_video.csb")) return false;
     cards_ = plus3 ? 3 : 5;
     if (plus3) markPlus3CardsOfferShown();
-    setText(root(), "Panel/Text_Cards", "+" + std::to_string(cards_));
+    setText(root(), "Panel_Main/Text_Cards", "+" + std::to_string(cards_));
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
     // The level screen pays on "msg_video_watched" (and only then uses up today's +5).
-    onButton("Panel/Button_Video", [this] { requestRewardedVideo(videoKind()); });
-    onButton("Panel/Button_Close", [this, keep] {
+    onTags({0, 1}, [this, keep](int tag) {
+        if (tag == 1) {
+            requestRewardedVideo(videoKind());
+            return;
+        }
         close();
         if (keep->table().isOutOfMoves()) keep->showLose();
     });
@@ -119,26 +141,22 @@ bool ExtraCardsVideoPopup::init(LevelScene* scene) {
 }
 
 bool QuitConfirmPopup::init(LevelScene* scene) {
-    if (!initPopup("level/quit_confirm.csb")) return false;
+    if (!Popup::init("level/quit_confirm.csb")) return false;
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
-    onButton("Panel/Button_Quit", [this, keep] {
+    onTags({0, 1, 2}, [this, keep](int tag) {
         close();
-        keep->showLose();
+        if (tag == 1) keep->showLose();
     });
-    onButton("Panel/Button_Stay", [this] { close(); });
-    onButton("Panel/Button_Close", [this] { close(); });
     return true;
 }
 
 bool GiveUpLevelPopup::init(LevelScene* scene) {
-    if (!initPopup("level/give_up.csb")) return false;
+    if (!Popup::init("level/give_up.csb")) return false;
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
-    onButton("Panel/Button_GiveUp", [this, keep] {
+    onTags({0, 1, 2}, [this, keep](int tag) {
         close();
-        keep->showLose();
+        if (tag == 1) keep->showLose();
     });
-    onButton("Panel/Button_Stay", [this] { close(); });
-    onButton("Panel/Button_Close", [this] { close(); });
     return true;
 }
 

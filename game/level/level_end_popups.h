@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/level/level_popup.h"
+#include "game/app/popup.h"
 
 namespace engine::ui {
 class Text;
@@ -15,7 +15,7 @@ namespace game {
 class LevelScene;
 
 // The level-win screen. Built after the win is booked (winLevel).
-class WinStreakPanel : public LevelPopup {
+class WinStreakPanel : public Popup {
 public:
     const char* typeName() const override { return "WinStreakPanel"; }
     bool init(LevelScene* scene, int coins);
@@ -31,24 +31,31 @@ public:
     static bool registerEventPanel(int order, EventPanel panel);
     // Credits of a won level that come without a panel (car race, magical sale star, …).
     static bool registerWinCredit(int order, std::string name, std::function<void()> credit);
-    static void clearRegistrations();  ///< tests
+    // Tests: set the registrations aside, and bring them back.
+    static void setRegistrationsAside();
+    static void restoreRegistrations();
     // Slot s of the column: ((W - 1280) / 2 + 652, 655 - 110 s).
     static engine::Vec2 slotPosition(int slot);
 
 private:
-    friend LevelPopup;
+    friend class Popup;
+    WinStreakPanel() = default;
     int panels_ = 0;
 };
 
 // Lowers the lives and books the loss when it opens; retry or go home.
-class LevelLosePopup : public LevelPopup {
+class LevelLosePopup : public Popup {
 public:
     const char* typeName() const override { return "LevelLosePopup"; }
     bool init(LevelScene* scene);
+
+private:
+    friend class Popup;
+    LevelLosePopup() = default;
 };
 
 // The out-of-cards video offer: +3 cards once a level, else +5 cards once a day.
-class ExtraCardsVideoPopup : public LevelPopup {
+class ExtraCardsVideoPopup : public Popup {
 public:
     const char* typeName() const override { return "ExtraCardsVideoPopup"; }
     bool init(LevelScene* scene);
@@ -56,20 +63,30 @@ public:
     int videoKind() const;
 
 private:
+    friend class Popup;
+    ExtraCardsVideoPopup() = default;
     int cards_ = 3;
 };
 
 // Something collected in the level would be lost: quit anyway or stay.
-class QuitConfirmPopup : public LevelPopup {
+class QuitConfirmPopup : public Popup {
 public:
     const char* typeName() const override { return "QuitConfirmPopup"; }
     bool init(LevelScene* scene);
+
+private:
+    friend class Popup;
+    QuitConfirmPopup() = default;
 };
 
-class GiveUpLevelPopup : public LevelPopup {
+class GiveUpLevelPopup : public Popup {
 public:
     const char* typeName() const override { return "GiveUpLevelPopup"; }
     bool init(LevelScene* scene);
+
+private:
+    friend class Popup;
+    GiveUpLevelPopup() = default;
 };
 
 constexpr const char* kWinStreakPanelName = "LayerWinStreak";

@@ -9,6 +9,7 @@
 #include "game/app/app_hooks.h"
 #include "game/app/formats.h"
 #include "game/app/popup_routing.h"
+#include "game/app/sound.h"
 #include "game/level/card_node.h"
 #include "game/level/level_file.h"
 #include "game/level/level_links.h"
@@ -29,7 +30,7 @@ bool unlimited(int kind) {
 }
 
 const bool kRoute = registerPopupLayer({LevelRetryPopup::kLayerId, [] { return std::string(kRetryName); }, 1,
-                                        []() -> engine::RefPtr<engine::Node> { return createPopup<LevelRetryPopup>(); }});
+                                        []() -> engine::RefPtr<engine::Node> { return Popup::create<LevelRetryPopup>(); }});
 }  // namespace
 
 int boosterUnlockLevel(int kind) { return kind >= 3 && kind <= 6 ? 3 * kind : 0; }
@@ -88,6 +89,7 @@ void BoosterSlotButton::refresh() {
 void BoosterSlotButton::onReleased() {
     bool& selected = popup_->isSelect[kind_ - 3];
     if (playerLevel() < boosterUnlockLevel(kind_) || unlimited(kind_)) return;
+    playSoundEffect("glassIsLan_bro_wine");
     const LevelLinks& links = levelLinks();
     if (heldCount(kind_) > 0 || selected) {
         selected = !selected;
@@ -106,12 +108,12 @@ void BoosterSlotButton::onReleased() {
 }
 
 bool LevelRetryPopup::init() {
-    if (!initPopup("level/level_retry.csb")) return false;
+    if (!Popup::init("level/level_retry.csb")) return false;
     const int level = playerLevel();
     if (currentLevelNumber() != level) loadLevel(level);  // the prices of the level to be played
-    if (auto* t = engine::findChildAs<engine::ui::Text>(root(), "Panel/Text_Level")) t->setString(std::to_string(level));
+    if (auto* t = engine::findChildAs<engine::ui::Text>(root(), "Panel_Main/Text_Level")) t->setString(std::to_string(level));
     for (int kind = 3; kind <= 6; ++kind) {
-        engine::Node* place = engine::findChild(root(), "Panel/Node_Slot" + std::to_string(kind));
+        engine::Node* place = engine::findChild(root(), "Panel_Main/Node_Slot" + std::to_string(kind));
         if (!place) continue;
         auto slot = BoosterSlotButton::create(this, kind);
         if (!slot) continue;
@@ -123,8 +125,9 @@ bool LevelRetryPopup::init() {
             guide(at.x, at.y, kind);
         }
     }
-    onButton("Panel/Button_Play", [this] { onPlay(); }, true);
-    onButton("Panel/Button_Close", [this] { close(); });
+    onTags({1}, [this](int) {
+        if (takeFirstTap(1)) onPlay();
+    });
     return true;
 }
 
@@ -141,6 +144,7 @@ void LevelRetryPopup::onPlay() {
     const LevelLinks& links = levelLinks();
     if (links.hasLifeToStart && !links.hasLifeToStart()) {
         if (links.openLivesRefill) links.openLivesRefill();
+        releaseTap(1);
         return;
     }
     BoosterSelection chosen{};

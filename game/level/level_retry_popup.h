@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/level/level_flow.h"
-#include "game/level/level_popup.h"
+#include "game/app/popup.h"
 
 namespace engine::ui {
 class Button;
@@ -35,7 +35,7 @@ private:
     engine::ui::Text* price_ = nullptr;
 };
 
-class LevelRetryPopup : public LevelPopup {
+class LevelRetryPopup : public Popup {
 public:
     const char* typeName() const override { return "LevelRetryPopup"; }
     static constexpr int kLayerId = 5;
@@ -49,6 +49,8 @@ public:
     void onPlay();
 
 private:
+    friend class Popup;
+    LevelRetryPopup() = default;
     std::array<BoosterSlotButton*, 4> slots_{};
 };
 

@@ -71,7 +71,21 @@ bool GameHud::registerBinding(int order, std::string name, Binding bind) {
     return true;
 }
 
-void GameHud::clearBindings() { bindings().clear(); }
+namespace {
+std::vector<BindingReg> gBindingsAside;
+std::vector<DealtReg> gDealtAside;
+LevelScene::OverlayFactory gOverlayAside;
+}  // namespace
+
+void GameHud::setBindingsAside() {
+    gBindingsAside = std::move(bindings());
+    bindings().clear();
+}
+
+void GameHud::restoreBindings() {
+    bindings() = std::move(gBindingsAside);
+    gBindingsAside.clear();
+}
 
 engine::RefPtr<GameHud> GameHud::create(LevelScene* scene) {
     engine::RefPtr<GameHud> hud(new GameHud());
@@ -134,9 +148,18 @@ bool LevelScene::registerDealtHook(int order, std::string name, DealtHook hook) 
     return true;
 }
 
-void LevelScene::clearHooks() {
+void LevelScene::setHooksAside() {
+    gDealtAside = std::move(dealtHooks());
     dealtHooks().clear();
+    gOverlayAside = std::move(overlayFactory());
     overlayFactory() = nullptr;
+}
+
+void LevelScene::restoreHooks() {
+    dealtHooks() = std::move(gDealtAside);
+    gDealtAside.clear();
+    overlayFactory() = std::move(gOverlayAside);
+    gOverlayAside = nullptr;
 }
 
 void LevelScene::runDealtHooks() {
@@ -246,7 +269,7 @@ void LevelScene::onWon() {
 
 void LevelScene::showLevelResult() {
     if (getChildByName(kWinStreakPanelName)) return;
-    if (auto panel = createPopup<WinStreakPanel>(this, win_.coins)) addChild(panel.get(), kWinPanelZ, kWinStreakPanelName);
+    if (auto panel = Popup::create<WinStreakPanel>(this, win_.coins)) addChild(panel.get(), kWinPanelZ, kWinStreakPanelName);
 }
 
 void LevelScene::onOutOfCards() {
@@ -254,7 +277,7 @@ void LevelScene::onOutOfCards() {
     if (canShowPlus3CardsOffer() || canShowPlus5CardsOffer()) {
         const std::string name = poolString(kExtraCardsPoolEntry);
         if (getChildByName(name)) return;
-        if (auto offer = createPopup<ExtraCardsVideoPopup>(this)) {
+        if (auto offer = Popup::create<ExtraCardsVideoPopup>(this)) {
             addChild(offer.get(), kPopupZ, name);
             return;
         }
@@ -266,7 +289,7 @@ void LevelScene::onVideoWatched() {
     const int kind = videoRequestKind();
     if (kind != kVideoPlus3Cards && kind != kVideoPlus5Cards) return;
     if (ended_) return;
-    removeChildByName(poolString(kExtraCardsPoolEntry));
+    if (auto* offer = dynamic_cast<Popup*>(getChildByName(poolString(kExtraCardsPoolEntry)))) offer->close();
     if (kind == kVideoPlus5Cards) markPlus5CardsOfferUsed();
     table_.dealStockCards(kind == kVideoPlus3Cards ? 3 : 5, 0);
 }
@@ -276,29 +299,29 @@ void LevelScene::onQuitPressed() {
     if (canShowPlus3CardsOffer() || canShowPlus5CardsOffer()) {
         const std::string name = poolString(kExtraCardsPoolEntry);
         if (!getChildByName(name))
-            if (auto offer = createPopup<ExtraCardsVideoPopup>(this)) addChild(offer.get(), kPopupZ, name);
+            if (auto offer = Popup::create<ExtraCardsVideoPopup>(this)) addChild(offer.get(), kPopupZ, name);
         return;
     }
     if (needsQuitConfirm()) {
         if (!getChildByName(kQuitConfirmName))
-            if (auto p = createPopup<QuitConfirmPopup>(this)) addChild(p.get(), kPopupZ, kQuitConfirmName);
+            if (auto p = Popup::create<QuitConfirmPopup>(this)) addChild(p.get(), kPopupZ, kQuitConfirmName);
         return;
     }
     playSoundEffect("glassIsLan_bro_wine");
     if (!getChildByName(kGiveUpName))
-        if (auto p = createPopup<GiveUpLevelPopup>(this)) addChild(p.get(), kPopupZ, kGiveUpName);
+        if (auto p = Popup::create<GiveUpLevelPopup>(this)) addChild(p.get(), kPopupZ, kGiveUpName);
 }
 
 void LevelScene::showLose() {
     if (ended_) return;
     ended_ = true;
     table_.isForbid = true;
-    if (auto p = createPopup<LevelLosePopup>(this)) addChild(p.get(), kPopupZ, kLevelLoseName);
+    if (auto p = Popup::create<LevelLosePopup>(this)) addChild(p.get(), kPopupZ, kLevelLoseName);
 }
 
 void LevelScene::showRetry() {
     if (getChildByName("LayerLevelStart")) return;
-    if (auto p = createPopup<LevelRetryPopup>()) addChild(p.get(), 5, "LayerLevelStart");
+    if (auto p = Popup::create<LevelRetryPopup>()) addChild(p.get(), 5, "LayerLevelStart");
 }
 
 void LevelScene::goHome() { enterLevelScene(kReturnHomeEntryKind); }

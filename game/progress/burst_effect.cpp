@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/actions/actions.h"
@@ -17,6 +18,13 @@ namespace game {
 namespace {
 constexpr int kBurstNodeEntry = 8;
 constexpr float kSelfRemoveExtra = 0.3f;
+
+// Truncation toward zero that a far-off position or a huge tuning value cannot overflow.
+int truncToInt(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 }  // namespace
 
 BurstTuning parseBurstTuning(std::string_view custom) {
@@ -34,18 +42,18 @@ BurstTuning parseBurstTuning(std::string_view custom) {
 }
 
 int burstPieceDistance(engine::Vec2 position) {
-    const double x = static_cast<int>(position.x);
-    const double y = static_cast<int>(position.y);
-    return static_cast<int>(std::sqrt(x * x + y * y));
+    const double x = truncToInt(position.x);
+    const double y = truncToInt(position.y);
+    return truncToInt(std::sqrt(x * x + y * y));
 }
 
 BurstPieceFlight planBurstPiece(engine::Vec2 position, int farthest, const BurstTuning& tuning) {
-    const int ix = static_cast<int>(position.x);
-    const int iy = static_cast<int>(position.y);
+    const int ix = truncToInt(position.x);
+    const int iy = truncToInt(position.y);
     const int u = burstPieceDistance(position);
     // A piece at the origin has no direction; it keeps v = 1 and flies along x.
     const int v = u > 0 ? farthest / u : 1;
-    const int d = static_cast<int>(u + tuning.distance * (v * 0.8));
+    const int d = truncToInt(u + tuning.distance * (v * 0.8));
     const double a = (ix == 0 && iy == 0) ? 0.0 : std::atan2(static_cast<double>(iy), static_cast<double>(ix));
     const float seconds = tuning.timeFrames / 60.0f;
 

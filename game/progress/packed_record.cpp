@@ -1,6 +1,7 @@
 // The packed record: load, save and the "a*b*c" conversion shared by every feature's record.
 #include "game/progress/packed_record.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -88,6 +89,15 @@ void PackedRecord::save() { engine::Settings::instance().setString(key_, format(
 void PackedRecord::reset() {
     values_.assign(minLength_, 0);
     save();
+}
+
+std::vector<std::int32_t>& PackedRecord::freshKeeping(int length, std::initializer_list<int> kept) {
+    std::vector<std::int32_t> next(static_cast<std::size_t>(std::max(length, 0)), 0);
+    for (int slot : kept) {
+        if (slot >= 0 && static_cast<std::size_t>(slot) < next.size()) next[slot] = get(slot);
+    }
+    values_ = std::move(next);
+    return values_;
 }
 
 void PackedRecord::unload() { values_.clear(); }

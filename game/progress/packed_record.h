@@ -1,6 +1,7 @@
 // A feature's whole state as integers joined by "*" under one settings key, loaded lazily.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void load();   // replaces the list from the store (two or more fields), padded to minLength
     void save();   // writes the whole list
     void reset();  // minLength zeros, saved
+    // A new round's record: exactly length zeros but the kept slots, not saved yet (set, then save()).
+    std::vector<std::int32_t>& freshKeeping(int length, std::initializer_list<int> kept);
     void unload(); // forgets the list so the next access loads again (process reset)
 
     std::vector<std::int32_t>& values();

@@ -1,4 +1,5 @@
-// Wires the home quest into level play's neighbour calls.
+// Wires the home quest into level play's neighbour calls and the home popup queue.
+#include "game/app/popup_routing.h"
 #include "game/level/level_links.h"
 #include "game/progress/quest_state.h"
 
@@ -11,6 +12,8 @@ const bool kLinked = [] {
     links.getQuestType = getQuestType;
     links.questPointsPending = [] { return questTempCount() > 0; };
     links.discardQuestPoints = [] { setQuestTempCount(0); };
+    // The home queue opens nothing while a finished quest's reward waits to be shown.
+    registerPopupQueueGate("quest reward", isQuestRewardPending);
     return true;
 }();
 

@@ -3,12 +3,15 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/notifications.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scenefiles/scene_loader.h"
+#include "engine/ui/button.h"
 #include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/events/seasonal/adventure_pass_state.h"
 #include "game/progress/item_icon.h"
@@ -46,36 +49,34 @@ engine::Vec2 getQuestRewardSlotPosition(int count, int index) {
     return {static_cast<float>(x), 410};
 }
 
-engine::RefPtr<QuestRewardPopup> QuestRewardPopup::create() {
-    auto popup = engine::makeRef<QuestRewardPopup>();
-    return popup->initQuestRewardPopup() ? popup : nullptr;
-}
+engine::RefPtr<QuestRewardPopup> QuestRewardPopup::create() { return Popup::create<QuestRewardPopup>(); }
 
 bool QuestRewardPopup::initQuestRewardPopup() {
-    playSoundEffect("glassIsLan_ano_northern");
-    reward_frame::Frame frame = reward_frame::loadFrame(this, poolString(kSceneEntry));
-    if (!frame) return false;
-    root_ = frame.root;
-    timeline_ = frame.timeline;
-    timeline_->gotoFrameAndPause(0);
+    PopupFrame frame;
+    frame.openTo = 0;
+    if (!Popup::init(poolString(kSceneEntry), frame)) return false;
+    timeline()->gotoFrameAndPause(0);
     const bool pictureTitle = storedLanguageIndex() == 0;
-    engine::Node* panel = reward_frame::child(root_.get(), kPanelEntry);
+    engine::Node* panel = reward_frame::child(root(), kPanelEntry);
     if (!panel) return false;
     if (engine::Node* title = reward_frame::child(panel, kTitleTextEntry)) {
-        reward_frame::setTextFromId(title, kTitleTextId);
+        setTextFromId(title, kTitleTextId);
         title->setVisible(!pictureTitle);
     }
-    if (engine::Node* picture = reward_frame::child(root_.get(), kTitlePictureEntry)) picture->setVisible(pictureTitle);
-    reward_frame::setTextFromId(reward_frame::child(panel, kTipEntry), kTipTextId);
+    if (engine::Node* picture = reward_frame::child(root(), kTitlePictureEntry)) picture->setVisible(pictureTitle);
+    setTextFromId(reward_frame::child(panel, kTipEntry), kTipTextId);
     tap_ = dynamic_cast<engine::ui::Widget*>(reward_frame::child(panel, kTapEntry));
     if (!tap_) return false;
     tap_->setTag(0);
+    // The base bound tag 0 to close; this popup's tap collects first, with its own feedback.
+    if (auto* button = dynamic_cast<engine::ui::Button*>(tap_.get())) button->setPressedActionEnabled(false);
     tap_->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onQuestRewardTouched(sender, type); });
     icons_.clear();
     kinds_.clear();
     amounts_.clear();
     setVisible(false);
+    setModal(false);  // hidden while the widget fills it: touches pass to the home scene
     return true;
 }
 
@@ -90,9 +91,14 @@ void QuestRewardPopup::addQuestReward(int kind, int amount, engine::Vec2 startPo
     amounts_.push_back(amount);
 }
 
+void QuestRewardPopup::setModal(bool on) {
+    for (engine::TouchListener* l : engine::TouchDispatcher::instance().listenersFor(this)) l->setEnabled(on);
+}
+
 void QuestRewardPopup::showQuestRewards() {
     setVisible(true);
-    timeline_->gotoFrameAndPlay(0, 50, false);
+    setModal(true);
+    timeline()->gotoFrameAndPlay(0, 50, false);
     const int n = static_cast<int>(icons_.size());
     for (int i = 0; i < n; ++i) {
         playSoundEffect("thusactually");
@@ -130,7 +136,7 @@ void QuestRewardPopup::collect() {
     if (collected_) return;
     collected_ = true;
     tap_->setEnabled(false);
-    timeline_->gotoFrameAndPlay(80, 100, false);
+    timeline()->gotoFrameAndPlay(80, 100, false);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([] {
             setQuestRewardPending(false);
@@ -170,7 +176,7 @@ void QuestRewardPopup::onExit() {
         for (std::size_t i = 0; i < kinds_.size(); ++i) addItemCount(kinds_[i], amounts_[i]);
         setQuestRewardPending(false);
     }
-    Layer::onExit();
+    Popup::onExit();
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 #include "game/progress/quest_state.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/base/process_state.h"
-#include "engine/platform/random.h"
 #include "game/app/game_clock.h"
 #include "game/app/settings_access.h"
 #include "game/events/seasonal/adventure_pass_state.h"
@@ -20,15 +20,22 @@ struct QuestStatics {
     int tempCount = 0;
     bool willReward = false;
     int longTimeReEnterIndex = -1;
+    int serial = 0;
 };
 QuestStatics gQuest;
+// The quest draws from its own generator, reseeded from the clock as its targets are chosen, so
+// that the reseed does not change the draws of the features that share the process generator.
+std::minstd_rand gQuestRandom;
 const bool kReset = [] {
-    engine::addResetHook("quest statics", [] { gQuest = {}; });
+    engine::addResetHook("quest statics", [] {
+        gQuest = {};
+        gQuestRandom.seed();
+    });
     return true;
 }();
 
 std::int64_t secondsLeft() { return questEndTime() - gameClockSeconds(); }
-int draw() { return engine::Random::next(); }
+int draw() { return static_cast<int>(gQuestRandom() & 0x7fffffff); }
 
 }  // namespace
 
@@ -66,7 +73,7 @@ bool assignQuest(int suit, int rank) {
 }
 
 int nextQuestTarget(bool consume) {
-    engine::Random::seed(static_cast<std::uint32_t>(clockMilliseconds()));
+    gQuestRandom.seed(static_cast<std::uint32_t>(clockMilliseconds()));
     int next = getStoredInt(quest_keys::kNextTarget, 0);
     if (next == 0) {
         const int f = questTarget();
@@ -86,7 +93,10 @@ int nextQuestTarget(bool consume) {
     return next;
 }
 
+int questSerial() { return gQuest.serial; }
+
 void startNewQuest() {
+    ++gQuest.serial;
     const std::int64_t s = secondsLeft();
     if (s < 1 || s >= kQuestWindowLimit) {
         storeInt64(quest_keys::kEndTime, gameClockSeconds() + 86'400 + 3'600 * (draw() % 5));

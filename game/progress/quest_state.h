@@ -42,6 +42,8 @@ bool canShowQuest();
 bool assignQuest(int suit, int rank);
 int nextQuestTarget(bool consume);
 void startNewQuest();
+// Goes up by one with every started quest (the widget's reward icon follows it).
+int questSerial();
 // A window that ended (or lies beyond two days) is replaced; true when it was.
 bool replaceExpiredQuest();
 // What binding the widget settles before its animation: a first quest, the come-back quests, and

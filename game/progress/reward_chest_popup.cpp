@@ -46,14 +46,12 @@ engine::Vec2 rewardChestFlightEnd(int member, int kind, engine::Vec2 popupTarget
 }
 
 bool RewardChestPopup::initChest() {
-    playSoundEffect("glassIsLan_ano_northern");
     count_ = 0;
-    reward_frame::Frame frame = reward_frame::loadFrame(this, poolString(shape_.sceneEntry));
-    if (!frame) return false;
-    root_ = frame.root;
-    timeline_ = frame.timeline;
-    timeline_->gotoFrameAndPlay(0, 30, false);
-    engine::Node* main = reward_frame::child(root_.get(), kMainHolderEntry);
+    PopupFrame frame;
+    frame.openTo = 30;
+    frame.closeSound.clear();
+    if (!Popup::init(poolString(shape_.sceneEntry), frame)) return false;
+    engine::Node* main = reward_frame::child(root(), kMainHolderEntry);
     content_ = main ? reward_frame::child(main, kContentEntry) : nullptr;
     chest_ = content_ ? reward_frame::child(content_.get(), shape_.chestEntry) : nullptr;
     if (!content_ || !chest_) return false;
@@ -112,21 +110,19 @@ void RewardChestPopup::showGlow() {
         content_->addChild(sparkle);
         sparkle->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::RemoveSelf::create()));
     }
-    timeline_->gotoFrameAndPlay(30, 65, false);
+    timeline()->gotoFrameAndPlay(30, 65, false);
 }
 
 engine::Vec2 RewardChestPopup::flightEnd(int entry) {
-    const engine::Vec2 coin = shape_.member == 1 ? engine::Vec2{} : reward_frame::coinCounterWorldPoint();
     if (shape_.member == 1) {
         // Worked out once, from the first entry.
         if (defaultTarget_.x == -1 && defaultTarget_.y == -1)
-            defaultTarget_ = rewardChestFlightEnd(1, kinds_[0], {0, 0}, {}, coin, screenSize);
+            defaultTarget_ = rewardChestFlightEnd(1, kinds_[0], {0, 0}, {}, {}, screenSize);
         return isSet(target_) ? target_ : defaultTarget_;
     }
     // Without a target the popup stands in the home scene, whose coin counter is the end.
-    engine::Vec2 end = rewardChestFlightEnd(shape_.member, kinds_[entry], target_, ownTargets_[entry],
-                                            reward_frame::toNodeSpace(getParent(), coin), screenSize);
-    return end;
+    const engine::Vec2 coin = reward_frame::toNodeSpace(getParent(), reward_frame::coinCounterWorldPoint());
+    return rewardChestFlightEnd(shape_.member, kinds_[entry], target_, ownTargets_[entry], coin, screenSize);
 }
 
 void RewardChestPopup::flyRewards() {
@@ -139,7 +135,7 @@ void RewardChestPopup::flyRewards() {
         showItemDescriptionEffect(kinds_[i], parent, start, flightEnd(i), amounts_[i], 0.6f, false);
     }
     playSoundEffect("thusactually");
-    timeline_->gotoFrameAndPlay(80, 100, false);
+    timeline()->gotoFrameAndPlay(80, 100, false);
 }
 
 void RewardChestPopup::grantUnflown() {
@@ -151,32 +147,16 @@ void RewardChestPopup::grantUnflown() {
 void RewardChestPopup::onExit() {
     // Taken away before its flights (its scene replaced): the prize is paid at once, not lost.
     if (!flown_ && content_) grantUnflown();
-    Layer::onExit();
+    Popup::onExit();
 }
-
-namespace {
-template <class T>
-engine::RefPtr<T> initOrNull(engine::RefPtr<T> popup, bool ok) {
-    return ok ? popup : nullptr;
-}
-}  // namespace
 
 // member, scene, chest node, chest timeline, first slot, slots, stored entries, range sounds
 RewardChestPopup1::RewardChestPopup1() : RewardChestPopup({1, 1963, 1968, 1460, 2, 1, 3, 1}) {}
 RewardChestPopup2::RewardChestPopup2() : RewardChestPopup({2, 1952, 1957, 1459, 1, 2, 2, 3}) {}
 RewardChestPopup3::RewardChestPopup3() : RewardChestPopup({3, 2514, 1968, 1460, 1, 3, 3, 3}) {}
 
-engine::RefPtr<RewardChestPopup1> RewardChestPopup1::create() {
-    auto p = engine::makeRef<RewardChestPopup1>();
-    return initOrNull(p, p->initChest());
-}
-engine::RefPtr<RewardChestPopup2> RewardChestPopup2::create() {
-    auto p = engine::makeRef<RewardChestPopup2>();
-    return initOrNull(p, p->initChest());
-}
-engine::RefPtr<RewardChestPopup3> RewardChestPopup3::create() {
-    auto p = engine::makeRef<RewardChestPopup3>();
-    return initOrNull(p, p->initChest());
-}
+engine::RefPtr<RewardChestPopup1> RewardChestPopup1::create() { return Popup::create<RewardChestPopup1>(); }
+engine::RefPtr<RewardChestPopup2> RewardChestPopup2::create() { return Popup::create<RewardChestPopup2>(); }
+engine::RefPtr<RewardChestPopup3> RewardChestPopup3::create() { return Popup::create<RewardChestPopup3>(); }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/base/math.h"
-#include "engine/nodes/layer.h"
 #include "engine/scenefiles/timeline.h"
+#include "game/app/popup.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ namespace game {
 engine::Vec2 rewardChestFlightEnd(int member, int kind, engine::Vec2 popupTarget, engine::Vec2 ownTarget,
                                   engine::Vec2 coinCounterPoint, int designWidth);
 
-class RewardChestPopup : public engine::Layer {
+class RewardChestPopup : public Popup {
 public:
     static constexpr int kMaxEntries = 3;
     static constexpr float kChestOpenAt = 2.0833f;
@@ -57,14 +57,15 @@ private:
     engine::Vec2 target_{0, 0};
     engine::Vec2 defaultTarget_{-1, -1};
     bool flown_ = false;
-    engine::RefPtr<engine::Node> root_, content_, chest_;
-    engine::RefPtr<engine::Timeline> timeline_, chestTimeline_;
+    engine::RefPtr<engine::Node> content_, chest_;
+    engine::RefPtr<engine::Timeline> chestTimeline_;
 };
 
 class RewardChestPopup1 : public RewardChestPopup {
 public:
     static engine::RefPtr<RewardChestPopup1> create();
     RewardChestPopup1();
+    bool init() { return initChest(); }
     void addRewardChest1Item(int item, int amount) { addEntry(item, amount, {}); }
     void setRewardChest1Target(engine::Vec2 p) { setPopupTarget(p); }
     const char* typeName() const override { return "RewardChestPopup1"; }
@@ -74,6 +75,7 @@ class RewardChestPopup2 : public RewardChestPopup {
 public:
     static engine::RefPtr<RewardChestPopup2> create();
     RewardChestPopup2();
+    bool init() { return initChest(); }
     void addRewardChest2Item(int item, int amount) { addEntry(item, amount, {}); }
     void setRewardChest2Target(engine::Vec2 p) { setPopupTarget(p); }
     const char* typeName() const override { return "RewardChestPopup2"; }
@@ -83,6 +85,7 @@ class RewardChestPopup3 : public RewardChestPopup {
 public:
     static engine::RefPtr<RewardChestPopup3> create();
     RewardChestPopup3();
+    bool init() { return initChest(); }
     void addRewardChest3Item(int item, int amount, engine::Vec2 target) { addEntry(item, amount, target); }
     void setRewardChest3Target(engine::Vec2 p) { setPopupTarget(p); }
     const char* typeName() const override { return "RewardChestPopup3"; }

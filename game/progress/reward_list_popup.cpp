@@ -9,6 +9,7 @@
 #include "game/app/node_helpers.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/progress/curve_points.h"
 #include "game/progress/item_icon.h"
@@ -53,27 +54,23 @@ engine::Vec2 rewardListIconPosition(int k, int c) {
     return {x, y - 20};
 }
 
-engine::RefPtr<RewardListPopup> RewardListPopup::create() {
-    auto popup = engine::makeRef<RewardListPopup>();
-    return popup->init() ? popup : nullptr;
-}
+engine::RefPtr<RewardListPopup> RewardListPopup::create() { return Popup::create<RewardListPopup>(); }
 
 engine::RefPtr<RewardListPopup> createRewardListPopup() { return RewardListPopup::create(); }
 
 bool RewardListPopup::init() {
-    playSoundEffect("glassIsLan_tel_pity");
-    reward_frame::Frame frame = reward_frame::loadFrame(this, poolString(kSceneEntry));
-    if (!frame) return false;
-    root_ = frame.root;
-    timeline_ = frame.timeline;
-    timeline_->gotoFrameAndPause(0);
-    engine::Node* main = reward_frame::child(root_.get(), kMainEntry);
+    PopupFrame frame;
+    frame.openSound = "glassIsLan_tel_pity";
+    frame.openTo = 0;
+    if (!Popup::init(poolString(kSceneEntry), frame)) return false;
+    timeline()->gotoFrameAndPause(0);
+    engine::Node* main = reward_frame::child(root(), kMainEntry);
     content_ = main ? reward_frame::child(main, kContentEntry) : nullptr;
     if (!content_) return false;
     if (engine::Node* title = reward_frame::child(content_.get(), kTitleEntry)) {
         const bool pictureTitle = storedLanguageIndex() == 0;
         if (engine::Node* text = engine::findChild(title, "Text")) {
-            reward_frame::setTextFromId(text, kTitleTextId);
+            setTextFromId(text, kTitleTextId);
             text->setVisible(!pictureTitle);
         }
         if (engine::Node* image = engine::findChild(title, "Image")) image->setVisible(pictureTitle);
@@ -99,7 +96,7 @@ int RewardListPopup::total(int kind) const {
 void RewardListPopup::showRewardList() {
     if (shown_) return;
     shown_ = true;
-    timeline_->gotoFrameAndPlay(0, 20, false);
+    timeline()->gotoFrameAndPlay(0, 20, false);
     engine::Node* parent = getParent();
     int k = 0;
     for (int a : amounts_) k += a > 0 ? 1 : 0;
@@ -182,7 +179,7 @@ void RewardListPopup::grantAll() {
 void RewardListPopup::closeAfterGrant() {
     if (closing_) return;
     closing_ = true;
-    timeline_->gotoFrameAndPlay(80, 100, false);
+    timeline()->gotoFrameAndPlay(80, 100, false);
     runAfterDelay(this, [this] { removeFromParent(); }, 1.0f / 3.0f);
     playSoundEffect("glassIsLan_cop_parser");
 }
@@ -190,7 +187,7 @@ void RewardListPopup::closeAfterGrant() {
 void RewardListPopup::onExit() {
     // Shown and taken away before its last icon landed: the claim is still paid, once.
     if (shown_) grantAll();
-    Layer::onExit();
+    Popup::onExit();
 }
 
 }  // namespace game

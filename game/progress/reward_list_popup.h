@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/nodes/layer.h"
-#include "engine/scenefiles/timeline.h"
+#include "game/app/popup.h"
 #include "game/progress/item_inventory.h"
 
 namespace game {
@@ -18,7 +17,7 @@ engine::Vec2 rewardListIconPosition(int k, int c);
 // after the grant; each owner registers its panel's refresh here.
 void registerRewardListPanelRefresh(int poolEntry, std::function<void(engine::Node* panel)> refresh);
 
-class RewardListPopup : public engine::Layer {
+class RewardListPopup : public Popup {
 public:
     static constexpr float kFlightDelay = 1.0f;
     static constexpr float kFlightTime = 1.0f;
@@ -47,8 +46,7 @@ private:
 
     std::array<int, kItemKindCount> amounts_{};
     std::vector<engine::RefPtr<engine::Node>> listed_, flying_;
-    engine::RefPtr<engine::Node> root_, content_;
-    engine::RefPtr<engine::Timeline> timeline_;
+    engine::RefPtr<engine::Node> content_;
     bool shown_ = false, granted_ = false, closing_ = false;
 };
 

@@ -1,35 +1,15 @@
-// The reward popups' shared frame and lookups.
+// Lookups, texts and the coin-counter point of the reward popups.
 #include "game/progress/reward_popup_frame.h"
 
-#include "engine/nodes/layer.h"
 #include "engine/scenefiles/scene_loader.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
-#include "game/app/home_scene.h"
-#include "game/app/screen_metrics.h"
 #include "game/app/string_pool.h"
-#include "game/app/text_tables.h"
+#include "game/progress/coin_counter.h"
 
 namespace game::reward_frame {
 
 namespace {
-constexpr int kCoinCounterEntry = 354;
 constexpr engine::Vec2 kFallbackCoinPoint{60, 610};
 }  // namespace
-
-Frame loadFrame(engine::Node* popup, const std::string& file, std::uint8_t alpha) {
-    engine::LoadedScene scene = engine::loadSceneWithTimeline(file);
-    if (!popup || !scene) return {};
-    popup->addChild(scene.root);
-    scene.root->setPositionX(static_cast<float>(layoutShiftX()));
-    if (engine::Node* dim = child(scene.root.get(), kDimHolderEntry)) {
-        const engine::Size& s = dim->getContentSize();
-        auto mask = engine::LayerColor::create({0, 0, 0, alpha}, s.width, s.height);
-        mask->setScale(kDimScale);
-        dim->addChild(mask, -1);
-    }
-    return {scene.root, scene.timeline};
-}
 
 engine::Node* child(const engine::Node* parent, int entry) { return engine::findChild(parent, poolString(entry)); }
 
@@ -38,16 +18,6 @@ engine::Node* optionalChild(const engine::Node* parent, int entry) {
     if (!parent || name.empty()) return nullptr;
     return parent->getChildByName(name);
 }
-
-void setText(engine::Node* text, const std::string& value) {
-    if (auto* t = dynamic_cast<engine::ui::Text*>(text)) {
-        t->setString(value);
-    } else if (auto* b = dynamic_cast<engine::ui::Button*>(text)) {
-        b->setTitleText(value);
-    }
-}
-
-void setTextFromId(engine::Node* text, int id) { setText(text, localizedString(id)); }
 
 engine::Vec2 worldPosition(const engine::Node* node) {
     if (!node) return {};
@@ -60,13 +30,8 @@ engine::Vec2 toNodeSpace(const engine::Node* node, engine::Vec2 world) {
 }
 
 engine::Vec2 coinCounterWorldPoint() {
-    HomeScene* home = HomeScene::current();
-    const std::string name = poolString(kCoinCounterEntry);
-    engine::Node* counter = home && home->layout() ? home->layout()->findDescendantByName(name) : nullptr;
-    if (!counter) return kFallbackCoinPoint;
-    engine::Vec2 p = worldPosition(counter);
-    p.x -= kCoinCounterShift;
-    return p;
+    const engine::Vec2 p = CoinCounter::endPos;
+    return p.x == 0 && p.y == 0 ? kFallbackCoinPoint : p;
 }
 
 }  // namespace game::reward_frame

@@ -1,8 +1,6 @@
 // Dice journey: its record "asiajourney_config", dice, super pack and new round (activity 13).
 #include "game/events/dice/dice_journey_state.h"
 
-#include <algorithm>
-
 #include "game/app/game_clock.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
@@ -26,15 +24,10 @@ int superPackSecondsLeft() {
 }
 
 void resetDiceJourney() {
-    // The guide slots outlive a round.
-    const int guide = record().get(kJourneyGuide);
-    const int task = record().get(kJourneyTaskGuide);
-    const int balloon = record().get(kJourneyBalloonGuide);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[kJourneyGuide] = guide;
-    v[kJourneyTaskGuide] = task;
-    v[kJourneyBalloonGuide] = balloon;
+    auto& v = record().freshKeeping(32, {kJourneyGuide, 5, kJourneySuperPackEnd, kJourneyTaskGuide, kJourneyBalloonGuide});
+    v[2] = 7;  // side
+    v[0] = 0;
+    v[kJourneyDice] = 2;
     record().save();
 }
 

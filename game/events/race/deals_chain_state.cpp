@@ -1,8 +1,6 @@
 // Deals chain: time left and new round over "wonderdeals_config" (activity 14).
 #include "game/events/race/deals_chain_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -18,7 +16,8 @@ PackedRecord& record() {
 int dealsChainTimeLeft() { return activityTimeLeft(14, 172800); }
 
 void resetDealsChain() {
-    record().set(0, 0);
+    record().freshKeeping(3, {});
+    record().save();
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 // Snowman rider: time left and new round over "snowman_rider_config" (activity 17).
 #include "game/events/race/snowman_rider_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -18,10 +16,11 @@ PackedRecord& record() {
 int snowmanRiderSecondsLeft() { return activityTimeLeft(17, 86400); }
 
 void resetSnowmanRider() {
-    const int kept = record().get(15);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[15] = kept;
+    auto& v = record().freshKeeping(16, {15});
+    v[0] = 30;
+    v[2] = 1;
+    for (int slot = 3; slot <= 6; ++slot) v[slot] = -1;
+    v[7] = 11;
     record().save();
 }
 

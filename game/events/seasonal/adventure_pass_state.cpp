@@ -1,8 +1,6 @@
 // Adventure pass: time left and new round over "adventure_pass_config" (activity 25).
 #include "game/events/seasonal/adventure_pass_state.h"
 
-#include <algorithm>
-
 #include "engine/base/process_state.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
@@ -27,10 +25,13 @@ void setAdventurePassLayerPending(bool pending) { gLayerPending = pending; }
 int adventurePassTimeLeft() { return activityTimeLeft(25, 345600); }
 
 void resetAdventurePass() {
-    const int kept = record().get(4);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[4] = kept;
+    auto& v = record().freshKeeping(42, {4});
+    v[0] = 2;
+    v[1] = 1;
+    v[2] = 1;
+    v[10] = 0;
+    v[11] = 1;
+    v[12] = 2;
     record().save();
 }
 

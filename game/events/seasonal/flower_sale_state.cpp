@@ -18,8 +18,8 @@ PackedRecord& record() {
 int flowerSaleTimeLeft() { return activityTimeLeft(11, 86400); }
 
 void resetFlowerSale() {
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
+    auto& v = record().freshKeeping(13, {});
+    std::fill(v.begin(), v.begin() + 9, -1);
     record().save();
 }
 

@@ -1,8 +1,6 @@
 // Magical sale: time left and new round over "magical_sale_config" (activity 10).
 #include "game/events/seasonal/magical_sale_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -18,8 +16,7 @@ PackedRecord& record() {
 int magicalSaleSecondsLeft() { return activityTimeLeft(10, 172800); }
 
 void resetMagicalSale() {
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
+    record().freshKeeping(4, {});
     record().save();
 }
 

@@ -30,10 +30,11 @@ int openBoxKeys() { return record().get(2); }
 int openBoxTimeLeft() { return activityTimeLeft(24, 518400); }
 
 void openBoxResetRound() {
-    const int kept = record().get(5);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[5] = kept;
+    auto& v = record().freshKeeping(17, {5});
+    v[0] = 2;
+    v[1] = 1;
+    v[9] = 1;
+    v[10] = 1;
     record().save();
 }
 

@@ -1,8 +1,6 @@
 // Christmas Santa: tickets, time left and new round over "jolly_santa_config" (activity 21).
 #include "game/events/seasonal/santa_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -21,10 +19,9 @@ int santaTickets() { return record().get(0); }
 int santaTimeLeft() { return activityTimeLeft(21, 259200); }
 
 void santaResetRound() {
-    const int kept = record().get(2);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[2] = kept;
+    auto& v = record().freshKeeping(8, {2});
+    v[0] = 2;
+    v[1] = 1;
     record().save();
 }
 

@@ -1,8 +1,6 @@
 // Bingo: tickets, time left and new round over "panda_bingo_config" (activity 23).
 #include "game/events/wheel/bingo_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -21,10 +19,9 @@ int bingoTickets() { return record().get(0); }
 int bingoEventTimeLeft() { return activityTimeLeft(23, 86400); }
 
 void resetBingoEvent() {
-    const int kept = record().get(4);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[4] = kept;
+    auto& v = record().freshKeeping(182, {4});
+    v[0] = 10;
+    v[1] = 1;
     record().save();
 }
 

@@ -1,8 +1,6 @@
 // Jigsaw: time left and new round over "jigsaw_config" (activity 12).
 #include "game/events/wheel/jigsaw_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -18,10 +16,8 @@ PackedRecord& record() {
 int jigsawSecondsLeft() { return activityTimeLeft(12, 86400); }
 
 void resetJigsaw() {
-    const int kept = record().get(5);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[5] = kept;
+    auto& v = record().freshKeeping(31, {5});
+    v[2] = 2;  // dice
     record().save();
 }
 

@@ -1,8 +1,6 @@
 // Super roulette: time left and new round over "super_roulette_config" (activity 16).
 #include "game/events/wheel/super_roulette_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 

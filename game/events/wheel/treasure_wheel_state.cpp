@@ -15,7 +15,10 @@ int getTreasureWheelTimeLeft() { return activityTimeLeftFromEnd(cachedActivityEn
 
 void resetTreasureWheel() {
     setActivityEndTime(7, gameClockSeconds() + kWindow);
-    engine::Settings::instance().setInt("treasure_wheel_bought", 0);
+    auto& s = engine::Settings::instance();
+    s.setInt("treasure_wheel_bought", 0);
+    s.setString("treasure_wheel_elite", "");
+    s.setInt("treasure_wheel_bought_times", 0);
 }
 
 }  // namespace game

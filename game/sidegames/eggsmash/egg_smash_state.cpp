@@ -1,8 +1,6 @@
 // Egg smash: tickets, time left and new round over "egg_smash_config" (activity 19).
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -21,10 +19,10 @@ int eggSmashTickets() { return record().get(0); }
 int eggSmashTimeLeft() { return activityTimeLeft(19, 259200); }
 
 void resetEggSmash() {
-    const int kept = record().get(36);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[36] = kept;
+    auto& v = record().freshKeeping(40, {36});
+    v[0] = 10;
+    v[1] = 1;
+    for (int slot = 4; slot <= 13; ++slot) v[slot] = -1;
     record().save();
 }
 

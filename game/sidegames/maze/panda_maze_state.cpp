@@ -1,8 +1,6 @@
 // Panda maze: tickets, lives, build count, candies, time left and new round over "panda_maze_config" (activity 20).
 #include "game/sidegames/maze/panda_maze_state.h"
 
-#include <algorithm>
-
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"
 
@@ -24,10 +22,12 @@ int pandaMazeValue(int slot) { return record().get(slot); }
 int pandaMazeTimeLeft() { return activityTimeLeft(20, 777600); }
 
 void pandaMazeResetRound() {
-    const int kept = record().get(21);
-    auto& v = record().values();
-    std::fill(v.begin(), v.end(), 0);
-    v[21] = kept;
+    auto& v = record().freshKeeping(98, {kMazeGuide});
+    v[kMazeTickets] = 30;
+    v[2] = 1;   // layout
+    v[5] = 11;  // resting pose: down
+    for (int slot = 8; slot <= 13; ++slot) v[slot] = -1;  // empty bag slots
+    v[kMazeLives] = 10;
     record().save();
 }
 

@@ -25,6 +25,10 @@ protected:
         assets_->write("btn_on.png", R"({"size": [80, 40]})");
         assets_->write("icon.png", R"({"size": [30, 30]})");
         assets_->write("bar.png", R"({"size": [200, 20]})");
+        assets_->write("panel.csb", R"({ "root": { "name": "root", "children": [
+            { "type": "Button", "name": "Button_Buy", "picture": "btn.png", "pos": [600, 400] },
+            { "type": "Panel", "name": "Shade", "size": [1280, 720], "touchEnabled": true },
+            { "type": "Panel", "name": "Frame", "size": [1280, 720] } ] } })");
         assets_->write("widgets.csb", R"({ "root": { "name": "root", "children": [
             { "type": "Button", "name": "Button_Buy", "tag": 4, "picture": "btn.png", "pressed": "btn_on.png",
               "text": "Buy", "fontSize": 24, "textColor": [255, 0, 0], "enabled": false, "pos": [600, 400] },
@@ -101,6 +105,21 @@ TEST_F(SceneWidgetsTest, LoadedButtonTakesTapsThroughTheTextAboveIt) {
     EXPECT_EQ(clicks, 0);  // disabled by the file
     button->setEnabled(true);
     testsupport::tapNode(button);  // the label on top is not touch-enabled, so it does not swallow
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SceneWidgetsTest, TouchEnabledPanelBlocksWhatLiesBehind) {
+    auto root = engine::loadSceneFile("panel.csb");
+    ASSERT_TRUE(root);
+    scene()->addChild(root.get());
+    auto* button = engine::findChildAs<engine::ui::Button>(root.get(), "Button_Buy");
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    button->addClickEventListener([&](engine::Ref*) { ++clicks; });
+    testsupport::tapNode(button);  // the plain panel on top lets it through, the shade does not
+    EXPECT_EQ(clicks, 0);
+    root->getChildByName("Shade")->setVisible(false);
+    testsupport::tapNode(button);
     EXPECT_EQ(clicks, 1);
 }
 

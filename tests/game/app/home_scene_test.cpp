@@ -85,12 +85,14 @@ TEST_F(HomeSceneTest, QueueOpensTheFirstCandidateThatMayShow) {
 }
 
 TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
+    // Item numbers 91..94: no product pays them, so only this group does.
+    constexpr int kFirst = 91;
     std::vector<int> paid(5, 0);
     // A group pays its first pending item per pass, lowering the counter before paying.
     game::registerPurchaseGroup(game::kPurchaseCoinPacks, "test packs", [&](engine::Scene*) {
         auto& s = engine::Settings::instance();
         for (int item = 1; item <= 4; ++item) {
-            const std::string key = game::purchaseCounterKey(item);
+            const std::string key = game::purchaseCounterKey(kFirst - 1 + item);
             if (s.getInt(key) > 0) {
                 s.setInt(key, s.getInt(key) - 1);
                 ++paid[item];
@@ -103,14 +105,14 @@ TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(1 + (t + i) % 4);
+            for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(kFirst + (t + i) % 4);
         });
     for (auto& th : threads) th.join();
     advance(kThreads * kEach + 2.0);  // one payment a second
     int total = 0;
     for (int item = 1; item <= 4; ++item) {
         total += paid[item];
-        EXPECT_EQ(engine::Settings::instance().getInt(game::purchaseCounterKey(item)), 0);
+        EXPECT_EQ(engine::Settings::instance().getInt(game::purchaseCounterKey(kFirst - 1 + item)), 0);
     }
     EXPECT_EQ(total, kThreads * kEach);
     EXPECT_EQ(paid[1], kThreads * kEach / 4);
@@ -258,6 +260,37 @@ TEST_F(HomeBuild, HouseAdShowsOnceAndOpensTheStorePage) {
     EXPECT_EQ(game::nextHouseAdIndex(), 0) << "a stored index past the table starts again";
     EXPECT_EQ(game::pickHouseAd(9), &game::houseAdTable()[0]);
     EXPECT_TRUE(logged("Ad package ID out of range: 9 (max: 2), using index 0"));
+}
+
+}  // namespace
+
+namespace {
+
+class HomeFade : public testsupport::GameTest {};
+
+TEST_F(HomeFade, DuringAFadeOnlyTheNewHomeActs) {
+    int paid = 0, opened = 0;
+    game::registerVideoReward(0, "free coins", [&](game::HomeScene& h) {
+        ++paid;
+        EXPECT_EQ(&h, game::HomeScene::current());
+    });
+    game::registerPopupLayer({901, [] { return std::string("LayerFadeTest"); }, 1, [&] {
+                                  ++opened;
+                                  return engine::RefPtr<engine::Node>(engine::Layer::create());
+                              }});
+    auto first = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(first);
+    game::enterLevelScene(3);
+    ASSERT_NE(game::HomeScene::current(), first.get());
+    game::requestRewardedVideo(0);
+    game::java_reports::videoWatched();
+    advance(0.3);  // mid-fade: the old scene's watcher polls
+    game::showPopupLayer(901);
+    advance(1.5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(first->getChildByName("LayerFadeTest"), nullptr);
+    EXPECT_NE(game::HomeScene::current()->getChildByName("LayerFadeTest"), nullptr);
 }
 
 }  // namespace

@@ -94,6 +94,20 @@ TEST_F(HomeScreensTest, BoardShowsTheRoomAndItsCounts) {
     EXPECT_EQ(screen->itemSprite()->getSpriteFrameName(), "device/deaf/hot/decorate_home_ui_box_canting_06.png");
 }
 
+TEST_F(HomeScreensTest, CompletedRoomAwaitingItsChapterClaimStillOpens) {
+    homeConfigs()[kHomeSlotFound] = 21;
+    homeConfigs()[kHomeSlotPhase] = 4;
+    homeConfigs()[kHomeSlotLivingBuilt] = 21;
+    saveHomeConfig();
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->gridSide(), 6);
+    EXPECT_EQ(screen->itemSprite()->getSpriteFrameName(), "device/deaf/hot/decorate_home_ui_box_keting_01.png");
+    engine::Node* root = screen->sceneRoot();
+    EXPECT_EQ(textOf(root->findDescendantByName(poolString(2057))), "21/21");
+    EXPECT_EQ(textOf(root->findDescendantByName(poolString(2053))), "5/6");
+}
+
 TEST_F(HomeScreensTest, BoardOpensOnlyWhileTheEventRuns) {
     HomeScreen* first = openHomeScreen(scene());
     ASSERT_TRUE(first);
@@ -333,6 +347,30 @@ TEST_F(HomeScreensTest, RecordingTheFifthPieceEndsTheChapter) {
         EXPECT_EQ(panel->pieceSkeleton(found + 1)->getCurrentAnimation(), "idle");
         panel->removeFromParent();
     }
+}
+
+TEST_F(HomeScreensTest, RoomSwitchLeavesTheRebuildToThePanelThatCloses) {
+    homeConfigs()[kHomeSlotLivingBuilt] = 21;
+    saveHomeConfig();
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    screen->onHomeButton(HomeScreen::kBuild);
+    advance(1.0);
+    auto* living = dynamic_cast<LivingRoomBuildPanel*>(named(91));
+    ASSERT_TRUE(living);
+    HomeScreenStatics::bReStart = true;
+    testsupport::tapNode(living->switchButton());
+    EXPECT_TRUE(named(2072));
+    advance(0.4);
+    EXPECT_FALSE(named(91));
+    EXPECT_TRUE(HomeScreenStatics::bReStart) << "the switch does not rebuild the board";
+    auto* dining = dynamic_cast<DiningRoomBuildPanel*>(named(2072));
+    ASSERT_TRUE(dining);
+    advance(1.0);
+    testsupport::tapNode(dining->closeButton());
+    EXPECT_FALSE(HomeScreenStatics::bReStart);
+    advance(0.4);
+    EXPECT_FALSE(named(2072));
 }
 
 TEST_F(HomeScreensTest, BuildButtonOpensOnePanelOnly) {

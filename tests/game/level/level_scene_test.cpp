@@ -19,9 +19,16 @@ namespace {
 
 class LevelSceneTest : public LevelTest {
 protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        WinStreakPanel::setRegistrationsAside();
+        LevelScene::setHooksAside();
+        GameHud::setBindingsAside();
+    }
     void TearDown() override {
-        WinStreakPanel::clearRegistrations();
-        LevelScene::clearHooks();
+        WinStreakPanel::restoreRegistrations();
+        LevelScene::restoreHooks();
+        GameHud::restoreBindings();
         engine::Director::instance().end();
         LevelTest::TearDown();
     }
@@ -57,7 +64,7 @@ TEST_F(LevelSceneTest, PlaysToAWinByTapsAndGoesHome) {
     auto* panel = dynamic_cast<WinStreakPanel*>(s->getChildByName(kWinStreakPanelName));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getLocalZOrder(), 10);
-    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Continue", panel->root()));
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Continue", panel->root()));
     advance(1.0f);
     EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
     EXPECT_NE(HomeScene::entryKind(), 0);
@@ -72,7 +79,8 @@ TEST_F(LevelSceneTest, QuitGivesUpAndTheLossIsBooked) {
     ASSERT_TRUE(testsupport::tapNode("GameHud/GameHud/Button_Quit", s));
     auto* giveUp = dynamic_cast<GiveUpLevelPopup*>(s->getChildByName(kGiveUpName));
     ASSERT_NE(giveUp, nullptr);
-    ASSERT_TRUE(testsupport::tapNode("Panel/Button_GiveUp", giveUp->root()));
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_GiveUp", giveUp->root()));
+    advance(0.5f);
     EXPECT_EQ(s->getChildByName(kGiveUpName), nullptr);
     ASSERT_NE(s->getChildByName(kLevelLoseName), nullptr);
     EXPECT_EQ(lives, 1);
@@ -90,7 +98,8 @@ TEST_F(LevelSceneTest, QuitWarnsWhenTicketsWouldBeLost) {
     ASSERT_TRUE(testsupport::tapNode("GameHud/GameHud/Button_Quit", s));
     auto* confirm = dynamic_cast<QuitConfirmPopup*>(s->getChildByName(kQuitConfirmName));
     ASSERT_NE(confirm, nullptr);
-    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Stay", confirm->root()));
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Stay", confirm->root()));
+    advance(0.5f);
     EXPECT_EQ(s->getChildByName(kQuitConfirmName), nullptr);
     EXPECT_FALSE(s->table().isForbid);
 }
@@ -105,10 +114,10 @@ TEST_F(LevelSceneTest, OutOfCardsVideoAddsCards) {
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->cards(), 3);
     const std::size_t stock = s->table().stock().size();
-    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Video", offer->root()));
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Video", offer->root()));
     EXPECT_EQ(java().messages().back(), 8);
     java_reports::videoWatched();
-    advance(1.2f);  // the watcher's poll
+    advance(1.6f);  // the watcher's poll, then the popup's close
     EXPECT_EQ(s->getChildByName(name), nullptr);
     EXPECT_EQ(s->table().stock().size(), stock + 3);
     EXPECT_FALSE(canShowPlus3CardsOffer());  // once a level
@@ -119,10 +128,10 @@ TEST_F(LevelSceneTest, OutOfCardsVideoAddsCards) {
     offer = dynamic_cast<ExtraCardsVideoPopup*>(s->getChildByName(name));
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->cards(), 5);
-    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Video", offer->root()));
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Video", offer->root()));
     EXPECT_TRUE(canShowPlus5CardsOffer());
     java_reports::videoWatched();
-    advance(1.2f);
+    advance(1.6f);
     EXPECT_EQ(s->table().stock().size(), stock + 8);
     EXPECT_FALSE(canShowPlus5CardsOffer());
 }
@@ -147,7 +156,7 @@ TEST_F(LevelSceneTest, WinPanelsStackInTheirColumn) {
     int credited = 0;
     WinStreakPanel::registerWinCredit(1, "star", [&] { ++credited; });
     LevelScene* s = enter(3);
-    auto panel = createPopup<WinStreakPanel>(s, 120);
+    auto panel = Popup::create<WinStreakPanel>(s, 120);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->eventPanelCount(), 2);
     EXPECT_EQ(credited, 1);
@@ -168,7 +177,7 @@ TEST_F(LevelSceneTest, RetryPopupSlotsFollowUnlockAndUnlimited) {
     levelLinks().addCoins = [&](int n) { coins += n; };
     levelLinks().isItemUnlimited = [](int k) { return k == 4; };
     setPlayerLevel(14);
-    auto popup = createPopup<LevelRetryPopup>();
+    auto popup = Popup::create<LevelRetryPopup>();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->slot(3)->button()->isEnabled());
     EXPECT_FALSE(popup->slot(4)->button()->isEnabled());  // unlimited: chosen, not toggled
@@ -222,7 +231,7 @@ TEST_F(LevelSceneTest, HomePlayOpensTheLevelStartPopupAndItStartsTheLevel) {
     ASSERT_TRUE(testsupport::tapNode("HomeLayout/Button_Play", running()));
     auto* popup = dynamic_cast<LevelRetryPopup*>(running()->getChildByName("LayerLevelStart"));
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(testsupport::tapNode("Panel/Button_Play", popup->root()));
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Play", popup->root()));
     advance(1.0f);
     auto* level = dynamic_cast<LevelScene*>(running());
     ASSERT_NE(level, nullptr);

@@ -79,6 +79,17 @@ TEST_F(BurstTest, CloserPiecesFlyRelativelyFurther) {
     EXPECT_TRUE(std::isfinite(centre.target.x) && std::isfinite(centre.target.y));
 }
 
+TEST_F(BurstTest, HostileNumbersStayInRange) {
+    const BurstTuning huge = game::parseBurstTuning("distance*99999999999*start*2147483647");
+    EXPECT_EQ(huge.distance, 2147483647);
+    const int far = game::burstPieceDistance({1e30f, -1e30f});
+    EXPECT_GT(far, 0);
+    const auto f = game::planBurstPiece({1e30f, 3}, far, huge);
+    EXPECT_TRUE(std::isfinite(f.target.x) && std::isfinite(f.target.y));
+    const auto near = game::planBurstPiece({1, 0}, far, huge);
+    EXPECT_TRUE(std::isfinite(near.target.x));
+}
+
 TEST_F(BurstTest, RunsOnceAndRemovesPiecesThenItself) {
     auto holder = engine::Node::create();
     scene()->addChild(holder);

@@ -1,6 +1,7 @@
 // Quest reward popup: the row layout, the first tap's flights and credits, and an untapped close.
 #include "engine/core/notifications.h"
 #include "engine/nodes/scene.h"
+#include "engine/ui/button.h"
 #include "game/app/screen_metrics.h"
 #include "game/events/seasonal/adventure_pass_state.h"
 #include "game/progress/coins.h"
@@ -8,6 +9,7 @@
 #include "game/progress/quest_reward_popup.h"
 #include "game/progress/quest_state.h"
 #include "progress_test_util.h"
+#include "support/ui_helpers.h"
 
 namespace {
 
@@ -22,10 +24,8 @@ protected:
         if (popup) scene()->addChild(popup);
         return popup;
     }
-    void tap(QuestRewardPopup& p) {
-        p.tapArea()->sendTouchEvent(Touch::Began);
-        p.tapArea()->sendTouchEvent(Touch::Ended);
-    }
+    // Through the dispatcher: the tap area lies over the whole popup.
+    void tap(QuestRewardPopup& p) { testsupport::tapNode(p.tapArea()); }
 };
 
 TEST_F(QuestRewardPopupTest, RowPositionsOnAWideScreen) {
@@ -42,6 +42,22 @@ TEST_F(QuestRewardPopupTest, RowPositionsOnAWideScreen) {
         EXPECT_EQ(p.y, 410);
     }
     screenSize = saved;
+}
+
+TEST_F(QuestRewardPopupTest, HiddenPopupLetsTouchesThroughUntilShown) {
+    auto behind = engine::ui::Button::create();
+    behind->setContentSize({100, 100});
+    behind->setPosition(300, 300);
+    int taps = 0;
+    behind->addClickEventListener([&](engine::Ref*) { ++taps; });
+    scene()->addChild(behind);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    testsupport::tapNode(behind.get());
+    EXPECT_EQ(taps, 1);
+    popup->showQuestRewards();
+    testsupport::tapNode(behind.get());
+    EXPECT_EQ(taps, 1) << "shown, the popup is modal";
 }
 
 TEST_F(QuestRewardPopupTest, HiddenUntilShownThenIconsMoveIntoTheRow) {
@@ -72,6 +88,10 @@ TEST_F(QuestRewardPopupTest, FirstTapCreditsEverythingOnceAndCoinsFlyAsOneShower
     advance(1.0);
     const int coins = getCoins();
     const int undo = getItemCount(kItemUndo);
+    popup->tapArea()->sendTouchEvent(Touch::Began);
+    EXPECT_FLOAT_EQ(popup->tapArea()->getScale(), 0.95f);
+    popup->tapArea()->sendTouchEvent(Touch::Canceled);
+    EXPECT_FLOAT_EQ(popup->tapArea()->getScale(), 1.0f);
     tap(*popup);
     tap(*popup);  // a second tap changes nothing
     EXPECT_FALSE(popup->tapArea()->isEnabled());

@@ -2,6 +2,7 @@
 #include <set>
 #include <vector>
 
+#include "game/app/popup_routing.h"
 #include "game/level/level_flow.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/quest_state.h"
@@ -245,6 +246,19 @@ TEST_F(QuestStateTest, LevelPlayCountsAndALostLevelDropsThePoints) {
     EXPECT_TRUE(needsQuitConfirm()) << "quitting would lose the points";
     loseLevel(25, 100);
     EXPECT_EQ(questTempCount(), 0);
+}
+
+TEST_F(QuestStateTest, PendingRewardHoldsTheHomeQueue) {
+    int asked = 0;
+    registerPopupCandidate(PopupQueueSlot::DailyHarvest, "test", [&](const PopupQueueContext&) {
+        ++asked;
+        return true;
+    });
+    setQuestRewardPending(true);
+    EXPECT_EQ(runPopupCandidates({}), "");
+    EXPECT_EQ(asked, 0);
+    setQuestRewardPending(false);
+    EXPECT_EQ(runPopupCandidates({}), "test");
 }
 
 }  // namespace

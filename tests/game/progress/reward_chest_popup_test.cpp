@@ -1,6 +1,8 @@
 // Reward chest popups: flight end rules, entry limits, the timed grant and an early removal.
 #include "game/app/screen_metrics.h"
+#include "game/progress/coin_counter.h"
 #include "game/progress/coins.h"
+#include "game/progress/reward_flight.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/reward_chest_popup.h"
 #include "engine/nodes/scene.h"
@@ -104,6 +106,26 @@ TEST_F(RewardChestPopupTest, RemovedBeforeItsFlightsPaysOnceAtOnce) {
     EXPECT_EQ(getItemCount(kItemUndo), undo + 2);
     advance(3.0);
     EXPECT_EQ(getItemCount(kItemUndo), undo + 2);
+}
+
+TEST_F(RewardChestPopupTest, WithoutATargetTheItemsHeadForTheCoinCounter) {
+    CoinCounter::endPos = {900, 650};
+    auto popup = RewardChestPopup2::create();
+    ASSERT_TRUE(popup);
+    scene()->addChild(popup);
+    popup->addRewardChest2Item(kItemUndo, 1);
+    popup->addRewardChest2Item(kItemUndo, 1);
+    advance(RewardChestPopup::kFlightsAt + 0.66);
+    int flying = 0;
+    for (const auto& c : scene()->getChildren()) {
+        bool carries = false;
+        for (const auto& g : c->getChildren()) carries |= dynamic_cast<PendingGrant*>(g.get()) != nullptr;
+        if (!carries) continue;
+        ++flying;
+        EXPECT_NEAR(c->getPositionX(), 900, 40);
+        EXPECT_NEAR(c->getPositionY(), 650, 40);
+    }
+    EXPECT_EQ(flying, 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
+#include "engine/platform/random.h"
+#include "game/app/random_helpers.h"
 #include "engine/ui/text.h"
 #include "game/progress/coins.h"
 #include "game/progress/curve_points.h"
@@ -41,6 +43,18 @@ TEST_F(RewardFlightTest, CurvePointsBendToTheirSide) {
         const engine::Vec2 p = fn({7, 9}, {7, 9});
         EXPECT_FLOAT_EQ(p.x, 7);
         EXPECT_FLOAT_EQ(p.y, 9);
+    }
+}
+
+TEST_F(RewardFlightTest, ShowerDrawsSixNumbersPerCoinRotationFirst) {
+    // Per coin: rotation, two draws for each control point, then the delay; a seed fixes the curves.
+    engine::Random::seed(99);
+    game::showCoinsFlyEffect(popup_.get(), {0, 0}, {400, 300}, 24);
+    engine::Random::seed(99);
+    for (int coin = 0; coin < 2; ++coin) {
+        const int rotation = game::randomInt() % 360;
+        EXPECT_FLOAT_EQ(popup_->getChildren()[coin]->getRotation(), static_cast<float>(rotation)) << coin;
+        for (int d = 0; d < 5; ++d) game::randomInt();
     }
 }
 
