@@ -168,7 +168,8 @@ TEST_P(DailyHarvestCollect, StoresTheClaimGrowsTheFlowerAndPaysOnce) {
 }
 INSTANTIATE_TEST_SUITE_P(Days, DailyHarvestCollect,
                          ::testing::Values(CollectCase{-1, 2000, 0, 6.2}, CollectCase{4, 4500, 1, 6.5},
-                                           CollectCase{5, 5000, 2, 6.8}));
+                                           CollectCase{5, 5000, 2, 6.8}),
+                         [](const auto& info) { return "Day" + std::to_string(info.param.storedIndex + 2); });
 
 TEST_F(DailyHarvestTest, LeavingAfterTheClaimStillPaysEverythingOnce) {
     storeInt("daily_time_day", clockDayOfYear() - 1);

@@ -77,7 +77,7 @@ TEST_F(VideoCoinOfferTest, WatchedVideoReplacesTheOfferAndEitherButtonPaysOnce) 
     EXPECT_EQ(videoRequestKind(), kVideoCoinOfferKind);
     EXPECT_NE(home->getChildByName(poolString(kVideoCoinOfferEntry)), nullptr) << "the offer stays while watching";
 
-    for (const char* which : {"Button_Close", "Button_Claim"}) {
+    for (const char* which : {"Button_Close", "Button_Action"}) {
         SCOPED_TRACE(which);
         requestRewardedVideo(kVideoCoinOfferKind);
         java_reports::videoWatched();
