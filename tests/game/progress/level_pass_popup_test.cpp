@@ -82,8 +82,8 @@ TEST_F(LevelPassScreenTest, CollectTakesOneTapAndGrantsAfterTheFlight) {
     EXPECT_EQ(getItemCount(3), before + 2);
     EXPECT_FALSE(panel->collectButton()->isEnabled());
     engine::Node* step = panel->stepNode(0);
-    EXPECT_TRUE(testsupport::nodeAt("Panel_SecondRow/Image_Check", step)->isVisible());
-    EXPECT_TRUE(testsupport::nodeAt("Panel_FirstRow/Image_Check", step)->isVisible());
+    EXPECT_TRUE(testsupport::nodeAt("Panel_SecondRow/Image_DoneOverlay", step)->isVisible());
+    EXPECT_TRUE(testsupport::nodeAt("Panel_FirstRow/Image_DoneOverlay", step)->isVisible());
     EXPECT_EQ(testsupport::nodeAt("Panel_SecondRow/light", step), nullptr);
     advance(1.0);
     EXPECT_EQ(getItemCount(3), before + 2) << "granted once";
