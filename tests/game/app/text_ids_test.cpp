@@ -48,8 +48,8 @@ constexpr TextCase kTexts[] = {
     // free coins for videos
     {"", 22, "Free Coins"},
     {"", 23, "Watch"},
-    {"", 24, "No Video"},
-    {"", 26, "Free Rewards"},
+    {"", 24, "No video"},
+    {"", 26, "Congratulations!"},
     // level chest, star chest and chest opening
     {"", 33, "Win levels to open the chest!"},
     {"", 34, "Collect stars to open the chest!"},
