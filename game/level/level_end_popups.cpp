@@ -55,9 +55,23 @@ bool WinStreakPanel::registerWinCredit(int order, std::string name, std::functio
     return true;
 }
 
-void WinStreakPanel::clearRegistrations() {
+namespace {
+std::vector<PanelReg> gPanelsAside;
+std::vector<CreditReg> gCreditsAside;
+}  // namespace
+
+void WinStreakPanel::setRegistrationsAside() {
+    gPanelsAside = std::move(panels());
+    gCreditsAside = std::move(credits());
     panels().clear();
     credits().clear();
+}
+
+void WinStreakPanel::restoreRegistrations() {
+    panels() = std::move(gPanelsAside);
+    credits() = std::move(gCreditsAside);
+    gPanelsAside.clear();
+    gCreditsAside.clear();
 }
 
 engine::Vec2 WinStreakPanel::slotPosition(int slot) {

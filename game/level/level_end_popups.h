@@ -31,7 +31,9 @@ public:
     static bool registerEventPanel(int order, EventPanel panel);
     // Credits of a won level that come without a panel (car race, magical sale star, …).
     static bool registerWinCredit(int order, std::string name, std::function<void()> credit);
-    static void clearRegistrations();  ///< tests
+    // Tests: set the registrations aside, and bring them back.
+    static void setRegistrationsAside();
+    static void restoreRegistrations();
     // Slot s of the column: ((W - 1280) / 2 + 652, 655 - 110 s).
     static engine::Vec2 slotPosition(int slot);
 

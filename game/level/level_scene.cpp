@@ -71,7 +71,21 @@ bool GameHud::registerBinding(int order, std::string name, Binding bind) {
     return true;
 }
 
-void GameHud::clearBindings() { bindings().clear(); }
+namespace {
+std::vector<BindingReg> gBindingsAside;
+std::vector<DealtReg> gDealtAside;
+LevelScene::OverlayFactory gOverlayAside;
+}  // namespace
+
+void GameHud::setBindingsAside() {
+    gBindingsAside = std::move(bindings());
+    bindings().clear();
+}
+
+void GameHud::restoreBindings() {
+    bindings() = std::move(gBindingsAside);
+    gBindingsAside.clear();
+}
 
 engine::RefPtr<GameHud> GameHud::create(LevelScene* scene) {
     engine::RefPtr<GameHud> hud(new GameHud());
@@ -134,9 +148,18 @@ bool LevelScene::registerDealtHook(int order, std::string name, DealtHook hook) 
     return true;
 }
 
-void LevelScene::clearHooks() {
+void LevelScene::setHooksAside() {
+    gDealtAside = std::move(dealtHooks());
     dealtHooks().clear();
+    gOverlayAside = std::move(overlayFactory());
     overlayFactory() = nullptr;
+}
+
+void LevelScene::restoreHooks() {
+    dealtHooks() = std::move(gDealtAside);
+    gDealtAside.clear();
+    overlayFactory() = std::move(gOverlayAside);
+    gOverlayAside = nullptr;
 }
 
 void LevelScene::runDealtHooks() {

@@ -38,7 +38,8 @@ public:
     // Features bind their in-level widgets here when the HUD is built (in order).
     using Binding = std::function<void(GameHud&, LevelScene&)>;
     static bool registerBinding(int order, std::string name, Binding bind);
-    static void clearBindings();  ///< tests
+    static void setBindingsAside();  ///< tests: bindings set aside, and back
+    static void restoreBindings();
 
 private:
     GameHud() = default;
@@ -93,7 +94,8 @@ public:
     // card here (cardNode, table()).
     using DealtHook = std::function<void(LevelScene&)>;
     static bool registerDealtHook(int order, std::string name, DealtHook hook);
-    static void clearHooks();  ///< tests
+    static void setHooksAside();  ///< tests: hooks and overlay factory set aside, and back
+    static void restoreHooks();
 
 private:
     LevelScene() = default;

@@ -12,6 +12,10 @@ std::vector<TicketEvent>& registry() {
     static std::vector<TicketEvent> events;
     return events;
 }
+std::vector<TicketEvent>& aside() {
+    static std::vector<TicketEvent> events;
+    return events;
+}
 }  // namespace
 
 int registerTicketEvent(TicketEvent event) {
@@ -27,7 +31,16 @@ int registerTicketEvent(TicketEvent event) {
 }
 
 const std::vector<TicketEvent>& ticketEvents() { return registry(); }
-void clearTicketEvents() { registry().clear(); }
+void setTicketEventsAside() {
+    auto& a = aside();
+    for (auto& e : registry()) a.push_back(std::move(e));
+    registry().clear();
+}
+
+void restoreTicketEvents() {
+    registry() = std::move(aside());
+    aside().clear();
+}
 
 int markTicketCards(std::vector<CardData>& cards, int eventIndex, int wanted, const std::function<int()>& count) {
     if (wanted <= 0 || cards.empty()) return 0;

@@ -23,7 +23,9 @@ struct TicketEvent {
 // Events add themselves once (usually from a static registration). Returns the event's index.
 int registerTicketEvent(TicketEvent event);
 const std::vector<TicketEvent>& ticketEvents();
-void clearTicketEvents();  ///< tests only: the registry is static and not reset between tests
+// Tests: set the registered events aside for an empty registry, and bring them back.
+void setTicketEventsAside();
+void restoreTicketEvents();
 
 constexpr int kTicketPasses = 30;
 

@@ -95,11 +95,10 @@ bool CoinStorePopup::init() {
 
     list_->setScrollBarWidth(0);
     for (int j = 0; j < kBundleCount; ++j) {
-        bundles_[static_cast<std::size_t>(j)] = engine::findChild(list_, "Node_Bundle" + std::to_string(j + 1));
-        if (auto* buy = dynamic_cast<engine::ui::Button*>(
-                bundles_[static_cast<std::size_t>(j)]
-                    ? engine::findChild(bundles_[static_cast<std::size_t>(j)], "Button_Buy")
-                    : nullptr))
+        engine::Node* bundle = engine::findChild(list_, "Node_Bundle" + std::to_string(j + 1));
+        bundles_[static_cast<std::size_t>(j)] = bundle;
+        if (!bundle) continue;
+        if (auto* buy = dynamic_cast<engine::ui::Button*>(engine::findChild(bundle, "Button_Buy")))
             buy->setTag(kFirstBundleItem + j);
     }
     if (close_) close_->setTag(kClose);

@@ -3,6 +3,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/notifications.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/ui/button.h"
 #include "game/app/home_scene.h"
@@ -75,6 +76,7 @@ bool QuestRewardPopup::initQuestRewardPopup() {
     kinds_.clear();
     amounts_.clear();
     setVisible(false);
+    setModal(false);  // hidden while the widget fills it: touches pass to the home scene
     return true;
 }
 
@@ -89,8 +91,13 @@ void QuestRewardPopup::addQuestReward(int kind, int amount, engine::Vec2 startPo
     amounts_.push_back(amount);
 }
 
+void QuestRewardPopup::setModal(bool on) {
+    for (engine::TouchListener* l : engine::TouchDispatcher::instance().listenersFor(this)) l->setEnabled(on);
+}
+
 void QuestRewardPopup::showQuestRewards() {
     setVisible(true);
+    setModal(true);
     timeline()->gotoFrameAndPlay(0, 50, false);
     const int n = static_cast<int>(icons_.size());
     for (int i = 0; i < n; ++i) {

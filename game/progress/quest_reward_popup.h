@@ -37,6 +37,7 @@ public:
 
 private:
     void collect();
+    void setModal(bool on);
 
     std::vector<engine::RefPtr<engine::Node>> icons_;
     std::vector<int> kinds_, amounts_;

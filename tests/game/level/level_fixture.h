@@ -19,13 +19,13 @@ class LevelTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        clearTicketEvents();
+        setTicketEventsAside();
         saved_ = levelLinks();
         levelLinks() = LevelLinks{};
     }
     void TearDown() override {
         levelLinks() = saved_;
-        clearTicketEvents();
+        restoreTicketEvents();
         GameTest::TearDown();
     }
 

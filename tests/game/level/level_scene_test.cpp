@@ -19,9 +19,16 @@ namespace {
 
 class LevelSceneTest : public LevelTest {
 protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        WinStreakPanel::setRegistrationsAside();
+        LevelScene::setHooksAside();
+        GameHud::setBindingsAside();
+    }
     void TearDown() override {
-        WinStreakPanel::clearRegistrations();
-        LevelScene::clearHooks();
+        WinStreakPanel::restoreRegistrations();
+        LevelScene::restoreHooks();
+        GameHud::restoreBindings();
         engine::Director::instance().end();
         LevelTest::TearDown();
     }

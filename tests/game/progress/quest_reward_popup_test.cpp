@@ -1,6 +1,7 @@
 // Quest reward popup: the row layout, the first tap's flights and credits, and an untapped close.
 #include "engine/core/notifications.h"
 #include "engine/nodes/scene.h"
+#include "engine/ui/button.h"
 #include "game/app/screen_metrics.h"
 #include "game/events/seasonal/adventure_pass_state.h"
 #include "game/progress/coins.h"
@@ -41,6 +42,22 @@ TEST_F(QuestRewardPopupTest, RowPositionsOnAWideScreen) {
         EXPECT_EQ(p.y, 410);
     }
     screenSize = saved;
+}
+
+TEST_F(QuestRewardPopupTest, HiddenPopupLetsTouchesThroughUntilShown) {
+    auto behind = engine::ui::Button::create();
+    behind->setContentSize({100, 100});
+    behind->setPosition(300, 300);
+    int taps = 0;
+    behind->addClickEventListener([&](engine::Ref*) { ++taps; });
+    scene()->addChild(behind);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    testsupport::tapNode(behind.get());
+    EXPECT_EQ(taps, 1);
+    popup->showQuestRewards();
+    testsupport::tapNode(behind.get());
+    EXPECT_EQ(taps, 1) << "shown, the popup is modal";
 }
 
 TEST_F(QuestRewardPopupTest, HiddenUntilShownThenIconsMoveIntoTheRow) {
