@@ -177,7 +177,7 @@ void QuestWidget::refreshQuestWidget() {
 
 void QuestWidget::startGainAnimation() {
     if (gainText_) {
-        setTextFromString(gainText_.get(), "+" + std::to_string(questTempCount()));
+        setTextFromString(gainText_.get(), std::string("+").append(std::to_string(questTempCount())));
         const engine::Vec2 home = gainText_->getPosition();
         gainText_->runAction(engine::Sequence::create(
             engine::DelayTime::create(kGainDelay), engine::Show::create(),

@@ -93,6 +93,11 @@ TEST_F(AppStartupTest, ScreenFromTheAspectFigure) {
         EXPECT_EQ(game::layoutShiftX(), (c.width - 1280) / 2);
     }
     EXPECT_DOUBLE_EQ(engine::Director::instance().getAnimationInterval(), 1.0 / 60.0);
+    const auto origin = engine::Director::instance().getVisibleOrigin();
+    const auto size = engine::Director::instance().getVisibleSize();
+    EXPECT_EQ(game::visibleLeftBottom(), origin);
+    EXPECT_EQ(game::visibleRightBottom(), origin + engine::Vec2(size.width, 0));
+    EXPECT_EQ(game::visibleRightTop(), origin + engine::Vec2(size.width, size.height));
 }
 
 TEST_F(AppStartupTest, FirstSceneByPlayerLevel) {

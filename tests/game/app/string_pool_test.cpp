@@ -1,7 +1,9 @@
 // String pool: the deciphered data matches content/pool.tsv; bad indices give "".
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include "game/app/string_pool.h"
@@ -12,16 +14,23 @@ namespace {
 class StringPool : public testsupport::GameTest {};
 
 TEST_F(StringPool, DeciphersToItsTable) {
-    std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/content/pool.tsv");
-    ASSERT_TRUE(in);
-    std::string line;
+    const std::string content = std::string(GAME_TEST_SOURCE_DIR) + "/content";
+    std::vector<std::string> files{content + "/pool.tsv"};
+    for (const auto& e : std::filesystem::directory_iterator(content + "/pool"))
+        if (e.path().extension() == ".tsv") files.push_back(e.path().string());
     int checked = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        auto tab = line.find('\t');
-        int index = std::stoi(line.substr(0, tab));
-        EXPECT_EQ(game::poolString(index), line.substr(tab + 1)) << "entry " << index;
-        ++checked;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            auto tab = line.find('\t');
+            int index = std::stoi(line.substr(0, tab));
+            EXPECT_EQ(game::poolString(index), line.substr(tab + 1)) << file << " entry " << index;
+            ++checked;
+        }
     }
     EXPECT_GT(checked, 0);
     // Deciphering twice must not turn the data back.
