@@ -76,6 +76,7 @@ constexpr TextCase kTexts[] = {
     {"fat_panda_maze.csv", 37, "The grand bundle", false},
     {"fat_farm.csv", 26, "Not enough farm cash"},
     {"fat_decorate_home.csv", 12, "You Found It!"},
+    {"fat_decorate_home.csv", 1, "The home makeover is here!\nTap to open boxes and decorate your home!"},
 };
 
 std::string textOf(const TextCase& c) {
