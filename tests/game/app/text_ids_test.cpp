@@ -34,9 +34,10 @@ constexpr TextCase kTexts[] = {
     {"", 144, "Collect"},
     {"", 416, "Welcome Pack", false},
     {"", 322, "Free"},
-    // level heads-up display, adventure pass help, Santa
+    // level heads-up display, help popup titles, Santa
     {"", 16, "Give Up"},
     {"", 13, "How to Play"},
+    {"", 328, "How to Play"},
     {"", 39, "Play"},
     // coin store tabs
     {"", 14, "Coins"},
