@@ -33,6 +33,7 @@ constexpr TextCase kTexts[] = {
     {"", 38, "Board"},
     {"", 144, "Collect"},
     {"", 416, "Welcome Pack", false},
+    {"", 322, "Free"},
     // level heads-up display, adventure pass help, Santa
     {"", 16, "Give Up"},
     {"", 13, "How to Play"},
@@ -45,6 +46,9 @@ constexpr TextCase kTexts[] = {
     {"", 21, "Tap anywhere to collect"},
     {"", 119, "Collect points from hearts"},
     {"", 122, "Collect points from spades"},
+    // level pass
+    {"", 129, "Level Pass"},
+    {"", 132, "Collect all"},
     // free coins for videos
     {"", 22, "Free Coins"},
     {"", 23, "Watch"},
