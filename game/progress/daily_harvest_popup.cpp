@@ -7,7 +7,6 @@
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
 #include "game/app/random_helpers.h"
 #include "game/app/screen_metrics.h"
@@ -16,9 +15,9 @@
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
+#include "game/progress/coins.h"
 #include "game/progress/item_icon.h"
 #include "game/progress/item_inventory.h"
-#include "game/progress/coins.h"
 #include "game/progress/reward_flight.h"
 #include "game/progress/reward_popup_frame.h"
 

@@ -21,7 +21,6 @@
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
 #include "game/level/level_flow.h"
-#include "game/progress/game_config_store.h"
 #include "game/progress/item_icon.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/reward_flight.h"

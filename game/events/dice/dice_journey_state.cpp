@@ -31,4 +31,11 @@ void resetDiceJourney() {
     record().save();
 }
 
+int journeyGuideStep() { return record().get(3); }
+void setJourneyGuideStep(int step) { record().set(3, step); }
+int journeyTaskGuideStep() { return record().get(29); }
+void setJourneyTaskGuideStep(int step) { record().set(29, step); }
+int journeyBalloonGuide() { return record().get(30); }
+void setJourneyBalloonGuide(int step) { record().set(30, step); }
+
 }  // namespace game

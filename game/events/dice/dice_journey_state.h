@@ -13,4 +13,14 @@ int diceJourneySecondsLeft();
 int superPackSecondsLeft();
 void resetDiceJourney();
 
+// Guide progress (slot 3; a new round keeps it).
+int journeyGuideStep();
+void setJourneyGuideStep(int step);
+// Guide progress (slot 29; a new round keeps it).
+int journeyTaskGuideStep();
+void setJourneyTaskGuideStep(int step);
+// Guide progress (slot 30; a new round keeps it).
+int journeyBalloonGuide();
+void setJourneyBalloonGuide(int step);
+
 }  // namespace game

@@ -24,4 +24,7 @@ void resetSnowmanRider() {
     record().save();
 }
 
+int snowmanRiderGuideStep() { return record().get(15); }
+void setSnowmanRiderGuideStep(int step) { record().set(15, step); }
+
 }  // namespace game

@@ -6,4 +6,8 @@ namespace game {
 int snowmanRiderSecondsLeft();
 void resetSnowmanRider();
 
+// Guide progress (slot 15; a new round keeps it).
+int snowmanRiderGuideStep();
+void setSnowmanRiderGuideStep(int step);
+
 }  // namespace game

@@ -35,4 +35,7 @@ void resetAdventurePass() {
     record().save();
 }
 
+int adventurePassGuideStep() { return record().get(4); }
+void setAdventurePassGuideStep(int step) { record().set(4, step); }
+
 }  // namespace game

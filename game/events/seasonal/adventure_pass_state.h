@@ -9,4 +9,8 @@ void resetAdventurePass();
 bool adventurePassLayerPending();
 void setAdventurePassLayerPending(bool pending);
 
+// Guide progress (slot 4; a new round keeps it).
+int adventurePassGuideStep();
+void setAdventurePassGuideStep(int step);
+
 }  // namespace game

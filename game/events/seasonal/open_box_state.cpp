@@ -38,4 +38,7 @@ void openBoxResetRound() {
     record().save();
 }
 
+int openBoxGuideStep() { return record().get(5); }
+void openBoxSetGuideStep(int step) { record().set(5, step); }
+
 }  // namespace game

@@ -12,4 +12,8 @@ int openBoxKeys();
 int openBoxTimeLeft();
 void openBoxResetRound();
 
+// Guide progress (slot 5; a new round keeps it).
+int openBoxGuideStep();
+void openBoxSetGuideStep(int step);
+
 }  // namespace game

@@ -25,4 +25,7 @@ void santaResetRound() {
     record().save();
 }
 
+int santaGuideStep() { return record().get(2); }
+void santaSetGuideStep(int step) { record().set(2, step); }
+
 }  // namespace game

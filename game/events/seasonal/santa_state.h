@@ -9,4 +9,8 @@ int santaTickets();
 int santaTimeLeft();
 void santaResetRound();
 
+// Guide progress (slot 2; a new round keeps it).
+int santaGuideStep();
+void santaSetGuideStep(int step);
+
 }  // namespace game

@@ -25,4 +25,7 @@ void resetBingoEvent() {
     record().save();
 }
 
+int bingoGuideStep() { return record().get(4); }
+void setBingoGuideStep(int step) { record().set(4, step); }
+
 }  // namespace game

@@ -9,4 +9,8 @@ int bingoTickets();
 int bingoEventTimeLeft();
 void resetBingoEvent();
 
+// Guide progress (slot 4; a new round keeps it).
+int bingoGuideStep();
+void setBingoGuideStep(int step);
+
 }  // namespace game

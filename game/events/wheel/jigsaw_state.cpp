@@ -21,4 +21,7 @@ void resetJigsaw() {
     record().save();
 }
 
+int jigsawGuideStep() { return record().get(5); }
+void setJigsawGuideStep(int step) { record().set(5, step); }
+
 }  // namespace game

@@ -6,4 +6,8 @@ namespace game {
 int jigsawSecondsLeft();
 void resetJigsaw();
 
+// Guide progress (slot 5; a new round keeps it).
+int jigsawGuideStep();
+void setJigsawGuideStep(int step);
+
 }  // namespace game

@@ -23,4 +23,9 @@ void resetMagicPairRound() {
     record().set(2, 0);
 }
 
+int magicPairConfigValue(int slot) { return slot < 0 ? 0 : record().get(slot); }
+void setMagicPairConfigValue(int slot, int value) {
+    if (slot >= 0 && slot < 64) record().set(slot, value);
+}
+
 }  // namespace game

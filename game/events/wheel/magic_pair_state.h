@@ -6,4 +6,8 @@ namespace game {
 int magicPairSecondsLeft();
 void resetMagicPairRound();
 
+// One slot of the magic pair record; slot 5 is its turn-guide counter.
+int magicPairConfigValue(int slot);
+void setMagicPairConfigValue(int slot, int value);
+
 }  // namespace game

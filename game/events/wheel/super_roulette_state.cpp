@@ -22,4 +22,7 @@ void resetSuperRoulette() {
     record().save();
 }
 
+int superRouletteGuideIndex() { return record().get(5); }
+void setSuperRouletteGuideIndex(int step) { record().set(5, step); }
+
 }  // namespace game

@@ -6,4 +6,8 @@ namespace game {
 int superRouletteTimeLeft();
 void resetSuperRoulette();
 
+// Guide progress (slot 5; a new round keeps it).
+int superRouletteGuideIndex();
+void setSuperRouletteGuideIndex(int step);
+
 }  // namespace game

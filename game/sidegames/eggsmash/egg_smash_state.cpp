@@ -26,4 +26,7 @@ void resetEggSmash() {
     record().save();
 }
 
+int eggSmashGuideStep() { return record().get(36); }
+void setEggSmashGuideStep(int step) { record().set(36, step); }
+
 }  // namespace game

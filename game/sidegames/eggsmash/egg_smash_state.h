@@ -9,4 +9,8 @@ int eggSmashTickets();
 int eggSmashTimeLeft();
 void resetEggSmash();
 
+// Guide progress (slot 36; a new round keeps it).
+int eggSmashGuideStep();
+void setEggSmashGuideStep(int step);
+
 }  // namespace game

@@ -31,4 +31,7 @@ void pandaMazeResetRound() {
     record().save();
 }
 
+int pandaMazeGuideStep() { return record().get(21); }
+void pandaMazeSetGuideStep(int step) { record().set(21, step); }
+
 }  // namespace game

@@ -14,4 +14,8 @@ int pandaMazeValue(int slot);
 int pandaMazeTimeLeft();
 void pandaMazeResetRound();
 
+// Guide progress (slot 21; a new round keeps it).
+int pandaMazeGuideStep();
+void pandaMazeSetGuideStep(int step);
+
 }  // namespace game

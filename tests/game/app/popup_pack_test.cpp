@@ -26,7 +26,7 @@ TEST_F(PopupPack, EveryLayerRouteAndSharedPopupBuildsInEveryTheme) {
         EXPECT_TRUE(game::Popup::create<game::SettingsPopup>());
         EXPECT_TRUE(game::Popup::create<game::LanguagesPopup>());
         EXPECT_TRUE(game::Popup::create<game::FarmOfferPopup>());
-        EXPECT_TRUE(game::initNoticePopup("popup/notice_popup.csb", 7, 9, 1, 2, 0));
+        EXPECT_TRUE(game::initNoticePopup("popup/notice_popup.csb", 907, 909, 901, 2, 0));
         advance(0.5);
     }
 }

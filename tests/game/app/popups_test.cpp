@@ -42,7 +42,7 @@ TEST_F(PopupTest, NoticeFrameOpensAndClosesAsTheHouseStyle) {
     game::screenSize = 1440;
     engine::Audio::instance().clearCalls();
     testsupport::NotificationRecorder posts;
-    auto* notice = open(game::initNoticePopup("popup/notice_popup.csb", 7, 38, 1, 1, 0), "LayerNotice");
+    auto* notice = open(game::initNoticePopup("popup/notice_popup.csb", 907, 938, 901, 1, 0), "LayerNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(testsupport::playedEffects(), std::vector<std::string>{"flexibility/glassIsLan_ano_northern.ogg"});
     EXPECT_FLOAT_EQ(notice->root()->getPositionX(), 80) << "shifted by (1440 - 1280) / 2";
@@ -78,7 +78,7 @@ TEST_F(PopupTest, NoticeFrameOpensAndClosesAsTheHouseStyle) {
 
 TEST_F(PopupTest, QueuedPopupAsksForTheNextWhenClosedByTagZero) {
     testsupport::NotificationRecorder posts;
-    auto* notice = open(game::initNoticePopup("popup/notice_popup.csb", 7, 9, 1, 1, 0), "LayerNotice");
+    auto* notice = open(game::initNoticePopup("popup/notice_popup.csb", 907, 909, 901, 1, 0), "LayerNotice");
     notice->setQueued(true);
     advance(0.6);
     ASSERT_TRUE(tapNode("LayerNotice/NoticeRoot/Panel_Main/Button_Close"));
@@ -90,7 +90,7 @@ TEST_F(PopupTest, QueuedPopupAsksForTheNextWhenClosedByTagZero) {
 
 TEST_F(PopupTest, NoticeBreaksLongMessagesAndBadFilesGiveNull) {
     game::setStoredLanguageIndex(4);
-    auto notice = game::initNoticePopup("popup/notice_popup.csb", 7, 9, 1, 2, 0);
+    auto notice = game::initNoticePopup("popup/notice_popup.csb", 907, 909, 901, 2, 0);
     ASSERT_TRUE(notice);
     EXPECT_EQ(nodeAs<engine::ui::Text>("Panel_Main/Text_Message", notice->root())->getString(), "请稍后\n再试。");
     EXPECT_EQ(nodeAs<engine::ui::Text>("Panel_Main/Text_Message", notice->root())->getFontName(),
@@ -156,7 +156,7 @@ TEST_F(PopupTest, HomeIsIdleOnlyWithoutPopupsAndWithTouches) {
     game::setHomeTouchEnabled(false);
     EXPECT_FALSE(game::isHomeSceneIdle());
     game::setHomeTouchEnabled(true);
-    auto notice = game::initNoticePopup("popup/notice_popup.csb", 7, 9, 1, 1, 0);
+    auto notice = game::initNoticePopup("popup/notice_popup.csb", 907, 909, 901, 1, 0);
     home->addChild(notice.get(), 1, "LayerNotice");
     EXPECT_FALSE(game::isHomeSceneIdle());
 }

@@ -34,13 +34,13 @@ protected:
 };
 
 TEST_F(TextTables, ShippedTableByLanguage) {
-    EXPECT_EQ(game::localizedString(1), "OK");
-    EXPECT_EQ(game::localizedString(38), "Network unavailable\nPlease check your connection");
+    EXPECT_EQ(game::localizedString(901), "OK");
+    EXPECT_EQ(game::localizedString(938), "Network unavailable\nPlease check your connection");
     game::setStoredLanguageIndex(4);
-    EXPECT_EQ(game::localizedString(1), "确定");
+    EXPECT_EQ(game::localizedString(901), "确定");
     game::setStoredLanguageIndex(2);
-    EXPECT_EQ(game::localizedString(1), "OK") << "a language without its own text shows English";
-    EXPECT_EQ(game::localizedString(1, 4), "确定");
+    EXPECT_EQ(game::localizedString(901), "OK") << "a language without its own text shows English";
+    EXPECT_EQ(game::localizedString(901, 4), "确定");
     EXPECT_EQ(game::localizedString(999999), "");
     EXPECT_TRUE(logged("text 999999 missing"));
 }
@@ -52,7 +52,7 @@ TEST_F(TextTables, StoredLanguageIndexKeptInRange) {
     }
     engine::Settings::instance().setInt("fat_index", 31);
     EXPECT_EQ(game::storedLanguageIndex(), 0);
-    EXPECT_EQ(game::localizedString(1), "OK");
+    EXPECT_EQ(game::localizedString(901), "OK");
     engine::Settings::instance().setString("fat_index", "garbage");
     EXPECT_EQ(game::languageIndex(), 0);
 }
@@ -98,7 +98,7 @@ TEST_F(TextTables, FeatureTables) {
     EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 5), "甲五");
     EXPECT_EQ(game::localizedFromCatalog("fat_missing.csv", 5), "");
     EXPECT_TRUE(logged("catalog/fat_missing.csv"));
-    EXPECT_EQ(game::localizedString(1), "确定") << "the main table stays loaded";
+    EXPECT_EQ(game::localizedString(901), "确定") << "the main table stays loaded";
 }
 
 TEST(LineBreaking, ByCharactersOrWords) {

@@ -38,9 +38,9 @@ TEST_F(TextAndTheme, SettersUseTheLanguageFontAndFitTheBox) {
 
 TEST_F(TextAndTheme, IdSettersPlaceholderOrLines) {
     auto t = engine::ui::Text::create();
-    game::setTextFromIdArg(t.get(), 11, 12);
+    game::setTextFromIdArg(t.get(), 911, 12);
     EXPECT_EQ(t->getString(), "Level 12");
-    game::setTextFromIdArg(t.get(), 9, 2);
+    game::setTextFromIdArg(t.get(), 909, 2);
     EXPECT_EQ(t->getString(), "Please try \nagain later.");
     game::setStoredLanguageIndex(4);
     game::setTextFromStringArg(t.get(), "一二三四五", 2);

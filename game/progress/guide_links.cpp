@@ -1,0 +1,54 @@
+// Where the guide overlay plugs in: the home scene, the level screen, the booster guides and the home panels.
+#include "engine/core/director.h"
+#include "engine/nodes/scene.h"
+#include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
+#include "game/home/home_screen.h"
+#include "game/home/room_build_panel.h"
+#include "game/level/level_links.h"
+#include "game/level/level_retry_popup.h"
+#include "game/level/level_scene.h"
+#include "game/progress/guide_overlay.h"
+
+namespace game {
+namespace {
+
+constexpr int kHomeGuideDepth = 1;
+
+LevelRetryPopup* openLevelStartPopup() {
+    auto* scene = engine::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren())
+        if (auto* popup = dynamic_cast<LevelRetryPopup*>(child.get())) return popup;
+    return nullptr;
+}
+
+const bool kRegistered = [] {
+    registerHomeBuildStep(kHomeBuildGuide, "guide overlay", [](HomeScene& home) {
+        if (auto overlay = TutorialGuideLayer::create()) home.addChild(overlay.get(), kHomeGuideDepth, "TutorialGuideLayer");
+    });
+    LevelScene::setGuideOverlayFactory([](LevelScene& scene) -> engine::RefPtr<engine::Node> {
+        auto overlay = TutorialGuideLayer::create();
+        if (overlay) overlay->setCardTable(&scene.table());
+        return overlay;
+    });
+    levelLinks().showBoosterGuide = [](float x, float y, int kind) {
+        auto* overlay = TutorialGuideLayer::shared();
+        if (!overlay) return;
+        overlay->setLevelStartPopup(openLevelStartPopup());
+        overlay->showBoosterGuide({x, y}, kind);
+    };
+    registerGuidePanelAction(19, [](engine::Node* panel) {
+        if (auto* home = dynamic_cast<HomeScreen*>(panel)) home->showHomeChapterIntro();
+    });
+    registerGuidePanelAction(20, [](engine::Node* panel) {
+        if (auto* home = dynamic_cast<HomeScreen*>(panel)) home->startHomeFlow();
+    });
+    registerGuidePanelAction(21, [](engine::Node* panel) {
+        if (auto* room = dynamic_cast<LivingRoomBuildPanel*>(panel)) room->enableNextRoomButton();
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace game

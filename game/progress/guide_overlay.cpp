@@ -1,0 +1,423 @@
+// The tutorial guide overlay: building it, the common presentation, the card variant and the tap actions.
+#include "game/progress/guide_overlay.h"
+
+#include <map>
+
+#include "engine/actions/actions.h"
+#include "engine/base/process_state.h"
+#include "engine/core/director.h"
+#include "engine/fx/render_texture.h"
+#include "engine/fx/skeleton_node.h"
+#include "engine/platform/log.h"
+#include "engine/scenefiles/scene_loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/app/guide_tap.h"
+#include "game/app/node_helpers.h"
+#include "game/app/popup.h"
+#include "game/app/screen_metrics.h"
+#include "game/app/settings_access.h"
+#include "game/app/sound.h"
+#include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
+#include "game/app/text_tables.h"
+#include "game/events/wheel/magic_pair_state.h"
+#include "game/level/card_node.h"
+#include "game/level/card_table.h"
+#include "game/level/level_flow.h"
+#include "game/level/level_retry_popup.h"
+#include "game/progress/game_config_store.h"
+
+namespace game {
+
+namespace {
+
+TutorialGuideLayer* gShared = nullptr;
+const bool kSharedReset = (engine::addResetHook("guide overlay shared", [] { gShared = nullptr; }), true);
+
+std::map<int, GuidePanelAction>& panelActions() {
+    static std::map<int, GuidePanelAction> m;
+    return m;
+}
+
+constexpr const char* kLayouts[] = {"glassIsLan_empl_iceberg.csb", "transitive/flus_container.csb",
+                                    "yip/trav_else.csb",           "neighbour/trav_bitwise.csb",
+                                    "everyone/ole_receive.csb",    "finalization/ole_const.csb",
+                                    "boss/nest_neighbour.csb"};
+constexpr const char* kFingerSkeleton = "wit_plwomen/wit_feedback/dq_doily_beenies.skel";
+constexpr const char* kFingerAtlas = "wit_plwomen/wit_feedback/dq_doily_beenies.atlas";
+constexpr int kMaskAlpha = 170;
+
+// Panels of the tags that act on a feature's screen: the string-pool entry naming it.
+int panelEntry(int tag) {
+    switch (tag) {
+    case 15: return 85;
+    case 16: return 86;
+    case 17: return 87;
+    case 18: case 19: case 20: return 88;
+    case 21: return 91;
+    case 22: return 92;
+    case 23: return 93;
+    case 24: case 25: return 94;
+    case 26: return 96;
+    case 27: return 97;
+    case 28: return 98;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool registerGuidePanelAction(int tag, GuidePanelAction action) {
+    panelActions()[tag] = std::move(action);
+    return true;
+}
+
+engine::RefPtr<TutorialGuideLayer> TutorialGuideLayer::create() {
+    engine::RefPtr<TutorialGuideLayer> layer(new TutorialGuideLayer());
+    if (!layer->initTutorialGuideLayer()) return nullptr;
+    return layer;
+}
+
+TutorialGuideLayer* TutorialGuideLayer::shared() { return gShared; }
+
+TutorialGuideLayer::~TutorialGuideLayer() {
+    if (gShared == this) gShared = nullptr;
+}
+
+bool TutorialGuideLayer::initTutorialGuideLayer() {
+    const int theme = GameConfigStore::ui_theme;
+    const char* file = kLayouts[theme >= 1 && theme <= 6 ? theme : 0];
+    auto loaded = engine::loadSceneWithTimeline(file);
+    if (!loaded) return false;
+    layout_ = loaded.root;
+    addChild(layout_.get());
+    layout_->setPositionX(static_cast<float>(layoutShiftX()));
+    loaded.timeline->gotoFrameAndPlay(0, false);
+
+    panel_ = dynamic_cast<engine::ui::Widget*>(engine::findChild(layout_.get(), poolString(2)));
+    bubble_ = engine::findChild(layout_.get(), poolString(4));
+    text_ = bubble_ ? engine::findChildAs<engine::ui::Text>(bubble_, "Text") : nullptr;
+    cardPanel_ = engine::findChild(layout_.get(), poolString(69));
+    cardButton_ = cardPanel_ ? engine::findChildAs<engine::ui::Button>(cardPanel_, poolString(70)) : nullptr;
+    catcher_ = engine::findChildAs<engine::ui::Button>(layout_.get(), poolString(50));
+    if (!panel_ || !bubble_ || !text_ || !cardPanel_ || !cardButton_ || !catcher_) return false;
+
+    auto mask = engine::LayerColor::create({0, 0, 0, kMaskAlpha}, panel_->getContentSize().width,
+                                           panel_->getContentSize().height);
+    mask->setScale(1.3f);
+    mask_ = mask.get();
+    panel_->addChild(mask_);
+    if (screenSize < 1200) {
+        bubble_->setScale(0.85f);
+        bubble_->setPositionX(bubble_->getPositionX() - 30);
+    }
+    cardButton_->setTag(0);
+    catcher_->setTag(1);
+    auto touched = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onGuideTouched(sender, type); };
+    cardButton_->addTouchEventListener(touched);
+    catcher_->addTouchEventListener(touched);
+    level_ = playerLevel();
+    setVisible(false);
+    gShared = this;
+    return true;
+}
+
+engine::Node* TutorialGuideLayer::finger(engine::Node* holder, float scale, int depth) {
+    if (auto* f = holder->getChildByName("guide")) return f;
+    auto f = engine::SkeletonNode::create(kFingerSkeleton, kFingerAtlas, scale);
+    if (!f) return nullptr;
+    f->setAnimation(0, "animation", true);
+    holder->addChild(f.get(), depth, "guide");
+    return f.get();
+}
+
+void TutorialGuideLayer::drawHighlight(engine::Node* target, engine::Node* second, engine::Node* third) {
+    removeNamed("nodeContentNew");
+    const auto size = engine::Director::instance().getVisibleSize();
+    const auto origin = engine::Director::instance().getVisibleOrigin();
+    auto rt = engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    rt->begin();
+    for (auto* n : {target, second, third})
+        if (n) rt->visit(n);
+    rt->end();
+    auto sprite = rt->createSprite();
+    sprite->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
+    sprite->setFlippedY(true);
+    addChild(sprite.get(), 1, "nodeContentNew");
+}
+
+void TutorialGuideLayer::showGuide(const std::string& text, int lines, float bubbleY, float fingerAngle,
+                                   float fingerDx, float fingerDy, engine::Node* target, engine::Node* second,
+                                   engine::Node* third) {
+    engine::Vec2 world{-100, -100};
+    if (target) world = target->convertToWorldSpace(target->getAnchorPointInPoints());
+    const engine::Vec2 p = catcher_->getParent()->convertToNodeSpace(world);
+
+    setTextFromStringArg(text_, text, lines);
+    bubble_->setPositionY(bubbleY);
+    mask_->setOpacity(kMaskAlpha);
+    cardButton_->setVisible(false);
+    catcher_->setVisible(true);
+    catcher_->setOpacity(0);
+    catcher_->setScale(1);
+    catcher_->setPosition(p);
+    catcher_->setTag(8);
+
+    if (auto* f = finger(this, 1, 2)) {
+        f->setPosition(p.x + fingerDx + static_cast<float>(layoutShiftX()), p.y + fingerDy);
+        f->setRotation(fingerAngle);
+    }
+    drawHighlight(target, second, third);
+    for (auto* n : {target, second, third})
+        if (n) n->setScale(n->getScaleX() * 0.999999f, n->getScaleY() * 0.999999f);
+    setVisible(true);
+}
+
+bool TutorialGuideLayer::showStep(GuideFamily family, int value, engine::Node* target, engine::Node* second,
+                                  engine::Node* third) {
+    const GuideStepRow* row = guideStepRow(family, value);
+    if (!row || !takeLadderStep(family, value)) return false;
+    float y = row->bubbleY;
+    if (row->bubbleAboveTarget && target) y += target->convertToWorldSpace(target->getAnchorPointInPoints()).y;
+    showGuide(guideStepText(family, *row), row->lines, y, row->fingerAngle, row->fingerDx, row->fingerDy, target,
+              second, third);
+    catcher_->setScale(row->catcherSx, row->catcherSy);
+    if (row->catcherAnchorY > 0) catcher_->setAnchorPoint({0.5f, row->catcherAnchorY});
+    catcher_->setTag(row->tag);
+    mask_->setOpacity(static_cast<std::uint8_t>(row->mask));
+    if (row->bubbleX > 0) bubble_->setPositionX(row->bubbleX);
+    if (row->bubbleScale > 0) bubble_->setScale(row->bubbleScale);
+    if (row->bubbleHidden) bubble_->setVisible(false);
+    if (row->panelDisabled) panel_->setEnabled(false);
+    return true;
+}
+
+#define GAME_GUIDE_DEFINE(name, family, value)                                                              \
+    bool TutorialGuideLayer::name(engine::Node* target, engine::Node* second, engine::Node* third) {        \
+        return showStep(GuideFamily::family, value, target, second, third);                                 \
+    }
+GAME_GUIDE_LADDER_STEPS(GAME_GUIDE_DEFINE)
+#undef GAME_GUIDE_DEFINE
+
+void TutorialGuideLayer::placeKeyed(engine::Vec2 world, float scale, int tag, float fingerAngle, float dx,
+                                    float dy) {
+    const engine::Vec2 p = catcher_->getParent()->convertToNodeSpace(world);
+    mask_->setOpacity(kMaskAlpha);
+    cardButton_->setVisible(false);
+    catcher_->setVisible(true);
+    catcher_->setOpacity(0);
+    catcher_->setScale(scale);
+    catcher_->setPosition(p);
+    catcher_->setTag(tag);
+    if (auto* f = finger(this, 1, 2)) {
+        f->setPosition(p.x + dx + static_cast<float>(layoutShiftX()), p.y + dy);
+        f->setRotation(fingerAngle);
+    }
+    setVisible(true);
+}
+
+bool TutorialGuideLayer::showPairTurnGuide(engine::Node* target, engine::Node* second) {
+    const int seen = magicPairConfigValue(5);
+    if (seen != 0) return false;
+    setMagicPairConfigValue(5, seen + 1);
+    showGuide(localizedString(368), 3, 250, 270, -110, 0, target, second);
+    catcher_->setScale(2);
+    return true;
+}
+
+bool TutorialGuideLayer::showBoosterGuide(engine::Vec2 position, int boosterKind) {
+    if (boosterKind < 3 || boosterKind > 6 || !takeKeyedStep(boosterGuideKey(boosterKind), 0)) return false;
+    boosterKind_ = boosterKind;
+    setTextFromIdArg(text_, 54, 2);
+    bubble_->setPositionY(520);
+    placeKeyed(position, 1, 3, 180, 0, -70);
+    return true;
+}
+
+bool TutorialGuideLayer::showMissGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("miss_guide", 0)) return false;
+    setTextFromIdArg(text_, 51, 2);
+    bubble_->setPositionY(360);
+    placeKeyed(target->convertToWorldSpace(target->getAnchorPointInPoints()), 1, 1, 0, 0, 100);
+    drawHighlight(target, nullptr, nullptr);
+    return true;
+}
+
+bool TutorialGuideLayer::showStreakGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("streak_guide", 0)) return false;
+    setTextFromIdArg(text_, 52, 2);
+    bubble_->setPositionY(360);
+    const auto w = target->convertToWorldSpace(target->getAnchorPointInPoints());
+    placeKeyed({640, 360}, 100, 2, 180, w.x - 640, w.y - 360 - 70);
+    drawHighlight(target, nullptr, nullptr);
+    return true;
+}
+
+void TutorialGuideLayer::showCardGuideCopy(CardNode* card, int showType) {
+    if (!card) return;
+    setVisible(true);
+    catcher_->setVisible(false);
+    card_ = card;
+    if (auto* parent = card->getParent()) cardPanel_->setScale(parent->getScaleX(), parent->getScaleY());
+    removeNamed("");
+    if (auto* old = cardPanel_->getChildByName(poolString(78))) old->removeFromParent();
+    auto copy = createCardNode(card->data());
+    if (copy) {
+        copy->setPosition(card->getPosition());
+        cardPanel_->addChild(copy.get(), 0, poolString(78));
+        copy->showCardNode(showType);
+        if (copy->button()) copy->button()->setEnabled(false);
+    }
+    cardButton_->setPosition(card->getPosition());
+    cardButton_->setRotation(card->getRotation());
+    cardButton_->setTag(0);
+    if (auto* f = finger(cardPanel_, 0.8f, 1)) f->setPosition(card->getPositionX(), card->getPositionY() + 80);
+}
+
+void TutorialGuideLayer::showCardKindGuide(CardGuide id, CardNode* card, int levelDataType) {
+    if (!card || !takeCardGuide(id, playerLevel())) return;
+    const auto& row = cardGuideRow(id);
+    setTextFromIdArg(text_, row.text, row.lines);
+    bubble_->setPositionY(id == CardGuide::Kind2 ? cardGuide2BubbleY(levelDataType) : row.bubbleY);
+    cardButton_->setVisible(true);
+    cardButton_->stopAllActions();
+    cardButton_->setOpacity(255);
+    if (row.pulsing) {
+        cardButton_->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::FadeTo::create(0.5f, 128), engine::FadeTo::create(0.5f, 255))));
+    } else {
+        mask_->setOpacity(0);
+    }
+    showCardGuideCopy(card, row.showType);
+}
+
+bool TutorialGuideLayer::showMedusaTurnGuide(CardNode* card) {
+    const bool due = getStoredInt("medusa_guide", 0) == 1;
+    showCardKindGuide(CardGuide::MedusaTurn, card);
+    return due;
+}
+
+void TutorialGuideLayer::removeNamed(const char* name) {
+    if (!*name) return;
+    if (auto* n = getChildByName(name)) n->removeFromParent();
+}
+
+void TutorialGuideLayer::removeBoth() {
+    removeNamed("nodeContentNew");
+    removeNamed("guide");
+}
+
+engine::Node* TutorialGuideLayer::panelOf(int entry) const {
+    auto* parent = getParent();
+    return parent ? parent->getChildByName(poolString(entry)) : nullptr;
+}
+
+void TutorialGuideLayer::actOnPanel(int tag, int entry) {
+    removeNamed(poolString(entry).c_str());
+    removeBoth();
+    setVisible(false);
+    auto* panel = panelOf(entry);
+    if (!panel) return;
+    auto it = panelActions().find(tag);
+    if (it != panelActions().end() && it->second) it->second(panel);
+}
+
+void TutorialGuideLayer::removeRiderGuide() {
+    panel_->setEnabled(true);
+    catcher_->setEnabled(true);
+    removeBoth();
+    setVisible(false);
+}
+
+void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::Ended) return;
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node) return;
+    playSoundEffect(kClickSound);
+    const int tag = node->getTag();
+    bool stays = false;
+    switch (tag) {
+    case 0:
+        if (auto* copy = cardPanel_->getChildByName(poolString(78))) copy->removeFromParent();
+        cardButton_->stopAllActions();
+        cardButton_->setVisible(false);
+        if (auto* f = cardPanel_->getChildByName("guide")) f->removeFromParent();
+        if (table_ && card_) table_->onTableCardTapped(card_->tableIndex());
+        card_ = nullptr;
+        break;
+    case 1:
+        removeBoth();
+        if (table_) table_->undoLastMove();
+        break;
+    case 2:
+    case 6: removeBoth(); break;
+    case 3:
+        removeBoth();
+        setVisible(false);
+        if (popup_ && boosterKind_ >= 3 && boosterKind_ <= 6)
+            if (auto* slot = popup_->slot(boosterKind_); slot && slot->button())
+                slot->button()->sendTouchEvent(engine::ui::Widget::TouchEventType::Ended);
+        break;
+    case 8: {
+        removeBoth();
+        setVisible(false);
+        // Injected once the player's own touch has ended: a second touch 0 inside its dispatch is lost.
+        const engine::Vec2 at = catcher_->getParent()->convertToWorldSpace(catcher_->getPosition());
+        runAfterDelay(this, [at] { simulateTapAt(at); }, 0);
+        break;
+    }
+    case 9: removeNamed("nodeContentNew"); break;
+    case 10:
+        if (getStoredInt("merge_order_guide", 0) == 2) {
+            storeInt("merge_order_guide", 3);
+            setTextFromIdArg(text_, 468, 2);
+            stays = true;
+        } else {
+            removeNamed("nodeContentNew");
+        }
+        break;
+    case 11:
+        if (getStoredInt("merge_storage_guide", 0) == 1) {
+            storeInt("merge_storage_guide", 2);
+            setTextFromIdArg(text_, 401, 2);
+            removeNamed("guide");
+            auto moving = engine::loadSceneWithTimeline(poolString(80));
+            if (moving) {
+                moving.root->setPosition(catcher_->getPositionX() + static_cast<float>(layoutShiftX()),
+                                         catcher_->getPositionY());
+                moving.root->setScale(1.3f);
+                moving.timeline->gotoFrameAndPlay(0, 120, true);
+                addChild(moving.root.get(), 1, "fingerMove");
+            }
+            mask_->setOpacity(0);
+            stays = true;
+        } else {
+            removeNamed("nodeContentNew");
+            removeNamed("fingerMove");
+            mask_->setOpacity(kMaskAlpha);
+        }
+        break;
+    case 29:
+        removeBoth();
+        setVisible(false);
+        if (auto it = panelActions().find(29); it != panelActions().end() && it->second && getParent())
+            it->second(getParent());
+        break;
+    default:
+        if (int entry = panelEntry(tag)) {
+            actOnPanel(tag, entry);
+        } else if (auto it = panelActions().find(tag); it != panelActions().end() && it->second) {
+            // 4, 5, 7, 12, 13, 14: the feature's own hook finds its screen in the parent.
+            removeBoth();
+            if (getParent()) it->second(getParent());
+        } else {
+            ENGINE_LOG_INFO("guide overlay: no action for tag %d", tag);
+            return;
+        }
+        break;
+    }
+    if (!stays) setVisible(false);
+}
+
+}  // namespace game
