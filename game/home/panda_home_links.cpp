@@ -58,7 +58,8 @@ const bool kRegistered = [] {
 
     GameHud::registerBinding(kHudOrder, "panda home pool", [](GameHud& hud, LevelScene&) {
         // A HUD without the slot still starts the level's count from 0.
-        if (engine::Node* slot = hud.holder(poolString(kPandaHudSlot))) attachPandaHomeTicketPool(slot, &hud);
+        engine::Node* slot = hud.layout() ? hud.layout()->findDescendantByName(poolString(kPandaHudSlot)) : nullptr;
+        if (slot) attachPandaHomeTicketPool(slot, &hud);
         else PandaHomeTicketPool::count = 0;
     });
 
