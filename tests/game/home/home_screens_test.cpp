@@ -343,7 +343,8 @@ TEST_F(HomeScreensTest, RecordingTheFifthPieceEndsTheChapter) {
         EXPECT_EQ(enabled(panel->closeButton()), found == 3) << "the progress step re-enables";
         advance(0.5);
         EXPECT_TRUE(enabled(panel->closeButton()));
-        EXPECT_EQ(logged("chapter congratulation popup is not built yet"), found == 4);
+        EXPECT_EQ(named(2218) != nullptr, found == 4) << "a finished chapter opens its congratulation";
+        if (engine::Node* congrats = named(2218)) congrats->removeFromParent();
         EXPECT_EQ(panel->pieceSkeleton(found + 1)->getCurrentAnimation(), "idle");
         panel->removeFromParent();
     }

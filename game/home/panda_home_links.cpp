@@ -1,0 +1,76 @@
+// Where the panda home joins the game: level tickets, win panel, home icon and the paid pack.
+#include <string>
+
+#include "engine/nodes/scene.h"
+#include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
+#include "game/app/popup_routing.h"
+#include "game/app/string_pool.h"
+#include "game/home/panda_home_icon.h"
+#include "game/home/panda_home_level.h"
+#include "game/home/panda_home_panel.h"
+#include "game/home/panda_home_shop.h"
+#include "game/home/panda_home_state.h"
+#include "game/home/panda_home_ui.h"
+#include "game/level/level_end_popups.h"
+#include "game/level/ticket_cards.h"
+#include "game/progress/coin_store_state.h"
+#include "game/progress/item_inventory.h"
+#include "game/home/panda_home_tables.h"
+
+namespace game {
+
+bool payPandaHomePurchase(engine::Scene* scene) {
+    if (!isItemBought(kPandaPackItem)) return false;
+    markItemBought(kPandaPackItem, false);
+    // The goods go with the counter, so a popup that never shows or closes early loses nothing.
+    pandaHomeMarkPackBought(kPandaSlotPack0);
+    for (int i = 0; i < 3; ++i) {
+        HomeReward r = pandaShopReward(0, i);
+        if (r.kind >= 0) addItemCount(r.kind, r.count);
+    }
+    if (!scene) return true;
+    if (auto* panel = dynamic_cast<PandaHomeEventPanel*>(scene->getChildByName(poolString(kPandaPanelName)))) {
+        panel->refreshPandaHomePanel();
+    }
+    if (auto popup = Popup::create<PandaHomePackBoughtPopup>()) addPopupOnce(scene, popup.get(), kPandaPackBoughtName, 1);
+    return true;
+}
+
+namespace {
+
+constexpr int kEventIconOrder = 180;
+constexpr int kWinPanelOrder = 180;
+
+const bool kRegistered = [] {
+    TicketEvent tickets;
+    tickets.name = "panda_home";
+    tickets.timeLeft = [] { return pandaHomeTimeLeft(); };
+    tickets.fly = [](engine::Vec2 world, int n) { flyPandaHomeTicketToPool(world, n); };
+    tickets.pending = [] { return PandaHomeTicketPool::count; };
+    tickets.resetPending = [] {
+        PandaHomeTicketPool::count = 0;
+        refreshPandaHomeTicketPool();
+    };
+    registerTicketEvent(std::move(tickets));
+
+    WinStreakPanel::EventPanel panel;
+    panel.name = poolString(kPandaWinPanelName);
+    panel.timeLeft = [] { return pandaHomeTimeLeft(); };
+    panel.create = []() -> engine::RefPtr<engine::Node> { return PandaHomeWinTicketPanel::create(); };
+    WinStreakPanel::registerEventPanel(kWinPanelOrder, std::move(panel));
+
+    registerEventIcon(kEventIconOrder, "panda home", [](HomeScene&, engine::Node* column) -> engine::Node* {
+        if (!column || pandaHomeTimeLeft() == -1) return nullptr;
+        auto icon = PandaHomeEventIcon::create();
+        if (!icon) return nullptr;
+        column->addChild(icon.get());
+        return icon.get();
+    });
+
+    registerPurchaseGroup(kPurchasePandaHome, "panda home pack", [](engine::Scene* scene) { payPandaHomePurchase(scene); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,195 @@
+// The panda home's screens: the board's opening and finding flow, the album, the level-win panel,
+// the icon and the paid pack's delivery.
+#include <gtest/gtest.h>
+
+#include "engine/core/director.h"
+#include "engine/core/notifications.h"
+#include "engine/nodes/scene.h"
+#include "engine/platform/random.h"
+#include "engine/ui/button.h"
+#include "game/app/game_clock.h"
+#include "game/app/string_pool.h"
+#include "game/home/panda_home_found.h"
+#include "game/home/panda_home_icon.h"
+#include "game/home/panda_home_level.h"
+#include "game/home/panda_home_panel.h"
+#include "game/home/panda_home_shop.h"
+#include "game/home/panda_home_state.h"
+#include "game/home/panda_home_ui.h"
+#include "game/progress/coin_store_state.h"
+#include "game/progress/coins.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/item_inventory.h"
+#include "support/game_test.h"
+#include "support/ui_helpers.h"
+
+namespace game {
+namespace {
+
+class PandaScreensTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        setActivityEndTime(kPandaActivityKind, gameClockSeconds() + 100000);
+        pandaHomeResetRound();
+        pandaHomeSetGuideStep(4);
+    }
+    PandaHomeEventPanel* openPanel() {
+        auto* panel = openPandaHomePanel(scene());
+        EXPECT_NE(panel, nullptr);
+        advance(0.7);
+        return panel;
+    }
+    // The world centre of the board block with number k.
+    static engine::Vec2 blockPoint(PandaHomeEventPanel* panel, int k) {
+        for (const auto& b : panel->blocks()) {
+            if (b.k == k) return testsupport::worldCentre(b.node.get());
+        }
+        ADD_FAILURE() << "no block " << k;
+        return {};
+    }
+    static int itemBlock() {
+        auto [row, column] = pandaHomeItemCell();
+        return row * pandaBlockRowCol(pandaHomeItemsFound()) + column;
+    }
+    engine::Node* child(int entry) const { return scene()->getChildByName(poolString(entry)); }
+};
+
+TEST_F(PandaScreensTest, OpeningAnotherBlockCostsATicketAndKeepsTheItemCovered) {
+    auto* panel = openPanel();
+    ASSERT_EQ(panel->blocks().size(), 4u);
+    const int item = itemBlock();
+    const int other = item == 0 ? 1 : 0;
+    testsupport::tapAt(blockPoint(panel, other));
+    EXPECT_EQ(pandaHomeTickets(), 1);
+    EXPECT_FALSE(pandaHomeBlockPresent(other));
+    EXPECT_EQ(panel->blocks().size(), 3u);
+    EXPECT_FALSE(panel->isBusy());
+    // Closing and reopening shows the same opened block and the same cell.
+    auto cell = pandaHomeItemCell();
+    panel->close();
+    advance(1.0);
+    panel = openPanel();
+    EXPECT_EQ(panel->blocks().size(), 3u);
+    EXPECT_EQ(pandaHomeItemCell(), cell);
+}
+
+TEST_F(PandaScreensTest, TheLastTicketOnACoveredItemOpensTheShopAfterAPause) {
+    pandaHomeAddTickets(-1);  // one ticket left
+    auto* panel = openPanel();
+    int shopRequests = 0;
+    engine::Notifications::instance().observe(panel, kPandaShopRequest, [&](engine::Ref*) { ++shopRequests; });
+    const int item = itemBlock();
+    testsupport::tapAt(blockPoint(panel, item == 0 ? 1 : 0));
+    EXPECT_TRUE(panel->isBusy());
+    advance(1.0);
+    EXPECT_EQ(shopRequests, 0);
+    advance(0.3);
+    EXPECT_EQ(shopRequests, 1);
+    // With no plays a tap asks for the shop and opens nothing.
+    testsupport::tapAt(blockPoint(panel, item));
+    EXPECT_EQ(shopRequests, 2);
+    EXPECT_TRUE(pandaHomeBlockPresent(item));
+}
+
+TEST_F(PandaScreensTest, FindingTheFirstItemPaysCoinsAndRecordsItInTheAlbum) {
+    auto* panel = openPanel();
+    const int coins = getCoins();
+    testsupport::tapAt(blockPoint(panel, itemBlock()));
+    EXPECT_TRUE(panel->isBusy());
+    EXPECT_EQ(pandaHomeItemCell(), std::make_pair(-1, -1));
+    advance(3.2);
+    auto* found = dynamic_cast<PandaHomeItemFoundPopup*>(panel->getChildByName(poolString(kPandaFoundName)));
+    ASSERT_NE(found, nullptr);
+    const int reward = found->reward().reward;
+    EXPECT_TRUE(reward == 1000 || reward == 2000);
+    advance(6.0);  // the count-up, and the badge when doubled
+    auto* claim = dynamic_cast<engine::ui::Button*>(found->findDescendantByName(poolString(714)));
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->isEnabled());
+    testsupport::tapNode(claim);
+    testsupport::tapNode(claim);
+    advance(4.0);
+    EXPECT_GE(getCoins() - coins, reward);
+    EXPECT_LE(getCoins() - coins, reward + 2000) << "at most the found coins and one block's coins";
+    auto* album = dynamic_cast<PandaHomeCollectionPopup*>(child(kPandaAlbumName));
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(pandaHomeItemsFound(), 1);
+    EXPECT_EQ(pandaHomeCollected(), 1);
+    EXPECT_EQ(pandaHomeStep(), 2);
+    EXPECT_FALSE(album->phaseChanged());
+    advance(3.0);
+    album->close();
+    advance(1.0);
+    EXPECT_EQ(child(kPandaAlbumName), nullptr);
+    EXPECT_FALSE(panel->isBusy());
+    EXPECT_EQ(panel->blocks().size(), 4u) << "item 1 on a fresh 2 x 2 board";
+    EXPECT_FALSE(PandaHomeStatics::bCollectBlock);
+}
+
+TEST_F(PandaScreensTest, AlbumFromTheButtonRecordsNothing) {
+    auto* panel = openPanel();
+    auto* album = openPandaHomeCollection(scene());
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(openPandaHomeCollection(scene()), nullptr) << "one album at a time";
+    advance(1.0);
+    album->close();
+    advance(1.0);
+    EXPECT_EQ(pandaHomeItemsFound(), 0);
+    EXPECT_EQ(panel->blocks().size(), 4u);
+}
+
+TEST_F(PandaScreensTest, WinPanelBanksTheLevelsTicketsOnce) {
+    pandaHomeAddTickets(-2);
+    flyPandaHomeTicketToPool({100, 100}, 1);
+    EXPECT_EQ(PandaHomeTicketPool::count, 1);
+    auto panel = PandaHomeWinTicketPanel::create();
+    ASSERT_TRUE(panel);
+    scene()->addChild(panel.get());
+    EXPECT_EQ(pandaHomeTickets(), 1);
+    EXPECT_EQ(PandaHomeTicketPool::count, 0);
+    EXPECT_EQ(panel->startPercent(), 0);
+    EXPECT_EQ(panel->endPercent(), 100);
+    auto* badge = panel->findDescendantByName(poolString(238));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible()) << "no ticket before the level's";
+    advance(1.6);
+    EXPECT_TRUE(badge->isVisible());
+}
+
+TEST_F(PandaScreensTest, IconCountsDownAndHidesWhenTheWindowEnds) {
+    auto icon = PandaHomeEventIcon::create();
+    ASSERT_TRUE(icon);
+    scene()->addChild(icon.get());
+    engine::Node* root = icon->getChildren().front().get();
+    EXPECT_TRUE(root->isVisible());
+    setActivityEndTime(kPandaActivityKind, gameClockSeconds());
+    advance(1.1);
+    EXPECT_FALSE(root->isVisible());
+}
+
+TEST_F(PandaScreensTest, DeliveryStoresThePackWithItsCounter) {
+    const int coins = getCoins();
+    const int boosters = getItemCount(3);
+    EXPECT_FALSE(payPandaHomePurchase(scene())) << "nothing pending";
+    markItemBought(kPandaPackItem, true);
+    ASSERT_TRUE(payPandaHomePurchase(scene()));
+    EXPECT_FALSE(isItemBought(kPandaPackItem));
+    EXPECT_TRUE(pandaHomePackFlag(kPandaSlotPack0));
+    EXPECT_EQ(getCoins() - coins, 20000);
+    EXPECT_EQ(pandaHomeTickets(), 3);
+    EXPECT_EQ(getItemCount(3) - boosters, 2);
+    auto* popup = scene()->getChildByName(kPandaPackBoughtName);
+    ASSERT_NE(popup, nullptr);
+    advance(0.5);
+    auto* claim = dynamic_cast<engine::ui::Button*>(popup->findDescendantByName(poolString(44)));
+    ASSERT_NE(claim, nullptr);
+    testsupport::tapNode(claim);
+    advance(2.0);
+    EXPECT_EQ(scene()->getChildByName(kPandaPackBoughtName), nullptr);
+    EXPECT_EQ(getCoins() - coins, 20000) << "the popup shows what was stored and pays nothing more";
+    EXPECT_EQ(pandaHomeTickets(), 3);
+}
+
+}  // namespace
+}  // namespace game
