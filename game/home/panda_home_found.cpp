@@ -21,6 +21,7 @@
 #include "game/app/theme_styler.h"
 #include "game/home/home_ui.h"
 #include "game/home/panda_home_panel.h"
+#include "game/home/panda_home_popups.h"
 #include "game/home/panda_home_state.h"
 #include "game/home/panda_home_tables.h"
 #include "game/home/panda_home_ui.h"
@@ -35,7 +36,6 @@ constexpr int kAlbumScene = 3469;
 constexpr int kAlbumSlot = 3481;
 constexpr int kLastSlotMark = 3482;
 constexpr int kSlotArriveScene = 3485;
-constexpr int kPhaseCompleteName = 3484;
 constexpr int kClaimTag = 1;
 constexpr int kAlbumCloseTag = 1;
 
@@ -275,8 +275,7 @@ void PandaHomeCollectionPopup::arrive(int u) {
         homeSetText(count_, std::to_string(pandaHomeCollected()) + "/30");
         homeSetEnabled(closeButton_, true);
         if (u == 13 || u == kPandaItemTotal - 1) showSlotEffects(u);
-        if (phaseChanged_) ENGINE_LOG_INFO("panda home: phase %d complete", pandaHomePhase());
-        (void)kPhaseCompleteName;
+        if (phaseChanged_) openPandaHomeCongrats(getParent());
     };
     if (!s) {
         finish();

@@ -28,6 +28,7 @@
 #include "game/app/theme_styler.h"
 #include "game/home/home_ui.h"
 #include "game/home/panda_home_found.h"
+#include "game/home/panda_home_popups.h"
 #include "game/home/panda_home_state.h"
 #include "game/home/panda_home_ui.h"
 #include "game/progress/coins.h"
@@ -396,8 +397,11 @@ void PandaHomeEventPanel::openPandaHomeShop() {
 void PandaHomeEventPanel::onButton(int tag) {
     if (busy_) return;
     switch (tag) {
-    case kHelp: playSoundEffect(kClickSound); ENGINE_LOG_INFO("panda home: help"); break;
-    case kRewardList: ENGINE_LOG_INFO("panda home: reward list"); break;
+    case kHelp:
+        playSoundEffect(kClickSound);
+        openPandaHomeHelp(getParent());
+        break;
+    case kRewardList: openPandaHomeRewardList(getParent()); break;
     case kShop: engine::Notifications::instance().post(kPandaShopRequest); break;
     case kCollection: openPandaHomeCollection(getParent()); break;
     default: close(); break;

@@ -63,6 +63,9 @@ constexpr TextCase kTexts[] = {
     {"", 257, "Chapter"},
     {"", 641, "Chapter rewards"},
     {"", 645, "A new piece for your home!"},
+    // tutorial guides
+    {"", 51, "Oops! Tap Undo to take back your last move."},
+    {"", 54, "A new booster! Tap it to take it into this level."},
     // the app's settings and languages popups
     {"", 29, "Sound"},
     {"", 30, "Music"},

@@ -13,6 +13,7 @@
 #include "game/home/panda_home_icon.h"
 #include "game/home/panda_home_level.h"
 #include "game/home/panda_home_panel.h"
+#include "game/home/panda_home_popups.h"
 #include "game/home/panda_home_shop.h"
 #include "game/home/panda_home_state.h"
 #include "game/home/panda_home_ui.h"
@@ -189,6 +190,93 @@ TEST_F(PandaScreensTest, DeliveryStoresThePackWithItsCounter) {
     EXPECT_EQ(scene()->getChildByName(kPandaPackBoughtName), nullptr);
     EXPECT_EQ(getCoins() - coins, 20000) << "the popup shows what was stored and pays nothing more";
     EXPECT_EQ(pandaHomeTickets(), 3);
+}
+
+TEST_F(PandaScreensTest, SeventhItemCompletesPhaseZeroAndItsClaimPaysTheFourRewards) {
+    pandaHomeConfigs()[kPandaSlotFound] = 6;
+    pandaHomeConfigs()[kPandaSlotCollected] = 6;
+    savePandaHomeRecord();
+    PandaHomeStatics::bCollectBlock = true;
+    auto* album = openPandaHomeCollection(scene());
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(pandaHomePhase(), 1);
+    EXPECT_TRUE(album->phaseChanged());
+    EXPECT_EQ(child(3484), nullptr) << "the phase popup waits for the slot animation";
+    advance(5.0);
+    auto* congrats = child(3484);
+    ASSERT_NE(congrats, nullptr);
+    const int coins = getCoins(), two = getItemCount(2), three = getItemCount(3), one = getItemCount(1);
+    auto* claim = dynamic_cast<engine::ui::Button*>(congrats->findDescendantByName(poolString(714)));
+    ASSERT_NE(claim, nullptr);
+    advance(0.4);
+    testsupport::tapNode(claim);
+    testsupport::tapNode(claim);
+    advance(4.0);
+    EXPECT_EQ(getCoins() - coins, 20000);
+    EXPECT_EQ(getItemCount(2) - two, 5);
+    EXPECT_EQ(getItemCount(3) - three, 1);
+    EXPECT_EQ(getItemCount(1) - one, 1);
+    auto* list = dynamic_cast<PandaHomeRewardListPopup*>(child(kPandaRewardListName));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(PandaHomeStatics::bCongratsWin) << "cleared once the phase change has played";
+    EXPECT_EQ(list->stateFrame(0), 54);
+    EXPECT_EQ(list->stateFrame(1), 0);
+    EXPECT_EQ(list->stateFrame(2), 70);
+}
+
+TEST_F(PandaScreensTest, ThirtiethItemLeadsThroughTheGrandPrizeToANewBoard) {
+    pandaHomeConfigs()[kPandaSlotFound] = 29;
+    pandaHomeConfigs()[kPandaSlotCollected] = 29;
+    pandaHomeConfigs()[kPandaSlotPhase] = 3;
+    savePandaHomeRecord();
+    auto* panel = openPanel();
+    PandaHomeStatics::bCollectBlock = true;
+    ASSERT_NE(openPandaHomeCollection(scene()), nullptr);
+    EXPECT_EQ(pandaHomePhase(), 4);
+    advance(5.0);
+    auto* congrats = child(3484);
+    ASSERT_NE(congrats, nullptr);
+    EXPECT_FALSE(congrats->findDescendantByName(poolString(458))->isVisible()) << "no phase number after the last";
+    const int coins = getCoins();
+    advance(0.4);
+    testsupport::tapNode(congrats->findDescendantByName(poolString(714)));
+    advance(2.0);
+    EXPECT_EQ(pandaHomeItemsFound(), 0) << "restarted before the complete popup";
+    EXPECT_EQ(getCoins() - coins, 30000);
+    auto* complete = child(3509);
+    ASSERT_NE(complete, nullptr);
+    advance(0.4);
+    testsupport::tapNode(complete->findDescendantByName(poolString(44)));
+    advance(1.0);
+    auto* prize = child(3549);
+    ASSERT_NE(prize, nullptr);
+    advance(0.4);
+    testsupport::tapNode(prize->findDescendantByName(poolString(44)));
+    advance(4.0);
+    EXPECT_EQ(getCoins() - coins, 130000);
+    auto* info = child(3562);
+    ASSERT_NE(info, nullptr);
+    advance(0.4);
+    testsupport::tapNode(info->findDescendantByName(poolString(44)));
+    advance(2.0);
+    EXPECT_EQ(child(kPandaAlbumName), nullptr) << "the info popup closes the album";
+    EXPECT_EQ(panel->blocks().size(), 4u) << "item 0 on a 2 x 2 board";
+    EXPECT_EQ(pandaHomePhase(), 0);
+}
+
+TEST_F(PandaScreensTest, RewardListFromThePanelShowsTheCurrentPhaseAndOpensHelp) {
+    auto* list = openPandaHomeRewardList(scene());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->stateFrame(0), 0);
+    EXPECT_EQ(list->stateFrame(1), 70);
+    auto* close = dynamic_cast<engine::ui::Button*>(list->findDescendantByName(poolString(7)));
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->isEnabled());
+    advance(0.9);
+    EXPECT_TRUE(close->isEnabled());
+    testsupport::tapNode(list->findDescendantByName(poolString(327)));
+    advance(0.5);
+    EXPECT_NE(child(kPandaHelpName), nullptr);
 }
 
 }  // namespace
