@@ -34,9 +34,10 @@ constexpr TextCase kTexts[] = {
     {"", 144, "Collect"},
     {"", 416, "Welcome Pack", false},
     {"", 322, "Free"},
-    // level heads-up display, adventure pass help, Santa
+    // level heads-up display, help popup titles, Santa
     {"", 16, "Give Up"},
     {"", 13, "How to Play"},
+    {"", 328, "How to Play"},
     {"", 39, "Play"},
     // coin store tabs
     {"", 14, "Coins"},
@@ -76,6 +77,7 @@ constexpr TextCase kTexts[] = {
     {"fat_panda_maze.csv", 37, "The grand bundle", false},
     {"fat_farm.csv", 26, "Not enough farm cash"},
     {"fat_decorate_home.csv", 12, "You Found It!"},
+    {"fat_decorate_home.csv", 1, "The home makeover is here!\nTap to open boxes and decorate your home!"},
 };
 
 std::string textOf(const TextCase& c) {
