@@ -29,6 +29,7 @@
 #include "game/home/home_ui.h"
 #include "game/home/panda_home_found.h"
 #include "game/home/panda_home_popups.h"
+#include "game/home/panda_home_shop.h"
 #include "game/home/panda_home_state.h"
 #include "game/home/panda_home_ui.h"
 #include "game/progress/coins.h"
@@ -389,10 +390,7 @@ void PandaHomeEventPanel::openOnParent(engine::RefPtr<engine::Node> popup, int n
     addPopupOnce(parent, popup.get(), poolString(nameEntry), 1);
 }
 
-void PandaHomeEventPanel::openPandaHomeShop() {
-    busy_ = false;
-    ENGINE_LOG_INFO("panda home: the shop opens with its popups");
-}
+void PandaHomeEventPanel::openPandaHomeShop() { openPandaHomeShopOn(getParent()); }
 
 void PandaHomeEventPanel::onButton(int tag) {
     if (busy_) return;

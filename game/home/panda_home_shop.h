@@ -27,4 +27,33 @@ private:
     engine::Node* button_ = nullptr;
 };
 
+class PandaHomeShopPopup : public Popup {
+public:
+    const char* typeName() const override { return "PandaHomeShopPopup"; }
+    bool init();
+    void refreshPandaHomeShop();
+    void reopenPandaHomeShop();
+
+private:
+    friend class Popup;
+    PandaHomeShopPopup() = default;
+    void onButton(int tag);
+    void shakeLock(int pack);
+    void claimFreePack(int pack);
+    void refreshOthers();
+    struct Pack {
+        engine::Node* panel = nullptr;
+        engine::Node* button = nullptr;
+        engine::Node* lock = nullptr;
+        engine::Node* pending = nullptr;
+        engine::Node* done = nullptr;
+        bool shaking = false;
+    };
+    Pack packs_[3];
+    engine::Node* closeButton_ = nullptr;
+};
+
+// Adds the shop to parent under pool entry 3372, once; null when one is open.
+PandaHomeShopPopup* openPandaHomeShopOn(engine::Node* parent);
+
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/home/panda_home_panel.h"
 #include "game/home/panda_home_popups.h"
 #include "game/home/panda_home_shop.h"
+#include "game/app/java_bridge.h"
 #include "game/home/panda_home_state.h"
 #include "game/home/panda_home_ui.h"
 #include "game/progress/coin_store_state.h"
@@ -87,6 +88,8 @@ TEST_F(PandaScreensTest, TheLastTicketOnACoveredItemOpensTheShopAfterAPause) {
     EXPECT_EQ(shopRequests, 0);
     advance(0.3);
     EXPECT_EQ(shopRequests, 1);
+    ASSERT_NE(child(kPandaShopName), nullptr);
+    child(kPandaShopName)->removeFromParent();
     // With no plays a tap asks for the shop and opens nothing.
     testsupport::tapAt(blockPoint(panel, item));
     EXPECT_EQ(shopRequests, 2);
@@ -277,6 +280,66 @@ TEST_F(PandaScreensTest, RewardListFromThePanelShowsTheCurrentPhaseAndOpensHelp)
     testsupport::tapNode(list->findDescendantByName(poolString(327)));
     advance(0.5);
     EXPECT_NE(child(kPandaHelpName), nullptr);
+}
+
+TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
+    auto* shop = openPandaHomeShopOn(scene());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(openPandaHomeShopOn(scene()), nullptr);
+    advance(1.0);
+    auto button = [&](int pack) {
+        return dynamic_cast<engine::ui::Button*>(
+            shop->findDescendantByName(poolStringWith(658, pack + 1))->getChildByName(poolString(15)));
+    };
+    auto* lock1 = button(1)->getChildByName("lock");
+    EXPECT_TRUE(lock1->isVisible());
+    auto shakes = [] {
+        int n = 0;
+        for (const auto& e : testsupport::playedEffects()) n += e.find("glassIsLan_mid_dumpling") != std::string::npos;
+        return n;
+    };
+    testsupport::tapNode(button(1));
+    testsupport::tapNode(button(1));
+    EXPECT_EQ(shakes(), 2) << "two sounds";
+    EXPECT_EQ(lock1->getNumberOfRunningActions(), 1u) << "one shake";
+    EXPECT_FALSE(pandaHomePackFlag(kPandaSlotPack1)) << "a locked pack pays nothing";
+    testsupport::tapNode(button(0));
+    ASSERT_FALSE(java().messages().empty());
+    EXPECT_EQ(java().messages().back(), 111);
+
+    markItemBought(kPandaPackItem, true);
+    ASSERT_TRUE(payPandaHomePurchase(scene()));
+    advance(0.5);
+    testsupport::tapNode(scene()->getChildByName(kPandaPackBoughtName)->findDescendantByName(poolString(44)));
+    advance(2.0);
+    EXPECT_FALSE(button(0)->isEnabled()) << "pack 0 done";
+    EXPECT_FALSE(lock1->isVisible());
+
+    const int coins = getCoins(), four = getItemCount(4), two = getItemCount(2), five = getItemCount(5);
+    const int tickets = pandaHomeTickets();
+    testsupport::tapNode(button(1));
+    advance(2.0);
+    EXPECT_EQ(getCoins() - coins, 3000);
+    EXPECT_EQ(getItemCount(4) - four, 2);
+    EXPECT_EQ(getItemCount(2) - two, 2);
+    testsupport::tapNode(button(1));
+    advance(2.0);
+    EXPECT_EQ(getCoins() - coins, 3000) << "a claimed pack pays once";
+    testsupport::tapNode(button(2));
+    EXPECT_FALSE(pandaHomePackFlag(kPandaSlotPack0)) << "both claimed: the packs start over";
+    advance(3.0);
+    EXPECT_EQ(pandaHomeTickets() - tickets, 10);
+    EXPECT_EQ(getCoins() - coins, 5000);
+    EXPECT_EQ(getItemCount(5) - five, 1);
+    EXPECT_TRUE(button(0)->isEnabled()) << "pack 0 can be bought again";
+    EXPECT_TRUE(lock1->isVisible());
+}
+
+TEST_F(PandaScreensTest, PanelShopButtonsAndAnEmptyPurseOpenTheShop) {
+    auto* panel = openPanel();
+    engine::Notifications::instance().post(kPandaShopRequest);
+    EXPECT_NE(child(kPandaShopName), nullptr);
+    (void)panel;
 }
 
 }  // namespace
