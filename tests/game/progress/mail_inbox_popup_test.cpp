@@ -83,6 +83,27 @@ TEST_F(MailInboxPopupTest, ClaimPaysOnceThenDeleteMovesTheSelection) {
     EXPECT_EQ(unreadMailCount(), 2);
 }
 
+TEST_F(MailInboxPopupTest, TappedRowIsSelectedAndClaimedRowsTurnGrey) {
+    addMail(1, 3000, now() - 3 * 86'400);
+    addMail(2, 2000, now());
+    claimMail(0);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->rows().size(), 2u);
+    advance(0.5);
+    ASSERT_TRUE(testsupport::tapNode("MailRow/Button_Main", popup->rows()[1].get()));
+    EXPECT_EQ(popup->selectedMail(), 1);
+    EXPECT_TRUE(popup->rows()[1]->isSelected());
+    EXPECT_FALSE(popup->rows()[0]->isSelected());
+    auto* days = testsupport::nodeAs<engine::ui::Text>("MailRow/Button_Main/Text_DayLabel", popup->rows()[0].get());
+    ASSERT_TRUE(days);
+    EXPECT_EQ(days->getString(), "3D");
+    EXPECT_EQ(days->getTextColor().r, 131) << "claimed: grey";
+    auto* fresh = testsupport::nodeAs<engine::ui::Text>("MailRow/Button_Main/Text_DayLabel", popup->rows()[1].get());
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->getTextColor().r, 195) << "unclaimed: orange";
+}
+
 TEST_F(MailInboxPopupTest, SettingsPopupCountsUnreadMail) {
     addMail(1, 3000, now());
     addMail(2, 2000, now());
