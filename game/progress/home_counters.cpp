@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "engine/actions/actions.h"
 #include "engine/core/notifications.h"
@@ -27,6 +28,7 @@
 #include "game/progress/item_inventory.h"
 #include "game/progress/mail_inbox_state.h"
 #include "game/progress/reward_chest_popup.h"
+#include "game/progress/reward_flight.h"
 
 namespace game {
 
@@ -232,15 +234,36 @@ void VillaProgressBar::refreshVillaProgressBar(bool animate) {
     store.setInt(timesKey, times + 1);
     runAfterDelay(this, [this] { refreshVillaProgressBar(false); }, kRefreshDelay);
     const bool gift = room_ <= kGiftRooms && placed >= villaGoal(room_, 0);
-    runAfterDelay(this, [this] { openRewardChest(); }, gift ? kGiftDelay : kChestDelay);
+    // The collection is stored now, so its rewards are too: leaving the scene before the chest
+    // opens grants them at once rather than losing them.
+    const ChestRewards rewards = drawChestRewards();
+    auto opened = std::make_shared<bool>(false);
+    addChild(PendingGrant::create([rewards, opened] {
+        if (*opened) return;
+        for (const auto& r : rewards) addItemCount(r.kind, r.amount);
+    }));
+    runAfterDelay(this, [this, rewards, opened] {
+        *opened = true;
+        openRewardChest(rewards);
+    }, gift ? kGiftDelay : kChestDelay);
 }
 
-void VillaProgressBar::openRewardChest() {
+VillaProgressBar::ChestRewards VillaProgressBar::drawChestRewards() {
+    ChestRewards r;
+    r[0] = {kItemCoins, 5000 + 1000 * (randomInt() % 4)};
+    r[1].kind = randomInt() % 2;
+    r[1].amount = 1 + randomInt() % 2;
+    r[2] = {7 + randomInt() % 4, 30};
+    return r;
+}
+
+void VillaProgressBar::openRewardChest(const ChestRewards& rewards) {
     auto popup = RewardChestPopup3::create();
-    if (!popup || !holder_) return;
-    popup->addRewardChest3Item(kItemCoins, 5000 + 1000 * (randomInt() % 4), kRewardStart);
-    popup->addRewardChest3Item(randomInt() % 2, 1 + randomInt() % 2, kRewardStart);
-    popup->addRewardChest3Item(7 + randomInt() % 4, 30, kRewardStart);
+    if (!popup || !holder_) {
+        for (const auto& r : rewards) addItemCount(r.kind, r.amount);
+        return;
+    }
+    for (const auto& r : rewards) popup->addRewardChest3Item(r.kind, r.amount, kRewardStart);
     holder_->addChild(popup);
 }
 

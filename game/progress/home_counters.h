@@ -1,6 +1,7 @@
 // Home counters and buttons: the settings button with its mail badge, the level-coin bonus timer,
 // the villa button and the villa progress bars.
 #pragma once
+#include <array>
 #include <functional>
 
 #include "engine/nodes/node.h"
@@ -96,8 +97,17 @@ public:
 protected:
     void onRelease() override;
 
+    struct ChestReward {
+        int kind = 0;
+        int amount = 0;
+    };
+    using ChestRewards = std::array<ChestReward, 3>;
+    // Coins 5000 + 1000 x (rand() % 4); a wild card or extra cards, 1 or 2; 30 minutes of one
+    // unlimited booster.
+    static ChestRewards drawChestRewards();
+
 private:
-    void openRewardChest();
+    void openRewardChest(const ChestRewards& rewards);
 
     int room_ = 0;
     engine::ui::Text* text_ = nullptr;

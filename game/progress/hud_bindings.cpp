@@ -60,7 +60,6 @@ void bindButtons(GameHud& hud, LevelScene& scene) {
     if (auto* root = placeScene(poolString(kGoalSceneEntry), holder, kGoalPos, "LevelGoalRoot"))
         if (auto goal = attachLevelGoalCounter(root, holder)) {
             goal->setName("LevelGoalCounter");
-            goal->setLevelGoalCount(scene.table().tableCount());
             goal->highlightLevelGoal(false);
         }
 }
@@ -101,8 +100,11 @@ const bool kRegistered = [] {
             if (auto* u = dynamic_cast<UndoButton*>(buttons->getChildByName("UndoButton"))) u->refreshUndoButton();
             if (auto* a = dynamic_cast<AddCardsButton*>(buttons->getChildByName("AddCardsButton")))
                 a->refreshAddCardsButton();
-            if (auto* g = dynamic_cast<LevelGoalCounter*>(buttons->getChildByName("LevelGoalCounter")))
+            if (auto* g = dynamic_cast<LevelGoalCounter*>(buttons->getChildByName("LevelGoalCounter"))) {
                 g->refreshLevelGoalCounter();
+                // The tables still to clear, this one included.
+                g->setLevelGoalCount(scene.table().tableCount() - scene.table().currentTable());
+            }
         }
         if (LevelStarProgress* stars = getLevelStarProgress()) stars->placeStarMarkers();
     });

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/notifications.h"
 #include "engine/nodes/scene.h"
 #include "engine/scenefiles/scene_loader.h"
@@ -103,6 +105,26 @@ TEST_F(HomeCountersTest, VillaBarReachingItsGoalOpensTheChestOnce) {
     advance(3.0);
     EXPECT_EQ(chests(), 1);
     EXPECT_FALSE(bar->root()->isVisible());  // nothing more to collect in room 0
+
+    std::vector<engine::Node*> open;
+    for (const auto& c : scene()->getChildren())
+        if (dynamic_cast<RewardChestPopup3*>(c.get())) open.push_back(c.get());
+    for (engine::Node* c : open) c->removeFromParent();  // its rewards are paid as it goes
+
+    // Leaving before the chest opens grants the stored collection's rewards at once.
+    store().setInt("furnitureIndex_1", 29);
+    const int coins = getItemCount(kItemCoins);
+    auto other = attachVillaProgressBar(load(303), 1, scene());
+    ASSERT_TRUE(other);
+    other->collectToVillaBar({0, 0});
+    advance(1.4);
+    EXPECT_EQ(store().getInt("villaCollectTimes_1", 0), 1);
+    other->root()->removeFromParent();
+    other->removeFromParent();
+    const int granted = getItemCount(kItemCoins);
+    EXPECT_GE(granted, coins + 5000);
+    advance(3.0);
+    EXPECT_EQ(getItemCount(kItemCoins), granted);  // and only once
 
     progress_test::PostRecorder posts({"show_villa_view"});
     auto villa = attachVillaButton(load(306), scene());

@@ -196,7 +196,15 @@ TEST_F(LevelHudTest, StarsAndTableCounter) {
 
     auto* goal = widget<LevelGoalCounter>(s, "Node_Buttons", "LevelGoalCounter");
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->root()->isVisible(), tableCount() > 1);
+    ASSERT_EQ(tableCount(), 1);
+    EXPECT_FALSE(goal->root()->isVisible());
+    // A level of several tables shows it, once its file is loaded.
+    s = enter(15);
+    ASSERT_GT(tableCount(), 1);
+    goal = widget<LevelGoalCounter>(s, "Node_Buttons", "LevelGoalCounter");
+    ASSERT_NE(goal, nullptr);
+    EXPECT_TRUE(goal->root()->isVisible());
+    EXPECT_EQ(goal->count(), tableCount());
     goal->setLevelGoalCount(3);
     goal->highlightLevelGoal(true);
     EXPECT_TRUE(goal->highlightPicture()->isVisible());
