@@ -130,7 +130,9 @@ TEST_F(HomeScreensTest, LastTicketOpensOneBlockThenTheOfferRunsWithoutATap) {
     EXPECT_FALSE(posts.saw("show_layer_panda_home_shop"));
     advance(0.2);
     EXPECT_TRUE(posts.saw("show_layer_panda_home_shop")) << "the shop comes first";
-    EXPECT_TRUE(logged("shop popup is not built yet"));
+    engine::Node* shop = named(2068);
+    ASSERT_TRUE(shop) << "the board opens the shop";
+    shop->removeFromParent();
     // The next tap without tickets opens nothing and runs the other offer.
     tapBlock(screen, 0);
     EXPECT_EQ(screen->blocks().size(), 3u);
