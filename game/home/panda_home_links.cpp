@@ -13,6 +13,7 @@
 #include "game/home/panda_home_state.h"
 #include "game/home/panda_home_ui.h"
 #include "game/level/level_end_popups.h"
+#include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
 #include "game/progress/coin_store_state.h"
 #include "game/progress/item_inventory.h"
@@ -41,6 +42,7 @@ namespace {
 
 constexpr int kEventIconOrder = 180;
 constexpr int kWinPanelOrder = 180;
+constexpr int kHudOrder = 180;
 
 const bool kRegistered = [] {
     TicketEvent tickets;
@@ -53,6 +55,13 @@ const bool kRegistered = [] {
         refreshPandaHomeTicketPool();
     };
     registerTicketEvent(std::move(tickets));
+
+    GameHud::registerBinding(kHudOrder, "panda home pool", [](GameHud& hud, LevelScene&) {
+        // A HUD without the slot still starts the level's count from 0.
+        engine::Node* slot = hud.layout() ? hud.layout()->findDescendantByName(poolString(kPandaHudSlot)) : nullptr;
+        if (slot) attachPandaHomeTicketPool(slot, &hud);
+        else PandaHomeTicketPool::count = 0;
+    });
 
     WinStreakPanel::EventPanel panel;
     panel.name = poolString(kPandaWinPanelName);

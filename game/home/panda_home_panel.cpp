@@ -162,6 +162,13 @@ bool PandaHomeEventPanel::init() {
     listener_->onTouchEnded = [this](engine::Touch*) { onBoardTouchEnded(); };
     engine::TouchDispatcher::instance().addListener(listener_, board_);
 
+    if (pandaHomePhase() >= kPandaPhases) {
+        // All 30 found but the last phase never claimed (the app stopped in between): offer the
+        // claim again, which pays the phase and the grand prize and restarts the board.
+        busy_ = true;
+        runAfterDelay(this, [this] { openPandaHomeCongrats(getParent()); }, 0.583f);
+        return true;
+    }
     runAfterDelay(this, [this] {
         busy_ = false;
         // The guide overlay's step 1 to 2 points at block 1 here once the overlay exists.

@@ -20,6 +20,7 @@
 #include "game/app/theme_styler.h"
 #include "game/home/home_ui.h"
 #include "game/home/panda_home_found.h"
+#include "game/home/panda_home_panel.h"
 #include "game/home/panda_home_state.h"
 #include "game/home/panda_home_tables.h"
 #include "game/home/panda_home_ui.h"
@@ -343,7 +344,14 @@ bool PandaHomeInfoPopup::init() {
         homeSetEnabled(b, false);
         engine::RefPtr<engine::Node> parent(getParent());
         close();
-        if (parent) runAfterDelay(parent.get(), [parent] { closePandaHomeCollection(parent.get()); }, 1.0f / 3.0f);
+        if (parent) runAfterDelay(parent.get(), [parent] {
+            if (parent->getChildByName(poolString(kPandaAlbumName))) {
+                closePandaHomeCollection(parent.get());
+            } else if (auto* panel = dynamic_cast<PandaHomeEventPanel*>(parent->getChildByName(poolString(kPandaPanelName)))) {
+                // The claim was offered again on opening the panel, without an album to close.
+                panel->rebuildPandaHomeBoard();
+            }
+        }, 1.0f / 3.0f);
     });
     return true;
 }

@@ -172,7 +172,8 @@ void pandaHomeNextItem() {
 
 void pandaHomeAdvancePhase() {
     auto& v = full();
-    if (isPhaseEnd(v[kPandaSlotFound])) v[kPandaSlotPhase] = std::max(0, v[kPandaSlotPhase] + 1);
+    // Phase 4 (all found) is the last: a thirtieth item recorded twice never moves it past.
+    if (isPhaseEnd(v[kPandaSlotFound])) v[kPandaSlotPhase] = std::clamp(v[kPandaSlotPhase] + 1, 0, kPandaPhases);
     savePandaHomeRecord();
 }
 

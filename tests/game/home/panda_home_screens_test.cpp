@@ -342,5 +342,35 @@ TEST_F(PandaScreensTest, PanelShopButtonsAndAnEmptyPurseOpenTheShop) {
     (void)panel;
 }
 
+TEST_F(PandaScreensTest, AnUnclaimedLastPhaseIsOfferedAgainWhenThePanelOpens) {
+    pandaHomeConfigs()[kPandaSlotFound] = 30;
+    pandaHomeConfigs()[kPandaSlotCollected] = 30;
+    pandaHomeConfigs()[kPandaSlotPhase] = 4;
+    savePandaHomeRecord();
+    pandaHomeAdvancePhase();
+    EXPECT_EQ(pandaHomePhase(), 4) << "never past the last phase";
+    auto* panel = openPandaHomePanel(scene());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isBusy());
+    advance(0.7);
+    auto* congrats = child(3484);
+    ASSERT_NE(congrats, nullptr);
+    const int coins = getCoins();
+    advance(0.4);
+    testsupport::tapNode(congrats->findDescendantByName(poolString(714)));
+    advance(2.0);
+    testsupport::tapNode(child(3509)->findDescendantByName(poolString(44)));
+    advance(1.0);
+    advance(0.4);
+    testsupport::tapNode(child(3549)->findDescendantByName(poolString(44)));
+    advance(4.0);
+    EXPECT_EQ(getCoins() - coins, 130000);
+    testsupport::tapNode(child(3562)->findDescendantByName(poolString(44)));
+    advance(2.0);
+    EXPECT_EQ(pandaHomeItemsFound(), 0);
+    EXPECT_FALSE(panel->isBusy());
+    EXPECT_EQ(panel->blocks().size(), 4u);
+}
+
 }  // namespace
 }  // namespace game
