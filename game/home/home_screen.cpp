@@ -23,6 +23,7 @@
 #include "game/home/home_rewards.h"
 #include "game/home/home_ui.h"
 #include "game/home/room_build_panel.h"
+#include "game/progress/guide_overlay.h"
 
 namespace game {
 namespace {
@@ -97,7 +98,7 @@ bool HomeScreen::init() {
         engine::DelayTime::create(25.0f / 60), engine::CallFunc::create([this] {
             if (homeGuideStep2() == 0) {
                 showGuideNodes(true);
-                ENGINE_LOG_INFO("home board: the first home guide waits for the guide overlay");
+                if (auto* guide = TutorialGuideLayer::shared()) guide->showDecorateHomeGuideText2(guide1_);
             }
         }),
         engine::DelayTime::create(10.0f / 60), engine::CallFunc::create([this] {
@@ -423,7 +424,8 @@ void HomeScreen::afterOpen(bool found, bool bonus) {
                                         runOutOfTicketsOffer();
                                     } else if (homeGuideStep2() == 1) {
                                         showGuideNodes(true);
-                                        ENGINE_LOG_INFO("home board: the pick-a-block guide waits for the guide overlay");
+                                        if (auto* guide = TutorialGuideLayer::shared())
+                                            guide->showDecorateHomeGuideText3(guide1_);
                                     }
                                 }));
     }
@@ -511,11 +513,13 @@ void HomeScreen::openOnce(const engine::RefPtr<engine::Node>& popup, int nameEnt
 
 bool HomeScreen::showHomeChapterIntro() {
     showGuideNodes(false);
-    ENGINE_LOG_INFO("home board: the chapter sentence waits for the guide overlay");
-    return false;
+    auto* guide = TutorialGuideLayer::shared();
+    return guide && guide->showDecorateHomeGuideText4(phaseStrip_);
 }
 
-void HomeScreen::startHomeFlow() { ENGINE_LOG_INFO("home board: the build-button guide waits for the guide overlay"); }
+void HomeScreen::startHomeFlow() {
+    if (auto* guide = TutorialGuideLayer::shared()) guide->showDecorateHomeGuideText5(homeChild(panel_, 2054));
+}
 
 void HomeScreen::setupTouch() {
     auto listener = engine::TouchListener::create();

@@ -17,6 +17,7 @@
 #include "game/home/home_rewards.h"
 #include "game/home/home_screen.h"
 #include "game/home/home_ui.h"
+#include "game/progress/guide_overlay.h"
 
 namespace game {
 
@@ -269,7 +270,7 @@ void LivingRoomBuildPanel::showNextRoomUnlock() {
     engine::Node* lock = homeChildNamed(door_, "lock");
     auto reveal = engine::CallFunc::create([this] {
         if (highlight_) highlight_->setVisible(true);
-        ENGINE_LOG_INFO("living room: the room-switch guide waits for the guide overlay");
+        if (auto* guide = TutorialGuideLayer::shared()) guide->showDecorateHomeGuideText6(switch_);
     });
     if (lock) {
         lock->runAction(engine::Sequence::create(engine::FadeOut::create(0.5f), engine::Hide::create(), reveal));

@@ -3,6 +3,7 @@
 #include "engine/nodes/scene.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
+#include "game/app/string_pool.h"
 #include "game/home/home_screen.h"
 #include "game/home/room_build_panel.h"
 #include "game/level/level_links.h"
@@ -38,6 +39,14 @@ const bool kRegistered = [] {
         overlay->setLevelStartPopup(openLevelStartPopup());
         overlay->showBoosterGuide({x, y}, kind);
     };
+    // The guided block: the board takes the tap at its guide node as a touch with no finger.
+    registerGuidePanelAction(18, [](engine::Node* panel) {
+        auto* home = dynamic_cast<HomeScreen*>(panel);
+        engine::Node* spot = home ? home->sceneRoot()->findDescendantByName(poolString(2066)) : nullptr;
+        if (!spot || !spot->getParent()) return;
+        home->onHomeTouchBegan(spot->getParent()->convertToWorldSpace(spot->getPosition()));
+        home->onHomeTouchEnded();
+    });
     registerGuidePanelAction(19, [](engine::Node* panel) {
         if (auto* home = dynamic_cast<HomeScreen*>(panel)) home->showHomeChapterIntro();
     });

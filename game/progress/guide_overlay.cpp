@@ -20,6 +20,10 @@
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
+#include "game/events/seasonal/treasure_express_state.h"
+#include "game/merge/merge_state.h"
+#include "game/progress/monthly_quest_state.h"
+#include "game/progress/quest_state.h"
 #include "game/app/text_tables.h"
 #include "game/events/wheel/magic_pair_state.h"
 #include "game/level/card_node.h"
@@ -158,6 +162,7 @@ void TutorialGuideLayer::showGuide(const std::string& text, int lines, float bub
     bubble_->setPositionY(bubbleY);
     mask_->setOpacity(kMaskAlpha);
     cardButton_->setVisible(false);
+    catcher_->stopAllActions();
     catcher_->setVisible(true);
     catcher_->setOpacity(0);
     catcher_->setScale(1);
@@ -205,6 +210,7 @@ void TutorialGuideLayer::placeKeyed(engine::Vec2 world, float scale, int tag, fl
     const engine::Vec2 p = catcher_->getParent()->convertToNodeSpace(world);
     mask_->setOpacity(kMaskAlpha);
     cardButton_->setVisible(false);
+    catcher_->stopAllActions();
     catcher_->setVisible(true);
     catcher_->setOpacity(0);
     catcher_->setScale(scale);
@@ -215,6 +221,165 @@ void TutorialGuideLayer::placeKeyed(engine::Vec2 world, float scale, int tag, fl
         f->setRotation(fingerAngle);
     }
     setVisible(true);
+}
+
+void TutorialGuideLayer::showKeyed(const std::string& text, int lines, float bubbleY, engine::Vec2 catcherWorld,
+                                   float scale, int tag, const Finger* f, engine::Node* target, engine::Node* second) {
+    setTextFromStringArg(text_, text, lines);
+    bubble_->setPositionY(bubbleY);
+    placeKeyed(catcherWorld, scale, tag, 0, 0, 0);
+    if (f) {
+        if (auto* hand = getChildByName("guide")) {
+            hand->setPosition(convertToNodeSpace(f->world));
+            hand->setRotation(f->angle);
+        }
+    } else {
+        removeNamed("guide");
+    }
+    if (target || second) {
+        drawHighlight(target, second, nullptr);
+    } else {
+        removeNamed("nodeContentNew");
+    }
+}
+
+namespace {
+engine::Vec2 worldOf(engine::Node* n) {
+    return n ? n->convertToWorldSpace(n->getAnchorPointInPoints()) : engine::Vec2{-100, -100};
+}
+engine::Vec2 offset(engine::Vec2 p, float dx, float dy) { return {p.x + dx, p.y + dy}; }
+constexpr engine::Vec2 kMiddle{640, 360};
+}  // namespace
+
+bool TutorialGuideLayer::showLevelQuestGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("level_quest", 0, canShowQuest())) return false;
+    const auto at = offset(worldOf(target), 0, 70);
+    const Finger f{0, offset(at, 0, 100)};
+    showKeyed(localizedString(61), 3, 360, at, 1, 4, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMonthlyGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("monthly_guide", 0, monthlyQuestUnlocked())) return false;
+    const Finger f{0, offset(worldOf(target), 0, 90)};
+    showKeyed(localizedString(94), 2, 360, worldOf(target), 1, 8, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMonthlyNoProgressGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("monthly_guide", 1)) return false;
+    const Finger f{-90, offset(worldOf(target), -400, 0)};
+    showKeyed(localizedString(95), 2, 150, worldOf(target), 100, 6, &f, target);
+    return true;
+}
+
+namespace {
+bool treasureExpressStep(int from) { return takeKeyedStep("te_guide", from, treasureExpressTimeLeft() >= 1); }
+constexpr const char* kTreasureExpressTexts = "fat_treasure_express.csv";
+constexpr const char* kMergeTexts = "fat_merge.csv";
+}  // namespace
+
+bool TutorialGuideLayer::showTreasureExpressGuideText1(engine::Node* target) {
+    if (!target || !treasureExpressStep(0)) return false;
+    const Finger f{90, offset(worldOf(target), 90, 0)};
+    showKeyed(localizedFromCatalog(kTreasureExpressTexts, 1), 1, 500, worldOf(target), 1, 8, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showTreasureExpressGuideText2(engine::Node* target) {
+    if (!target || !treasureExpressStep(1)) return false;
+    const Finger f{180, offset(worldOf(target), 0, -90)};
+    showKeyed(localizedFromCatalog(kTreasureExpressTexts, 2), 2, 150, worldOf(target), 1, 8, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showTreasureExpressGuideText4(engine::Node* target) {
+    if (!target || !treasureExpressStep(2)) return false;
+    const Finger f{0, offset(worldOf(target), 0, 90)};
+    showKeyed(localizedFromCatalog(kTreasureExpressTexts, 4), 2, 360, worldOf(target), 100, 6, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeGuide(engine::Node* target, engine::Node* second) {
+    if (!target || !takeKeyedStep("merge_guide", 2)) return false;
+    const Finger f{-90, offset(worldOf(target), -90, 0)};
+    showKeyed(localizedString(397), 2, 360, worldOf(target), 3, 6, &f, target, second);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeOrderIconGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("merge_order_guide", 0)) return false;
+    const Finger f{0, offset(worldOf(target), 0, 100)};
+    showKeyed(localizedString(398), 1, 480, worldOf(target), 1, 8, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeOrderItemGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("merge_order_guide", 1)) return false;
+    const Finger f{90, offset(worldOf(target), 135, 0)};
+    showKeyed(localizedString(399), 2, 550, kMiddle, 100, 10, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeBuildGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("merge_build_guide", 0)) return false;
+    const Finger f{90, offset(worldOf(target), 150, 0)};
+    showKeyed(localizedString(402), 1, 480, worldOf(target), 2, 7, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeBuildItemGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("merge_build_guide", 1)) return false;
+    const Finger f{0, offset(worldOf(target), 0, 170)};
+    showKeyed(localizedString(403), 2, 480, offset(worldOf(target), 0, 50), 1, 8, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeBuildPrizeGuide(engine::Node* target) {
+    if (!target || !takeKeyedStep("merge_build_guide", 2)) return false;
+    showKeyed(localizedString(404), 2, 480, kMiddle, 100, 9, nullptr, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeBuyItemGuide(engine::Node* target, engine::Node* second) {
+    if (!target || !takeKeyedStep("merge_buy_item_guide", 0)) return false;
+    showKeyed(localizedString(405), 3, mergeBuyItemBubbleY(worldOf(target).y), kMiddle, 100, 9, nullptr, target, second);
+    for (auto* n : {target, second})
+        if (n) n->setScale(n->getScaleX() * 0.999999f, n->getScaleY() * 0.999999f);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeGuideText49() {
+    const Finger f{0, {640, 360 + 1000}};
+    showKeyed(localizedFromCatalog(kMergeTexts, 49), 2, 360, kMiddle, 100, 8, &f);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeGuideText51() {
+    if (getMergeConfig(57) != 0) return false;
+    setMergeConfig(57, 1);
+    const Finger f{0, {640, 360 + 1000}};
+    showKeyed(localizedFromCatalog(kMergeTexts, 51), 2, 200, kMiddle, 100, 8, &f);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeGuideText52() {
+    if (getMergeConfig(57) != 1) return false;
+    setMergeConfig(57, 2);
+    const Finger f{0, {640, 360 + 1000}};
+    showKeyed(localizedFromCatalog(kMergeTexts, 52), 2, 200, kMiddle, 100, 8, &f);
+    return true;
+}
+
+bool TutorialGuideLayer::showMedusaCardGuide(engine::Node* target, engine::Node* second) {
+    if (!target || !takeKeyedStep("medusa_guide", 0)) return false;
+    const Finger f{0, worldOf(target)};
+    showKeyed(localizedString(62), 2, 500, worldOf(target), 1.15f, 8, &f, target, second);
+    if (auto* hand = getChildByName("guide")) hand->setScale(0.9f);
+    catcher_->setOpacity(255);
+    catcher_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(0.5f, 128), engine::FadeTo::create(0.5f, 255))));
+    return true;
 }
 
 bool TutorialGuideLayer::showPairTurnGuide(engine::Node* target, engine::Node* second) {
@@ -398,18 +563,15 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
             mask_->setOpacity(kMaskAlpha);
         }
         break;
-    case 29:
-        removeBoth();
-        setVisible(false);
-        if (auto it = panelActions().find(29); it != panelActions().end() && it->second && getParent())
-            it->second(getParent());
-        break;
     default:
+        // The overlay hides before the feature acts: the action may show the feature's next step.
+        stays = true;
         if (int entry = panelEntry(tag)) {
             actOnPanel(tag, entry);
         } else if (auto it = panelActions().find(tag); it != panelActions().end() && it->second) {
-            // 4, 5, 7, 12, 13, 14: the feature's own hook finds its screen in the parent.
+            // 4, 5, 7, 12, 13, 14 and 29: the feature's own hook finds its screen in the parent.
             removeBoth();
+            setVisible(false);
             if (getParent()) it->second(getParent());
         } else {
             ENGINE_LOG_INFO("guide overlay: no action for tag %d", tag);

@@ -84,6 +84,23 @@ public:
     bool showBoosterGuide(engine::Vec2 position, int boosterKind);
     bool showMissGuide(engine::Node* target);
     bool showStreakGuide(engine::Node* target);
+    bool showLevelQuestGuide(engine::Node* target);
+    bool showMonthlyGuide(engine::Node* target);
+    bool showMonthlyNoProgressGuide(engine::Node* target);
+    bool showTreasureExpressGuideText1(engine::Node* target);
+    bool showTreasureExpressGuideText2(engine::Node* target);
+    bool showTreasureExpressGuideText4(engine::Node* target);
+    bool showMergeGuide(engine::Node* target, engine::Node* second);
+    bool showMergeOrderIconGuide(engine::Node* target);
+    bool showMergeOrderItemGuide(engine::Node* target);
+    bool showMergeBuildGuide(engine::Node* target);
+    bool showMergeBuildItemGuide(engine::Node* target);
+    bool showMergeBuildPrizeGuide(engine::Node* target);
+    bool showMergeBuyItemGuide(engine::Node* target, engine::Node* second);
+    bool showMergeGuideText49();
+    bool showMergeGuideText51();
+    bool showMergeGuideText52();
+    bool showMedusaCardGuide(engine::Node* target, engine::Node* second);
     // Card guides of a level (no result).
     void showCardKindGuide(CardGuide id, CardNode* card, int levelDataType = 0);
     bool showMedusaTurnGuide(CardNode* card);
@@ -111,6 +128,13 @@ private:
     void actOnPanel(int tag, int entry);
     // Catcher and finger at the target, without the common presentation (keyed steps).
     void placeKeyed(engine::Vec2 world, float scale, int tag, float fingerAngle, float dx, float dy);
+    // The keyed presentation: text, catcher at a world point, finger at a world point (or none).
+    struct Finger {
+        float angle;
+        engine::Vec2 world;
+    };
+    void showKeyed(const std::string& text, int lines, float bubbleY, engine::Vec2 catcherWorld, float scale, int tag,
+                   const Finger* finger, engine::Node* target = nullptr, engine::Node* second = nullptr);
 
     engine::RefPtr<engine::Node> layout_;
     engine::ui::Widget* panel_ = nullptr;

@@ -245,3 +245,81 @@ TEST_F(GuideOverlayTest, BoosterGuideTakesTagThree) {
 }
 
 }  // namespace
+
+namespace {
+
+using KeyedOp = bool (*)(TutorialGuideLayer&, engine::Node*);
+struct KeyedCase {
+    const char* key;
+    int from;
+    KeyedOp op;
+    int tag;
+    float scale;
+};
+const KeyedCase kKeyed[] = {
+    {"monthly_guide", 0, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMonthlyGuide(t); }, 8, 1},
+    {"monthly_guide", 1, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMonthlyNoProgressGuide(t); }, 6, 100},
+    {"te_guide", 0, [](TutorialGuideLayer& g, engine::Node* t) { return g.showTreasureExpressGuideText1(t); }, 8, 1},
+    {"te_guide", 1, [](TutorialGuideLayer& g, engine::Node* t) { return g.showTreasureExpressGuideText2(t); }, 8, 1},
+    {"te_guide", 2, [](TutorialGuideLayer& g, engine::Node* t) { return g.showTreasureExpressGuideText4(t); }, 6, 100},
+    {"merge_guide", 2, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMergeGuide(t, nullptr); }, 6, 3},
+    {"merge_order_guide", 0, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMergeOrderIconGuide(t); }, 8, 1},
+    {"merge_order_guide", 1, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMergeOrderItemGuide(t); }, 10, 100},
+    {"merge_build_guide", 0, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMergeBuildGuide(t); }, 7, 2},
+    {"merge_build_guide", 1, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMergeBuildItemGuide(t); }, 8, 1},
+    {"merge_build_guide", 2, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMergeBuildPrizeGuide(t); }, 9, 100},
+    {"merge_buy_item_guide", 0, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMergeBuyItemGuide(t, nullptr); }, 9, 100},
+    {"medusa_guide", 0, [](TutorialGuideLayer& g, engine::Node* t) { return g.showMedusaCardGuide(t, nullptr); }, 8, 1.15f},
+};
+
+TEST_F(GuideOverlayTest, KeyedStepsShowOnceAtTheirValue) {
+    for (const auto& c : kKeyed) {
+        SCOPED_TRACE(std::string(c.key) + " from " + std::to_string(c.from));
+        store().clearAll();  // plain keys only: the asset roots stay
+        store().setInt("card_level", 70);  // the monthly quest is open
+        setActivityEndTime(9, now() + 3600);  // the treasure express runs
+        auto* g = build();
+        auto* t = target({300, 500});
+        store().setInt(c.key, c.from + 1);
+        EXPECT_FALSE(c.op(*g, t));
+        EXPECT_FALSE(g->isVisible());
+        store().setInt(c.key, c.from);
+        ASSERT_TRUE(c.op(*g, t));
+        EXPECT_EQ(store().getInt(c.key, 0), c.from + 1);
+        EXPECT_TRUE(g->isVisible());
+        EXPECT_EQ(g->catcher()->getTag(), c.tag);
+        EXPECT_FLOAT_EQ(g->catcher()->getScaleX(), c.scale);
+        EXPECT_FALSE(c.op(*g, t));
+        g->removeFromParent();
+        t->removeFromParent();
+    }
+}
+
+TEST_F(GuideOverlayTest, KeyedStepsWaitForTheirGate) {
+    auto* g = build();
+    auto* t = target({300, 500});
+    store().setInt("card_level", 66);
+    EXPECT_FALSE(g->showMonthlyGuide(t)) << "the monthly quest opens above 66";
+    EXPECT_FALSE(g->showTreasureExpressGuideText1(t)) << "the treasure express is not running";
+    EXPECT_EQ(store().getInt("monthly_guide", 0), 0);
+    EXPECT_EQ(store().getInt("te_guide", 0), 0);
+}
+
+TEST_F(GuideOverlayTest, MergeBuyItemBubbleFollowsTheTarget) {
+    auto* g = build();
+    ASSERT_TRUE(g->showMergeBuyItemGuide(target({300, 361}), nullptr));
+    EXPECT_FLOAT_EQ(g->bubble()->getPositionY(), 200);
+    EXPECT_EQ(g->getChildByName("guide"), nullptr) << "no finger";
+}
+
+TEST_F(GuideOverlayTest, MergeTextStepsCountInTheMergeRecord) {
+    auto* g = build();
+    EXPECT_FALSE(g->showMergeGuideText52());
+    EXPECT_TRUE(g->showMergeGuideText51());
+    EXPECT_FALSE(g->showMergeGuideText51());
+    EXPECT_TRUE(g->showMergeGuideText52());
+    EXPECT_TRUE(g->showMergeGuideText49()) << "always";
+    EXPECT_TRUE(g->showMergeGuideText49());
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The home board's guide steps through the shared overlay: when each shows and where its tap leads.
+#include "engine/nodes/scene.h"
+#include "game/app/game_clock.h"
+#include "game/app/string_pool.h"
+#include "game/home/home_event_state.h"
+#include "game/home/home_screen.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/guide_overlay.h"
+#include "support/game_test.h"
+#include "support/ui_helpers.h"
+
+namespace {
+
+using namespace game;
+using Touch = engine::ui::Widget::TouchEventType;
+
+class GuideHomeTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        setActivityEndTime(kHomeActivityKind, gameClockSeconds() + 400000);
+        resetHomeRound();
+        auto overlay = TutorialGuideLayer::create();
+        ASSERT_TRUE(overlay);
+        scene()->addChild(overlay.get(), 1, "TutorialGuideLayer");
+        guide_ = overlay.get();
+    }
+    HomeScreen* openBoard() {
+        auto screen = HomeScreen::create();
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        scene()->addChild(screen, 0, poolString(88));
+        advance(1.0);
+        return screen.get();
+    }
+    TutorialGuideLayer* guide_ = nullptr;
+};
+
+TEST_F(GuideHomeTest, FirstBoardVisitShowsThePickABlockGuide) {
+    ASSERT_EQ(homeGuideStep2(), 0);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(homeGuideStep2(), 1);
+    EXPECT_EQ(guide_->catcher()->getTag(), 18);
+    EXPECT_EQ(guide_->mask()->getOpacity(), 0);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
+    EXPECT_FALSE(guide_->isVisible());
+}
+
+TEST_F(GuideHomeTest, LaterVisitsShowNothing) {
+    setHomeGuideStep2(5);
+    openBoard();
+    EXPECT_FALSE(guide_->isVisible());
+}
+
+TEST_F(GuideHomeTest, ChapterIntroAndBuildFlowFollowTheirTaps) {
+    setHomeGuideStep2(5);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    setHomeGuideStep2(2);
+    guide_->showGuide("x", 1, 360, 0, 0, 100, nullptr);
+    guide_->catcher()->setTag(19);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);  // the chapter sentence at the phase strip
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(homeGuideStep2(), 3);
+    EXPECT_EQ(guide_->catcher()->getTag(), 20);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);  // then the build button
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(homeGuideStep2(), 4);
+    EXPECT_EQ(guide_->catcher()->getTag(), 9);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
+    EXPECT_FALSE(guide_->isVisible());
+    EXPECT_FALSE(board->showHomeChapterIntro()) << "shown once";
+}
+
+}  // namespace
