@@ -61,7 +61,7 @@ bool VillaOverviewPanel::init() {
     list_ = childAs<engine::ui::ScrollView>("Panel/ScrollView_rooms");
     if (!list_) return false;
     list_->setScrollBarWidth(0);
-    for (int i = 0; i < kVillaRooms; ++i) {
+    for (int i = 0; i < kVillaRoomCount; ++i) {
         auto& c = cards_[static_cast<std::size_t>(i)];
         c.button = dynamic_cast<engine::ui::Button*>(list_->getChildByName("card_" + std::to_string(i)));
         if (!c.button) {
@@ -116,7 +116,7 @@ void VillaOverviewPanel::showVillaOverview() {
         redDot_->setPosition(villaRedDotPosition(m));
     }
     if (!getStoredBool("guide_villa2", false) && m == 1) storeBool("guide_villa2", true);
-    for (int i = 0; i < kVillaRooms; ++i) {
+    for (int i = 0; i < kVillaRoomCount; ++i) {
         auto& c = cards_[static_cast<std::size_t>(i)];
         const auto v = villaCardView(i, m, unlocking);
         if (c.lock) c.lock->setVisible(v.lockShown);
@@ -176,7 +176,7 @@ void VillaOverviewPanel::onButton(int tag) {
         close();
         return;
     }
-    if (tag < 0 || tag >= kVillaRooms) return;
+    if (tag < 0 || tag >= kVillaRoomCount) return;
     playSoundEffect(kClickSound);
     if (villaRoomUnlocked(tag)) {
         enterRoom(tag);

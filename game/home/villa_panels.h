@@ -48,7 +48,7 @@ private:
     void runUnlock(int m);
     void enterRoom(int i);
 
-    std::array<Card, kVillaRooms> cards_{};
+    std::array<Card, kVillaRoomCount> cards_{};
     engine::ui::ScrollView* list_ = nullptr;
     engine::Node* redDot_ = nullptr;
     engine::RefPtr<engine::Node> hint_;

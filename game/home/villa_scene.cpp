@@ -27,6 +27,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/home/villa_panels.h"
+#include "game/progress/home_counters.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,14 @@ void holdFrame(engine::Node* n, int frame) {
 RefPtr<engine::Sprite> frameSprite(const std::string& name) {
     if (engine::SpriteFrameCache::instance().getSpriteFrameByName(name)) return engine::Sprite::createWithSpriteFrameName(name);
     return engine::Sprite::create(name);
+}
+// The home scene's progress bar of the room, found by type so that any holder layout works.
+VillaProgressBar* findVillaBar(engine::Node* n, int room) {
+    if (!n) return nullptr;
+    if (auto* bar = dynamic_cast<VillaProgressBar*>(n); bar && bar->room() == room) return bar;
+    for (auto& c : n->getChildren())
+        if (auto* f = findVillaBar(c.get(), room)) return f;
+    return nullptr;
 }
 bool contains(std::span<const int> list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
@@ -107,7 +116,7 @@ bool VillaScene::init() {
     roomNode_ = engine::findChild(file_.get(), "room");
     if (!roomNode_) return false;
 
-    for (int g = 1; g <= kVillaRooms; ++g)
+    for (int g = 1; g <= kVillaRoomCount; ++g)
         if (auto* layer = roomNode_->getChildByName("node_guide_" + std::to_string(g))) layer->setVisible(g == room_ + 1);
     auto* guideLayer = engine::findChild(roomNode_.get(), "node_guide_" + std::to_string(room_ + 1));
     for (int k = 0; k < n; ++k) {
@@ -364,9 +373,12 @@ void VillaScene::runStarFlight(const VillaBuyResult& r) {
     const bool overview = r.showOverview;
     runAction(Sequence::create(
         DelayTime::create(1.0f), CallFunc::create([this] { pointer_->setVisible(false); }), DelayTime::create(0.6f),
-        CallFunc::create([to] {
+        CallFunc::create([this, to] {
             setHomeTouchEnabled(true);
-            if (gWidgets.collectToBar) gWidgets.collectToBar(to);
+            if (gWidgets.collectToBar)
+                gWidgets.collectToBar(to);
+            else if (auto* bar = findVillaBar(HomeScene::current(), room_))
+                bar->collectToVillaBar(to);
         }),
         DelayTime::create(0.2f), CallFunc::create([this, k] {
             stars_[0]->setVisible(false);

@@ -53,6 +53,8 @@ public:
     engine::ui::Button* pieceButton(int k) const;
     engine::Node* pet() const;
     engine::Node* hint() const { return hint_.get(); }
+    engine::ui::Text* bubbleText() const { return bubbleText_.get(); }
+    bool bubbleBusy() const { return bubbleBusy_; }
     engine::Node* floorGlow() const;
     bool descriptionShown() const { return descShown_; }
     bool isDragging() const { return dragging_; }

@@ -11,7 +11,7 @@
 
 namespace game {
 
-extern const std::array<VillaRoomInfo, kVillaRooms> kVillaRoomTable;
+extern const std::array<VillaRoomInfo, kVillaRoomCount> kVillaRoomTable;
 
 namespace {
 bool gShown = false;
@@ -26,13 +26,13 @@ const bool kReset = (engine::addResetHook("villa", [] {
 std::string roomKey(const char* key, int room) { return key + std::to_string(room); }
 }  // namespace
 
-int clampVillaRoom(int room) { return std::clamp(room, 0, kVillaRooms - 1); }
+int clampVillaRoom(int room) { return std::clamp(room, 0, kVillaRoomCount - 1); }
 const VillaRoomInfo& villaRoom(int room) { return kVillaRoomTable[static_cast<std::size_t>(clampVillaRoom(room))]; }
 int villaFurnitureCost(int room) { return room < 2 ? room + 1 : 3; }
 
 int villaStarCount() { return getStoredInt("top_star_num", 0); }
 void setVillaStarCount(int n) { storeInt("top_star_num", n); }
-int villaMaxRoom() { return getStoredIntInRange("maxPetIndex", 0, kVillaRooms - 1, 0); }
+int villaMaxRoom() { return getStoredIntInRange("maxPetIndex", 0, kVillaRoomCount - 1, 0); }
 int villaPlacedCount(int room) {
     const auto& r = villaRoom(room);
     return std::clamp(getStoredInt(roomKey("furnitureIndex_", clampVillaRoom(room)), 0), 0, r.pieces);
@@ -84,7 +84,7 @@ void initVillaProgressData() {
 
 int enterVillaRoom() {
     storeInt("petIndex", gRoom);
-    return getStoredIntInRange("petIndex", 0, kVillaRooms - 1, 0);
+    return getStoredIntInRange("petIndex", 0, kVillaRoomCount - 1, 0);
 }
 
 bool shouldShowVillaGuide() { return gShown && villaStarCount() > 2 && !villaIntroShown(); }
@@ -107,8 +107,8 @@ VillaBuyResult buyVillaPiece(int room, int needStars) {
     setVillaStarCount(stars - res.cost);
     if (res.placed >= pieces && room == villaMaxRoom()) {
         storeBool(roomKey("complete_pet_", room), true);
-        const int next = std::min(room + 1, kVillaRooms - 1);
-        if (room != kVillaRooms - 1) setVillaRedDot(true);
+        const int next = std::min(room + 1, kVillaRoomCount - 1);
+        if (room != kVillaRoomCount - 1) setVillaRedDot(true);
         storeInt("maxPetIndex", next);
         storeBool(roomKey("unlock_pet_", next), true);
         res.completed = true;
@@ -147,7 +147,7 @@ engine::Vec2 clampVillaRoomPan(int room, engine::Vec2 p, float s, float screenWi
 }
 
 engine::Vec2 villaPetDefaultSpot(int room, float screenWidth) {
-    static constexpr engine::Vec2 kSpots[kVillaRooms] = {{820, 300}, {900, 320}, {760, 280}, {800, 300}, {780, 260}};
+    static constexpr engine::Vec2 kSpots[kVillaRoomCount] = {{820, 300}, {900, 320}, {760, 280}, {800, 300}, {780, 260}};
     const auto s = kSpots[clampVillaRoom(room)];
     return {s.x + screenWidth - 1280.0f, s.y};
 }

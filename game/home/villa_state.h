@@ -7,7 +7,7 @@
 
 namespace game {
 
-constexpr int kVillaRooms = 5;
+constexpr int kVillaRoomCount = 5;
 constexpr int kVillaSpeechLines = 22;
 
 struct VillaRoomInfo {
@@ -81,7 +81,7 @@ engine::Vec2 villaPetDefaultSpot(int room, float screenWidth);
 bool villaPetHit(engine::Vec2 pet, engine::Vec2 touch);  // inside 130 by 200 centred on the pet
 
 // ---- overview panel ----
-extern const int kVillaRoomTotals[kVillaRooms];
+extern const int kVillaRoomTotals[kVillaRoomCount];
 struct VillaCardView {
     bool lockShown = true;
     int pictureTint = 180;

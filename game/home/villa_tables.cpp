@@ -27,8 +27,8 @@ constexpr int kDesc4[] = {152, 153, 208, 155, 156, 208, 161, 174, 209, 200, 210,
                           157, 170, 200, 168, 211, 211, 163, 157, 212, 211, 172, 213};
 }  // namespace
 
-extern const std::array<VillaRoomInfo, kVillaRooms> kVillaRoomTable;
-const std::array<VillaRoomInfo, kVillaRooms> kVillaRoomTable{{
+extern const std::array<VillaRoomInfo, kVillaRoomCount> kVillaRoomTable;
+const std::array<VillaRoomInfo, kVillaRoomCount> kVillaRoomTable{{
     {"ui_villa_1_1.csb", {40, 60}, 24, kOld0, kGrey0, kDesc0},
     {"ui_villa_1_2.csb", {0, 0}, 29, kOld1, kGrey1, kDesc1},
     {"ui_villa_1_3.csb", {40, 60}, 27, kOld2, kGrey2, kDesc2},
@@ -36,6 +36,6 @@ const std::array<VillaRoomInfo, kVillaRooms> kVillaRoomTable{{
     {"ui_villa_1_5.csb", {40, 30}, 26, kOld4, kGrey4, kDesc4},
 }};
 
-const int kVillaRoomTotals[kVillaRooms] = {24, 29, 27, 26, 26};
+const int kVillaRoomTotals[kVillaRoomCount] = {24, 29, 27, 26, 26};
 
 }  // namespace game

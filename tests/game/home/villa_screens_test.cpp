@@ -64,7 +64,7 @@ TEST_F(VillaScreensTest, StoredSwitchBuildsNoVilla) {
 }
 
 TEST_F(VillaScreensTest, EveryRoomBuildsWithItsPlacedPieces) {
-    for (int room = 0; room < kVillaRooms; ++room) {
+    for (int room = 0; room < kVillaRoomCount; ++room) {
         SCOPED_TRACE(room);
         const int placed = room == 0 ? 14 : 3;
         auto* v = openVilla(room, placed, 0);
@@ -168,6 +168,23 @@ TEST_F(VillaScreensTest, DraggingThePetStaysInTheRoom) {
     onVillaTouchEnded({5000, 100});
     EXPECT_EQ(v->roomNode()->getPositionX(), 2400);
     EXPECT_EQ(v->roomNode()->getPositionY(), room.y);
+}
+
+TEST_F(VillaScreensTest, PetTapSpeaksOneLineUntilTheBubbleEnds) {
+    auto* v = openVilla(0, 2, 0);
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(testsupport::tapNode(v->pet()));
+    EXPECT_TRUE(v->bubbleBusy());
+    const std::string first = v->bubbleText()->getString();
+    EXPECT_FALSE(first.empty());
+    v->bubbleText()->setString("");
+    advance(1.0);
+    ASSERT_TRUE(testsupport::tapNode(v->pet()));
+    EXPECT_EQ(v->bubbleText()->getString(), "");  // no new line while one shows
+    advance(3.0);
+    EXPECT_FALSE(v->bubbleBusy());
+    ASSERT_TRUE(testsupport::tapNode(v->pet()));
+    EXPECT_FALSE(v->bubbleText()->getString().empty());
 }
 
 TEST_F(VillaScreensTest, OverviewShowsRoomsAndEntersAnUnlockedOne) {
