@@ -1,5 +1,6 @@
 // The panda home's main screen: the board of blocks over the hidden item, prize, phases, buttons.
 #include "game/home/panda_home_panel.h"
+#include "game/progress/guide_overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,10 +172,18 @@ bool PandaHomeEventPanel::init() {
     }
     runAfterDelay(this, [this] {
         busy_ = false;
-        // The guide overlay's step 1 to 2 points at block 1 here once the overlay exists.
+        if (pandaHomeGuideStep() == 1) {
+            for (const auto& b : blocks_)
+                if (b.row == 0 && b.column == 1)
+                    if (auto* guide = TutorialGuideLayer::shared()) guide->showPandaHomeGuideStep1(b.node.get());
+        }
         startShopIconLoop();
     }, 0.583f);
     return true;
+}
+
+void PandaHomeEventPanel::pandaHomeShowCollectGuide() {
+    if (auto* guide = TutorialGuideLayer::shared()) guide->showPandaHomeGuideStep3(strip_);
 }
 
 void PandaHomeEventPanel::startShopIconLoop() {
@@ -305,8 +314,12 @@ void PandaHomeEventPanel::onBoardTouchEnded() {
                 busy_ = false;
                 engine::Notifications::instance().post(kPandaShopRequest);
             }, 1.2f);
+        } else if (pandaHomeGuideStep() == 2) {
+            runAfterDelay(this, [this] {
+                auto* guide = TutorialGuideLayer::shared();
+                if (guide && collected_) guide->showPandaHomeGuideStep2(collected_->getParent());
+            }, 1.0f);
         }
-        // With plays left the guide overlay's step 2 to 3 follows here once the overlay exists.
         return;
     }
     busy_ = true;

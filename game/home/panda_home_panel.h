@@ -39,6 +39,8 @@ public:
     engine::Node* board() const { return board_; }
     bool isBusy() const { return busy_; }
     const PandaCellMap& cellMap() const { return cells_; }
+    // The guide's step 3 to 4 on the phase strip (the guide overlay calls it on its tap).
+    void pandaHomeShowCollectGuide();
 
 private:
     friend class Popup;

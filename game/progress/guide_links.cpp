@@ -5,6 +5,7 @@
 #include "game/app/home_scene.h"
 #include "game/app/string_pool.h"
 #include "game/home/home_screen.h"
+#include "game/home/panda_home_panel.h"
 #include "game/home/room_build_panel.h"
 #include "game/level/level_links.h"
 #include "game/level/level_retry_popup.h"
@@ -46,6 +47,10 @@ const bool kRegistered = [] {
         if (!spot || !spot->getParent()) return;
         home->onHomeTouchBegan(spot->getParent()->convertToWorldSpace(spot->getPosition()));
         home->onHomeTouchEnded();
+    });
+    registerGuidePanelAction(12, [](engine::Node* parent) {
+        if (auto* panda = dynamic_cast<PandaHomeEventPanel*>(parent->getChildByName(poolString(82))))
+            panda->pandaHomeShowCollectGuide();
     });
     registerGuidePanelAction(19, [](engine::Node* panel) {
         if (auto* home = dynamic_cast<HomeScreen*>(panel)) home->showHomeChapterIntro();

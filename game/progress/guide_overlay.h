@@ -48,7 +48,9 @@ class LevelRetryPopup;
     X(showRouletteGuideStep0, Roulette, 0)                                                                       \
     X(showDecorateHomeGuideStep0, HomeFirst, 0) X(showDecorateHomeGuideText2, HomeSecond, 0)                     \
     X(showDecorateHomeGuideText3, HomeSecond, 1) X(showDecorateHomeGuideText4, HomeSecond, 2)                    \
-    X(showDecorateHomeGuideText5, HomeSecond, 3) X(showDecorateHomeGuideText6, HomeSecond, 4)
+    X(showDecorateHomeGuideText5, HomeSecond, 3) X(showDecorateHomeGuideText6, HomeSecond, 4)                    \
+    X(showPandaHomeGuideStep0, PandaHome, 0) X(showPandaHomeGuideStep1, PandaHome, 1)                            \
+    X(showPandaHomeGuideStep2, PandaHome, 2) X(showPandaHomeGuideStep3, PandaHome, 3)
 
 // What a feature's screen does when the guide's tap action of a tag reaches it (tags 12 to 28).
 using GuidePanelAction = std::function<void(engine::Node* panel)>;

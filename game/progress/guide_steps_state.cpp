@@ -16,6 +16,7 @@
 #include "game/events/wheel/jigsaw_state.h"
 #include "game/events/wheel/super_roulette_state.h"
 #include "game/home/home_event_state.h"
+#include "game/home/panda_home_state.h"
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 #include "game/sidegames/maze/panda_maze_state.h"
 
@@ -117,6 +118,18 @@ constexpr std::array kHomeSecond{
     row(4, 6, 3, 120, 90, 220, 90, 3, 3, 21, 0),
 };
 
+constexpr std::array kPandaHome{
+    row(0, 654, 2, 480, 90, 110, 0),
+    row(1, 655, 1, 505, 0, 0, 160, 3, 2),
+    row(2, 656, 1, 505, -90, -190, 200, 3.5f, 2.5f, 12),
+    row(3, 657, 2, 580, 90, 170, 230, 3.2f, 3.2f),
+};
+
+int pandaHomeSecondsLeft() {
+    const auto s = pandaHomeTimeLeft();
+    return s > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(s);
+}
+
 int homeSecondsLeft() {
     const auto s = homeEventSecondsLeft();
     return s > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(s);
@@ -139,8 +152,9 @@ const GuideFamilyInfo kFamilies[] = {
     {"fat_super_roulette.csv", superRouletteGuideIndex, setSuperRouletteGuideIndex, nullptr, kRoulette},
     {"fat_decorate_home.csv", homeGuideStep, setHomeGuideStep, homeSecondsLeft, kHomeFirst},
     {"fat_decorate_home.csv", homeGuideStep2, setHomeGuideStep2, nullptr, kHomeSecond},
+    {"", pandaHomeGuideStep, pandaHomeSetGuideStep, pandaHomeSecondsLeft, kPandaHome},
 };
-static_assert(std::size(kFamilies) == static_cast<std::size_t>(GuideFamily::HomeSecond) + 1);
+static_assert(std::size(kFamilies) == static_cast<std::size_t>(GuideFamily::PandaHome) + 1);
 
 constexpr CardGuideRow kCardGuides[] = {
     {CardGuide::Kind2, 1, 49, 2, 529, true, 0},   {CardGuide::Kind8, 2, 50, 2, 360, false, 1},

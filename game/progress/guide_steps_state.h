@@ -9,7 +9,7 @@ namespace game {
 // The families of ladder steps; each reads and writes its own feature's guide progress.
 enum class GuideFamily {
     Maze, OpenBox, Journey, JourneyTask, JourneyBalloon, Bingo, Rider, EggSmash, AdventurePass,
-    Santa, Jigsaw, Roulette, HomeFirst, HomeSecond,
+    Santa, Jigsaw, Roulette, HomeFirst, HomeSecond, PandaHome,
 };
 
 // One ladder step. Zero-valued optional fields leave the common presentation as it is.

@@ -24,12 +24,13 @@ constexpr FamilyCase kFamilies[] = {
     {GuideFamily::AdventurePass, 25, 5, "adventure pass"}, {GuideFamily::Santa, 21, 3, "santa"},
     {GuideFamily::Jigsaw, 12, 3, "jigsaw"},             {GuideFamily::Roulette, -1, 1, "super roulette"},
     {GuideFamily::HomeFirst, 22, 1, "home first counter"}, {GuideFamily::HomeSecond, -1, 5, "home second counter"},
+    {GuideFamily::PandaHome, 18, 4, "panda home"},
 };
 
 class GuideStepsState : public progress_test::StateTest {
 protected:
     void runAll() {
-        for (int a : {12, 17, 19, 20, 21, 22, 23, 24, 25}) setActivityEndTime(a, now() + 3600);
+        for (int a : {12, 17, 18, 19, 20, 21, 22, 23, 24, 25}) setActivityEndTime(a, now() + 3600);
     }
 };
 
