@@ -4,6 +4,8 @@
 #include "game/app/string_pool.h"
 #include "game/home/home_event_state.h"
 #include "game/home/home_screen.h"
+#include "game/home/panda_home_panel.h"
+#include "game/home/panda_home_state.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/guide_overlay.h"
 #include "support/game_test.h"
@@ -72,6 +74,41 @@ TEST_F(GuideHomeTest, ChapterIntroAndBuildFlowFollowTheirTaps) {
     guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
     EXPECT_FALSE(guide_->isVisible());
     EXPECT_FALSE(board->showHomeChapterIntro()) << "shown once";
+}
+
+}  // namespace
+
+namespace {
+
+class GuidePandaTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        setActivityEndTime(kPandaActivityKind, gameClockSeconds() + 100000);
+        pandaHomeResetRound();
+        pandaHomeSetGuideStep(1);
+        auto overlay = TutorialGuideLayer::create();
+        ASSERT_TRUE(overlay);
+        scene()->addChild(overlay.get(), 1, "TutorialGuideLayer");
+        guide_ = overlay.get();
+    }
+    TutorialGuideLayer* guide_ = nullptr;
+};
+
+TEST_F(GuidePandaTest, PanelPointsAtBlockOneThenTheTapLeadsToThePhaseStrip) {
+    ASSERT_EQ(pandaHomeGuideStep(), 1);
+    auto* panel = openPandaHomePanel(scene());
+    ASSERT_TRUE(panel);
+    advance(0.7);
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(pandaHomeGuideStep(), 2);
+    EXPECT_EQ(guide_->catcher()->getTag(), 8);
+
+    pandaHomeSetGuideStep(3);
+    guide_->catcher()->setTag(12);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
+    EXPECT_TRUE(guide_->isVisible()) << "the collect guide follows at once";
+    EXPECT_EQ(pandaHomeGuideStep(), 4);
 }
 
 }  // namespace
