@@ -22,16 +22,12 @@
 #include "game/events/wheel/treasure_wheel_state.h"
 #include "game/events/wheel/wish_wheel_state.h"
 #include "game/home/home_event_state.h"
+#include "game/home/panda_home_state.h"
 #include "game/progress/event_rotation.h"
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 #include "game/sidegames/jackpot/jackpot_state.h"
 #include "game/sidegames/maze/panda_maze_state.h"
 #include "game/sidegames/runner/run_game_state.h"
-
-#if __has_include("game/home/panda_home_state.h")
-#include "game/home/panda_home_state.h"
-#define ECON_HAVE_PANDA_HOME 1
-#endif
 
 namespace game {
 namespace {
@@ -55,11 +51,7 @@ constexpr std::array<ActivitySpec, kActivityCount> kActivities{{
     {15, 31, 86400, 432000, carRaceSecondsLeft, resetCarRace},
     {16, 31, 86400, 432000, superRouletteTimeLeft, resetSuperRoulette},
     {17, 31, 86400, 432000, snowmanRiderSecondsLeft, resetSnowmanRider},
-#ifdef ECON_HAVE_PANDA_HOME
     {18, 31, 604800, 432000, [] { return static_cast<int>(pandaHomeTimeLeft()); }, [] { pandaHomeResetRound(); }},
-#else
-    {18, 31, 604800, 432000, [] { return activityTimeLeft(18, 604800); }, nullptr},
-#endif
     {19, 31, 259200, 432000, eggSmashTimeLeft, resetEggSmash},
     {20, 31, 777600, 432000, pandaMazeTimeLeft, pandaMazeResetRound},
     {21, 31, 259200, 432000, santaTimeLeft, santaResetRound},

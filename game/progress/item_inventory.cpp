@@ -17,6 +17,7 @@
 #include "game/events/wheel/bingo_state.h"
 #include "game/farm/farm_state.h"
 #include "game/home/home_event_state.h"
+#include "game/home/panda_home_state.h"
 #include "game/level/level_file.h"
 #include "game/level/level_flow.h"
 #include "game/merge/merge_state.h"
@@ -25,11 +26,6 @@
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 #include "game/sidegames/jackpot/jackpot_state.h"
 #include "game/sidegames/maze/panda_maze_state.h"
-
-#if __has_include("game/home/panda_home_state.h")
-#include "game/home/panda_home_state.h"
-#define ECON_HAVE_PANDA_HOME 1
-#endif
 
 namespace game {
 namespace {
@@ -62,11 +58,7 @@ void storeCount(int kind, int n) {
 bool grantEventCurrency(int kind, int n) {
     switch (kind) {
     case kItemPandaHomeTickets:
-#ifdef ECON_HAVE_PANDA_HOME
         pandaHomeAddTickets(n);
-#else
-        ENGINE_LOG_WARN("panda home tickets x%d not granted: the panda home is not built", n);
-#endif
         return true;
     case 53: eggSmashAddTickets(n); return true;
     case 56: pandaMazeAddTickets(n); return true;

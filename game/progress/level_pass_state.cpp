@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "game/app/settings_access.h"
 #include "game/level/level_flow.h"
@@ -111,7 +112,10 @@ int levelPassBlockProgress(int level) {
 int levelPassBlockTarget(int level) { return level - (level - 1) % kLevelPassLevelsPerStep + 9; }
 
 int levelPassStepLabel(const LevelPassRecord& rec, int step) {
-    return kLevelPassLevelsPerStep * (step + 1) + kLevelPassSeasonLevels * rec.rewardCounter;
+    // Wide arithmetic: a corrupt stored counter must not overflow.
+    const long long label = static_cast<long long>(kLevelPassLevelsPerStep) * (step + 1) +
+                            static_cast<long long>(kLevelPassSeasonLevels) * rec.rewardCounter;
+    return static_cast<int>(std::clamp<long long>(label, INT_MIN, INT_MAX));
 }
 
 std::vector<LevelPassReward> levelPassClaim(LevelPassRecord& rec, int level) {
@@ -134,9 +138,9 @@ std::vector<LevelPassReward> levelPassClaim(LevelPassRecord& rec, int level) {
 
 bool levelPassStartNextSeasonIfAnswered(LevelPassRecord& rec) {
     if (rec.reset != 1) return false;
-    rec.rewardCounter += 1;
+    if (rec.rewardCounter < INT_MAX) rec.rewardCounter += 1;
     rec.reset = 0;
-    rec.season += 1;
+    if (rec.season < INT_MAX) rec.season += 1;
     rec.collected = 0;
     rec.vcollected = 0;
     return true;

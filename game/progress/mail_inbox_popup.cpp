@@ -261,7 +261,10 @@ void MailRowItem::refreshMailRow(bool selected) {
     for (engine::Node* t : {days_, title_, subtitle_}) setColour(t, colour);
     if (timeline_) timeline_->gotoFrameAndPause(m.claimed ? 1 : 0);
     show(grey_, m.claimed);
-    const std::int64_t days = (gameClockSeconds() - m.time) / kSecondsPerDay;
+    std::int64_t age = 0;
+    // A corrupt stored time must not overflow the age.
+    if (__builtin_sub_overflow(gameClockSeconds(), m.time, &age)) age = 0;
+    const std::int64_t days = age / kSecondsPerDay;
     setTextFromString(days_, std::to_string(days) + "D");
 }
 

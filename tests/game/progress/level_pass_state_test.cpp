@@ -1,4 +1,6 @@
 // Level pass rules: steps reached, claimable counts, the claim and the season change.
+#include <climits>
+
 #include "game/app/settings_access.h"
 #include "game/level/level_flow.h"
 #include "game/progress/level_pass_state.h"
@@ -59,6 +61,12 @@ TEST(LevelPassState, TablesAndLabels) {
     EXPECT_EQ(levelPassStepLabel(record(0), 19), 200);
     EXPECT_EQ(levelPassStepLabel(record(1), 0), 210);
     EXPECT_EQ(levelPassStepLabel(record(1), 19), 400);
+    rec.rewardCounter = INT_MAX;  // corrupt store: no overflow
+    EXPECT_EQ(levelPassStepLabel(rec, 19), INT_MAX);
+    rec.season = INT_MAX;
+    rec.reset = 1;
+    EXPECT_TRUE(levelPassStartNextSeasonIfAnswered(rec));
+    EXPECT_EQ(levelPassStepsReached(rec, 4600), 0);
     EXPECT_EQ(levelPassBlockTarget(1), 10);
     EXPECT_EQ(levelPassBlockTarget(11), 20);
     EXPECT_EQ(levelPassBlockTarget(15), 20);

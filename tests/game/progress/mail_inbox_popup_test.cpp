@@ -104,6 +104,16 @@ TEST_F(MailInboxPopupTest, TappedRowIsSelectedAndClaimedRowsTurnGrey) {
     EXPECT_EQ(fresh->getTextColor().r, 195) << "unclaimed: orange";
 }
 
+TEST_F(MailInboxPopupTest, CorruptStoredTimeStillShows) {
+    storeString("inbox_mails", "4*10*0*-9223372036854775808");
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->rows().size(), 1u);
+    auto* days = testsupport::nodeAs<engine::ui::Text>("MailRow/Button_Main/Text_DayLabel", popup->rows()[0].get());
+    ASSERT_TRUE(days);
+    EXPECT_EQ(days->getString(), "0D");
+}
+
 TEST_F(MailInboxPopupTest, SettingsPopupCountsUnreadMail) {
     addMail(1, 3000, now());
     addMail(2, 2000, now());
