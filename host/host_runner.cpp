@@ -18,6 +18,7 @@
 #include "game/app/app_startup.h"
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
+#include "game/progress/packed_record.h"
 #include "engine/input/touch_dispatcher.h"
 
 namespace host {
@@ -254,6 +255,7 @@ bool Runner::command(const std::string& raw) {
         in >> how;
         engine::Director::instance().end();
         if (how == "fresh") settings.clearAll();
+        game::PackedRecord::unloadAll();  // a new process holds no record yet
         engine::Random::seed(options_.seed);  // a restart is a new process: the same draws again
         lastScene_ = nullptr;
         launch();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "engine/base/process_state.h"
 #include "engine/core/notifications.h"
@@ -101,7 +102,9 @@ void addFarmExp(int n) {
 
 bool isFarmLevelUp() { return gLevelUp; }
 void setFarmLevelUp(bool on) { gLevelUp = on; }
-void setFarmLevelUpHandler(std::function<void()> handler) { levelUpHandler() = std::move(handler); }
+std::function<void()> setFarmLevelUpHandler(std::function<void()> handler) {
+    return std::exchange(levelUpHandler(), std::move(handler));
+}
 
 void initFarmData() {
     PackedRecord& r = record();

@@ -61,7 +61,8 @@ void initFarmData();
 bool isFarmLevelUp();
 void setFarmLevelUp(bool on);
 // Called by addFarmExp before the level is raised; the level-up popup registers itself here.
-void setFarmLevelUpHandler(std::function<void()> handler);
+// Returns the handler it replaces.
+std::function<void()> setFarmLevelUpHandler(std::function<void()> handler);
 
 // ---- factories ----
 bool farmFactoryLinked(FarmFactoryType f);

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kClaimTag = 5;
 constexpr int kShopScene = 3402;
+constexpr float kBuyTapHold = 1.0f;
 constexpr int kPackPanel = 658;
 constexpr int kPackButton = 15;
 constexpr int kPendingMark = 647;
@@ -147,8 +148,11 @@ void PandaHomeShopPopup::onButton(int tag) {
         close();
         break;
     case 1:
+        // A second tap within the hold asks the Java part only once.
+        if (!takeFirstTap(tag)) return;
         playSoundEffect(kClickSound);
         sendJavaMessage(purchaseRequest(kPandaPackItem));
+        runAfterDelay(this, [this, tag] { releaseTap(tag); }, kBuyTapHold);
         break;
     case 2:
     case 3:

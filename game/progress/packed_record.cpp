@@ -19,9 +19,7 @@ std::set<PackedRecord*>& liveRecords() {
 }
 
 const bool kResetRegistered = [] {
-    engine::addResetHook("packed records", [] {
-        for (PackedRecord* r : liveRecords()) r->unload();
-    });
+    engine::addResetHook("packed records", [] { PackedRecord::unloadAll(); });
     return true;
 }();
 
@@ -101,6 +99,10 @@ std::vector<std::int32_t>& PackedRecord::freshKeeping(int length, std::initializ
 }
 
 void PackedRecord::unload() { values_.clear(); }
+
+void PackedRecord::unloadAll() {
+    for (PackedRecord* r : liveRecords()) r->unload();
+}
 
 void PackedRecord::ensureLoaded() {
     if (values_.empty()) load();

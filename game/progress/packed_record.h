@@ -30,6 +30,8 @@ public:
     // A new round's record: exactly length zeros but the kept slots, not saved yet (set, then save()).
     std::vector<std::int32_t>& freshKeeping(int length, std::initializer_list<int> kept);
     void unload(); // forgets the list so the next access loads again (process reset)
+    // Every live record forgets its list: a restart of the app reads the store again.
+    static void unloadAll();
 
     std::vector<std::int32_t>& values();
     const std::string& key() const { return key_; }

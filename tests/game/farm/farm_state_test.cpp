@@ -1,6 +1,8 @@
 // Farm record: stored-text loading, first entry, experience and levels, production settling, orders.
 #include "game/farm/farm_state.h"
 
+#include <optional>
+
 #include "../progress/progress_test_util.h"
 #include "game/progress/packed_record.h"
 
@@ -9,9 +11,15 @@ namespace {
 class FarmStateTest : public progress_test::StateTest {
 protected:
     void TearDown() override {
-        game::setFarmLevelUpHandler(nullptr);
+        if (saved_) game::setFarmLevelUpHandler(*saved_);
         StateTest::TearDown();
     }
+    // Replaces the level-up popup for this test.
+    void onLevelUp(std::function<void()> fn) {
+        auto previous = game::setFarmLevelUpHandler(std::move(fn));
+        if (!saved_) saved_ = std::move(previous);
+    }
+    std::optional<std::function<void()>> saved_;
     // Stores the text, drops the in-memory list and loads it again.
     void storeText(const std::string& text) {
         store().setString("farm_config", text);
@@ -93,7 +101,7 @@ TEST_F(FarmStateTest, FirstEntrySetsUpOnceAndIsStored) {
 
 TEST_F(FarmStateTest, ExperienceRaisesAtMostOneLevelPastTheNeed) {
     int popups = 0, levelSeen = -1;
-    game::setFarmLevelUpHandler([&] {
+    onLevelUp([&] {
         ++popups;
         levelSeen = game::farmLevel();
         EXPECT_TRUE(game::isFarmLevelUp());

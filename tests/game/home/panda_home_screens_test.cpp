@@ -303,8 +303,10 @@ TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
     EXPECT_EQ(shakes(), 2) << "two sounds";
     EXPECT_EQ(lock1->getNumberOfRunningActions(), 1u) << "one shake";
     EXPECT_FALSE(pandaHomePackFlag(kPandaSlotPack1)) << "a locked pack pays nothing";
+    const auto before = java().messages().size();
     testsupport::tapNode(button(0));
-    ASSERT_FALSE(java().messages().empty());
+    testsupport::tapNode(button(0));
+    ASSERT_EQ(java().messages().size(), before + 1) << "a double tap asks once";
     EXPECT_EQ(java().messages().back(), 111);
 
     markItemBought(kPandaPackItem, true);

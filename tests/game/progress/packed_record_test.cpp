@@ -91,6 +91,16 @@ TEST_F(PackedRecordTest, ProcessResetMakesTheNextAccessLoadAgain) {
     EXPECT_EQ(rec.get(1), 7);
 }
 
+TEST_F(PackedRecordTest, UnloadAllLetsAClearedStoreStayClear) {
+    // A restart over a wiped store must not write the old list back on the next change.
+    game::PackedRecord rec("rec", 2);
+    rec.set(0, 9);
+    store().clearAll();
+    game::PackedRecord::unloadAll();
+    rec.set(1, 4);
+    EXPECT_EQ(store().getString("rec"), "0*4");
+}
+
 TEST_F(PackedRecordTest, GameConfigFreshStoreAndWrites) {
     EXPECT_EQ(game::getGameConfig(game::kGameConfigLastWinTime), 0);
     EXPECT_FALSE(store().has("game_config"));
