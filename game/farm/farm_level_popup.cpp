@@ -3,6 +3,7 @@
 
 #include "engine/nodes/layer.h"
 #include "engine/nodes/sprite.h"
+#include "engine/platform/log.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -31,6 +32,15 @@ PopupFrame levelFrame() {
 }
 
 void setCatalogText(engine::Node* node, int id) { setTextFromString(node, localizedFromCatalog(kTable, id)); }
+
+// The level's coins, cash and product; returns the row.
+std::array<int, 3> payLevelReward(int level) {
+    const std::array<int, 3> reward = farmLevelReward(level);
+    addCoins(reward[0]);
+    addFarmCash(reward[1]);
+    if (reward[2] >= 0) unlockFarmProduct(reward[2]);
+    return reward;
+}
 
 const bool kRegistered = [] {
     setFarmLevelUpHandler(openFarmLevelRewardPopup);
@@ -64,7 +74,8 @@ bool FarmLevelRewardPopup::init() {
     const int level = farmLevel();
     setTextFromString(find("TextLevel"), "Lv." + std::to_string(static_cast<long long>(level) + 2));
 
-    const std::array<int, 3> reward = farmLevelReward(level);
+    // Paid as the popup is built, so closing it early loses nothing.
+    const std::array<int, 3> reward = payLevelReward(level);
     engine::Node* coins = find("NodeCoins");
     engine::Node* cash = find("NodeCash");
     auto count = [](engine::Node* holder) -> engine::Node* {
@@ -72,11 +83,7 @@ bool FarmLevelRewardPopup::init() {
     };
     setTextFromString(count(coins), std::to_string(reward[0]));
     setTextFromString(count(cash), std::to_string(reward[1]));
-    // Paid as the popup is built, so closing it early loses nothing.
-    addCoins(reward[0]);
-    addFarmCash(reward[1]);
     const std::string picture = farmProductPicture(reward[2]);
-    if (reward[2] >= 0) unlockFarmProduct(reward[2]);
     engine::Node* unlocked = find("NodeUnlocked");
     if (!picture.empty()) {
         if (auto* sprite = dynamic_cast<engine::Sprite*>(find("SpriteContent"))) sprite->setTexture(picture);
@@ -103,9 +110,16 @@ void FarmLevelRewardPopup::onOk() {
 }
 
 void openFarmLevelRewardPopup() {
-    HomeScene* home = HomeScene::current();
-    if (!home) return;
-    if (auto popup = Popup::create<FarmLevelRewardPopup>()) home->addChild(popup.get(), 1, FarmLevelRewardPopup::kNodeName);
+    if (HomeScene* home = HomeScene::current()) {
+        if (auto popup = Popup::create<FarmLevelRewardPopup>()) {
+            home->addChild(popup.get(), 1, FarmLevelRewardPopup::kNodeName);
+            return;
+        }
+    }
+    // Away from home (or with no popup) the level still pays, without the show.
+    ENGINE_LOG_INFO("farm level %d reached without its popup: paid directly", farmLevel() + 1);
+    payLevelReward(farmLevel());
+    setFarmLevelUp(false);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ private:
     void onOk();
 };
 
-// Adds the popup to the running home scene at depth 1 (nothing when none runs).
+// Adds the popup to the running home scene at depth 1; with no home scene the level pays at once.
 void openFarmLevelRewardPopup();
 
 }  // namespace game

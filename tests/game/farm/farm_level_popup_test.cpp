@@ -77,4 +77,17 @@ TEST_F(FarmLevelPopupTest, LastLevelUnlocksNothingAndClosesWithoutABoard) {
     EXPECT_EQ(home_->getChildByName("FarmLayerLevelUp"), nullptr);
 }
 
+using FarmLevelAwayTest = progress_test::StateTest;
+
+TEST_F(FarmLevelAwayTest, ALevelGainedAwayFromHomeStillPays) {
+    game::initFarmData();
+    const int coins = game::getCoins();
+    game::addFarmExp(21);
+    EXPECT_EQ(game::farmLevel(), 1);
+    EXPECT_EQ(game::getCoins(), coins + 1000);
+    EXPECT_EQ(game::farmCash(), 110);
+    EXPECT_TRUE(game::isFarmProductUnlocked(1));
+    EXPECT_FALSE(game::isFarmLevelUp());
+}
+
 }  // namespace
