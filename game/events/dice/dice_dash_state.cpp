@@ -15,6 +15,7 @@
 #include "game/app/popup_routing.h"
 #include "game/app/random_helpers.h"
 #include "game/level/level_flow.h"
+#include "game/progress/coins.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/item_inventory.h"
 
@@ -152,8 +153,8 @@ void diceDashLayOutLevel() {
     std::vector<int> pool(kPoolFixed.begin(), kPoolFixed.end());
     std::vector<int> picks(static_cast<size_t>(count - 5));
     pickDistinctRandoms(picks, static_cast<int>(kPoolPicks.size()) + 1);
+    // The picks above reseeded the generator from the time of day; the shuffle draws on from there.
     for (int p : picks) pool.push_back(kPoolPicks[static_cast<size_t>(std::clamp(p - 1, 0, 10))]);
-    seedFromTime();
     for (int i = count - 1; i > 0; --i) std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(engine::Random::range(0, i))]);
     const bool first = !s.getBool("firstDashTool", false);
     for (int i = 0; i < count; ++i) {
@@ -311,6 +312,13 @@ void diceDashCompleteLevel() {
     }
     s.setInt(key("gold_star_", level), 0);
     s.setInt(key("dice_level_", diceDashCycle()), level);
+}
+
+int diceDashCollectLevel() {
+    const int coins = diceDashLevelPayout();
+    addCoins(coins);
+    diceDashCompleteLevel();
+    return coins;
 }
 
 int giftSecondsLeft() {

@@ -109,6 +109,8 @@ int diceDashLevelPayout();
 int diceDashCountUp(int shown, int target);
 // Advances to the next level (wrapping into a new cycle after level 4).
 void diceDashCompleteLevel();
+// The level-complete popup's collect: pays the payout as coins, then advances. The coins paid.
+int diceDashCollectLevel();
 
 // Timed gift seconds left; -1 below player level 31 or between windows; starts a window when due.
 int giftSecondsLeft();

@@ -207,6 +207,11 @@ TEST_F(DiceDashTest, BarPaysTwoStageRewardsThenCompletesTheLevel) {
     EXPECT_EQ(game::diceDashStagesPaid(), 0);
     game::diceDashPayReward({19, 1500});
     EXPECT_EQ(game::diceDashLevelPayout(), 12000 + 1500);
+    const int coins = game::getCoins();
+    EXPECT_EQ(game::diceDashCollectLevel(), 13500);
+    EXPECT_EQ(game::getCoins(), coins + 13500);
+    EXPECT_EQ(game::diceDashLevel(), 1);
+    EXPECT_EQ(game::diceDashLevelPayout(), 15000);  // the new level's stars start at 0
 }
 
 TEST_F(DiceDashTest, CompletingLevelsAdvancesAndWrapsIntoANewCycle) {
