@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "engine/base/process_state.h"
 #include "engine/core/notifications.h"
@@ -101,7 +102,9 @@ void addFarmExp(int n) {
 
 bool isFarmLevelUp() { return gLevelUp; }
 void setFarmLevelUp(bool on) { gLevelUp = on; }
-void setFarmLevelUpHandler(std::function<void()> handler) { levelUpHandler() = std::move(handler); }
+std::function<void()> setFarmLevelUpHandler(std::function<void()> handler) {
+    return std::exchange(levelUpHandler(), std::move(handler));
+}
 
 void initFarmData() {
     PackedRecord& r = record();
@@ -239,6 +242,69 @@ void checkFarmOnStart() {
         }
         advanceFarmFactory(f);
     }
+}
+
+// ---- a factory's actions ----
+
+int farmFinishNowPrice(FarmFactoryType f) {
+    const int p = farmFactoryProductAt(f, 0);
+    if (p == -1) return 0;
+    const double need = farmProduceSeconds(p);
+    // A clock set back must not price the product above making it again.
+    const double elapsed = std::clamp<double>(static_cast<double>(gameClockSeconds() - farmFactoryStartTime(f)), 0.0, need);
+    return std::max(1, static_cast<int>((1.0 - elapsed / need) * farmProduceCost(p)));
+}
+
+FarmAction farmFinishNow(FarmFactoryType f) {
+    if (farmFactoryProductAt(f, 0) == -1 || farmFreeStorageSlot(f) < 0) return FarmAction::Nothing;
+    const int price = farmFinishNowPrice(f);
+    if (farmCash() < price) return FarmAction::NoCash;
+    addFarmCash(-price);
+    farmFinishFront(f);
+    return FarmAction::Done;
+}
+
+void farmFinishFront(FarmFactoryType f) {
+    const int p = farmFactoryProductAt(f, 0);
+    const int s = farmFreeStorageSlot(f);
+    if (p == -1 || s < 0) return;
+    setFarmFactoryTop(f, s, p);
+    setFarmFactoryProduct(f, 0, -1);
+    advanceFarmFactory(f);
+    const bool next = farmFactoryProductAt(f, 0) != -1 && farmFreeStorageSlot(f) >= 0;
+    startFarmFactory(f, next ? clampClock(gameClockSeconds()) : 0);
+}
+
+FarmAction farmBuyQueueSlot(FarmFactoryType f, int lock) {
+    // A lower lock would shrink the queue and strand the products behind it.
+    if (lock < 2 || lock > 4 || !inRange(f, kFarmFactoryCount) || lock < farmQueueCapacity(f)) return FarmAction::Nothing;
+    const int price = farmFactoryExtendCost(f, lock);
+    if (farmCash() < price) return FarmAction::NoCash;
+    addFarmCash(-price);
+    setFarmQueueCapacity(f, lock + 1);
+    return FarmAction::Done;
+}
+
+FarmAction farmQueueProduct(FarmFactoryType f, FarmProductType product) {
+    if (!inRange(f, kFarmFactoryCount) || product / 3 != f || product < 0) return FarmAction::Nothing;
+    if (!isFarmProductUnlocked(product)) return FarmAction::Locked;
+    const int slot = farmFreeQueueSlot(f);
+    if (slot < 0) return FarmAction::QueueFull;
+    const int cost = farmProduceCost(product);
+    if (farmCash() < cost) return FarmAction::NoCash;
+    addFarmCash(-cost);
+    setFarmFactoryProduct(f, slot, product);
+    if (slot == 0 && farmFreeStorageSlot(f) >= 0) startFarmFactory(f, clampClock(gameClockSeconds()));
+    return FarmAction::Done;
+}
+
+FarmAction farmCollectStorage(FarmFactoryType f, int s) {
+    const int product = farmFactoryStorageSlot(f, s);
+    if (product == -1) return FarmAction::Nothing;
+    if (farmBarnTotal() >= farmBarnCapacity(farmBarnLevel() + 1)) return FarmAction::BarnFull;
+    setFarmFactoryTop(f, s, -1);
+    addFarmBarnItem(product, 1);
+    return FarmAction::Done;
 }
 
 // ---- products, barn, orders ----

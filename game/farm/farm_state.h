@@ -61,7 +61,8 @@ void initFarmData();
 bool isFarmLevelUp();
 void setFarmLevelUp(bool on);
 // Called by addFarmExp before the level is raised; the level-up popup registers itself here.
-void setFarmLevelUpHandler(std::function<void()> handler);
+// Returns the handler it replaces.
+std::function<void()> setFarmLevelUpHandler(std::function<void()> handler);
 
 // ---- factories ----
 bool farmFactoryLinked(FarmFactoryType f);
@@ -83,6 +84,22 @@ int farmStoredCount(FarmFactoryType f);
 bool farmFactoryBusy(FarmFactoryType f);
 // Settles finished production of every opened factory against the game clock.
 void checkFarmOnStart();
+
+// ---- a factory's actions (the factory panel's rules) ----
+enum class FarmAction { Done, NoCash, QueueFull, Locked, BarnFull, Nothing };
+// Cash to finish queue slot 0 now: at least 1, at most the product's cost; 0 when the queue is empty.
+int farmFinishNowPrice(FarmFactoryType f);
+// Pays the price and finishes queue slot 0 at once.
+FarmAction farmFinishNow(FarmFactoryType f);
+// Queue slot 0 into the first free storage slot, the queue compacted and restarted (or idle).
+// Nothing happens while storage is full, so no product is lost.
+void farmFinishFront(FarmFactoryType f);
+// Lock k (2..4) buys capacity k + 1; a lock below the current capacity buys nothing.
+FarmAction farmBuyQueueSlot(FarmFactoryType f, int lock);
+// Pays and queues an unlocked product; production starts when it lands in slot 0.
+FarmAction farmQueueProduct(FarmFactoryType f, FarmProductType product);
+// Moves storage slot s into the barn unless the barn is full.
+FarmAction farmCollectStorage(FarmFactoryType f, int s);
 
 // ---- products, barn, orders ----
 bool isFarmProductUnlocked(FarmProductType p);

@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "game/app/sound.h"
 #include "game/progress/coins.h"
+#include "game/progress/item_icon.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/reward_flight.h"
 
@@ -53,6 +54,21 @@ void HomeRewardFlight::fly(engine::Node* parent) {
 void HomeRewardFlight::onExit() {
     if (!done_) fly(nullptr);
     Node::onExit();
+}
+
+void flyPaidIcon(engine::Node* parent, int kind, int count, engine::Vec2 from, float delay) {
+    if (!parent) return;
+    auto icon = getItemIconNode(kind, count, 18, true);
+    if (!icon) return;
+    icon->setPosition(parent->convertToNodeSpace(from));
+    icon->setVisible(false);
+    parent->addChild(icon, 20);
+    const engine::Vec2 to = parent->convertToNodeSpace({60, 610});
+    icon->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                                             engine::CallFunc::create([kind] {
+                                                 if (kind != kItemCoins && kind != 21) playSoundEffect("thusactually");
+                                             }),
+                                             engine::MoveTo::create(0.6f, to), engine::RemoveSelf::create()));
 }
 
 }  // namespace game

@@ -33,4 +33,8 @@ private:
     bool done_ = false;
 };
 
+// Goods already paid (a delivered purchase): the icon only travels from `from` to the coin counter
+// after `delay`, with the item sound for kinds other than coins.
+void flyPaidIcon(engine::Node* parent, int kind, int count, engine::Vec2 from, float delay);
+
 }  // namespace game

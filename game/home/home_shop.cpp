@@ -47,22 +47,6 @@ PopupFrame shopFrame(int openTo, int closeFrom, int closeTo) {
     return f;
 }
 
-// Pack 1 is already paid: the icons only travel to the counter.
-void flyShown(engine::Node* parent, int kind, int count, engine::Vec2 from, float delay) {
-    if (!parent) return;
-    auto icon = getItemIconNode(kind, count, 18, true);
-    if (!icon) return;
-    icon->setPosition(parent->convertToNodeSpace(from));
-    icon->setVisible(false);
-    parent->addChild(icon, 20);
-    const engine::Vec2 to = parent->convertToNodeSpace(kCounter);
-    icon->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
-                                             engine::CallFunc::create([kind] {
-                                                 if (kind != kItemCoins) playSoundEffect("thusactually");
-                                             }),
-                                             engine::MoveTo::create(0.6f, to), engine::RemoveSelf::create()));
-}
-
 void refreshBoardsIn(engine::Node* parent) {
     if (!parent) return;
     if (HomeScreen* screen = HomeScreen::find(parent)) screen->refreshHomeScreen();
@@ -313,9 +297,9 @@ void HomeShopCompletePopup::onClaim() {
         engine::Node* slot = homeChild(panel_, 427, i);
         return slot ? slot->convertToWorldSpace({0, 0}) : engine::Vec2{640, 360};
     };
-    flyShown(parent, kItemCoins, homeShopReward(0, 0).count, worldOf(0), 0);
-    flyShown(parent, homeShopReward(0, 1).kind, homeShopReward(0, 1).count, worldOf(1), 0.2f);
-    flyShown(parent, homeShopReward(0, 2).kind, homeShopReward(0, 2).count, worldOf(2), 0.4f);
+    flyPaidIcon(parent, kItemCoins, homeShopReward(0, 0).count, worldOf(0), 0);
+    flyPaidIcon(parent, homeShopReward(0, 1).kind, homeShopReward(0, 1).count, worldOf(1), 0.2f);
+    flyPaidIcon(parent, homeShopReward(0, 2).kind, homeShopReward(0, 2).count, worldOf(2), 0.4f);
     using namespace engine;
     runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
                                    playSoundEffect(frame().closeSound);

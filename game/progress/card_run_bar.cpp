@@ -69,7 +69,6 @@ bool CardRunBar::attach(engine::Node* root, engine::Node* holder) {
         timeline_->gotoFrameAndPause(0);
     }
     holder->addChild(this);
-    gBar = this;
     engine::Node* panel = engine::findChild(root_.get(), poolString(kPanelEntry));
     if (!panel) return false;
     bar_ = engine::findChild(panel, poolString(kBarEntry));
@@ -88,6 +87,13 @@ bool CardRunBar::attach(engine::Node* root, engine::Node* holder) {
     card_run::resetRun(run_);
     refreshCardRunBar();
     return true;
+}
+
+void CardRunBar::makeCurrent() { gBar = this; }
+
+void CardRunBar::setRun(const card_run::RunRecord& run) {
+    run_ = run;
+    refreshCardRunBar();
 }
 
 void CardRunBar::resetCardRun() {

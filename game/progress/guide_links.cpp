@@ -4,7 +4,10 @@
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
 #include "game/app/string_pool.h"
+#include "game/app/popup_routing.h"
+#include "game/home/home_event_icon.h"
 #include "game/home/home_screen.h"
+#include "game/home/panda_home_icon.h"
 #include "game/home/panda_home_panel.h"
 #include "game/home/room_build_panel.h"
 #include "game/level/level_links.h"
@@ -47,6 +50,18 @@ const bool kRegistered = [] {
         if (!spot || !spot->getParent()) return;
         home->onHomeTouchBegan(spot->getParent()->convertToWorldSpace(spot->getPosition()));
         home->onHomeTouchEnded();
+    });
+    // Last in the home popup queue: the first steps of the running home events, at their icons.
+    registerPopupCandidate(PopupQueueSlot::GuideSteps, "guide steps", [](const PopupQueueContext&) {
+        auto* guide = TutorialGuideLayer::shared();
+        auto* home = HomeScene::current();
+        engine::Node* column = home ? home->eventIconColumn() : nullptr;
+        if (!guide || !column) return false;
+        for (const auto& icon : column->getChildren()) {
+            if (dynamic_cast<HomeEventIcon*>(icon.get()) && guide->showDecorateHomeGuideStep0(icon.get())) return true;
+            if (dynamic_cast<PandaHomeEventIcon*>(icon.get()) && guide->showPandaHomeGuideStep0(icon.get())) return true;
+        }
+        return false;
     });
     registerGuidePanelAction(12, [](engine::Node* parent) {
         if (auto* panda = dynamic_cast<PandaHomeEventPanel*>(parent->getChildByName(poolString(82))))

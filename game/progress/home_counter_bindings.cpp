@@ -1,4 +1,4 @@
-// Places the settings button and the level-coin bonus timer on the home scene when it is built.
+// Places the settings button, the level-coin bonus timer and the star counter on the home scene when it is built.
 #include "engine/scenefiles/scene_loader.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
@@ -11,7 +11,9 @@ namespace {
 constexpr int kSettingsSceneEntry = 195;
 constexpr int kSettingsButtonEntry = 196;
 constexpr int kCoinBonusSceneEntry = 259;
+constexpr int kStarSceneEntry = 299;
 constexpr engine::Vec2 kCoinBonusPosition{1110, 590};  // in the 1280-unit layout, under the coins
+constexpr engine::Vec2 kStarPosition{480, 680};        // left of the lives
 
 const bool kRegistered = [] {
     registerHomeBuildStep(kHomeBuildWidgets, "settings button", [](HomeScene& home) {
@@ -35,6 +37,15 @@ const bool kRegistered = [] {
         root->setPosition(kCoinBonusPosition.x + static_cast<float>(layoutShiftX()), kCoinBonusPosition.y);
         layout->addChild(root);
         attachCoinBonusIcon(root.get(), &home);
+    });
+    registerHomeBuildStep(kHomeBuildWidgets, "star counter", [](HomeScene& home) {
+        engine::Node* layout = home.layout();
+        if (!layout) return;
+        engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(kStarSceneEntry));
+        if (!root) return;
+        root->setPosition(kStarPosition.x + static_cast<float>(layoutShiftX()), kStarPosition.y);
+        layout->addChild(root);
+        attachStarCounter(root.get(), &home);
     });
     return true;
 }();

@@ -26,6 +26,7 @@
 #include "game/app/text_setters.h"
 #include "game/progress/game_config_store.h"
 #include "game/progress/item_inventory.h"
+#include "game/home/villa_state.h"
 #include "game/progress/mail_inbox_state.h"
 #include "game/progress/reward_chest_popup.h"
 #include "game/progress/reward_flight.h"
@@ -40,6 +41,10 @@ constexpr int kCounterButtonEntry = 186;
 constexpr int kSettingsSceneEntry = 195;
 constexpr int kSettingsButtonEntry = 196;
 constexpr int kCoinBonusSceneEntry = 259;
+constexpr int kStarSceneEntry = 299;
+constexpr int kStarNameEntry = 1002;
+constexpr int kStarTextHolderEntry = 140;
+constexpr int kStarThemeEntry = 27;
 constexpr int kVillaBarSceneEntry = 303;
 constexpr int kVillaBarEntry = 305;
 constexpr int kVillaButtonSceneEntry = 306;
@@ -55,7 +60,7 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr const char* kClick = "glassIsLan_bro_wine";
 
 // The first goal of each room; after it nothing more is collected.
-constexpr std::array<int, kVillaRooms> kVillaFirstGoals{24, 29, 27, 26, 26};
+constexpr std::array<int, kVillaBarRooms> kVillaFirstGoals{24, 29, 27, 26, 26};
 
 constexpr const char* kThemePictures[] = {
     "note/lose/argu_mechanic.png", "note/coffee/most_those.png", "note/event/most_pennypence.png",
@@ -85,7 +90,7 @@ std::string roomKey(const char* format, int room) {
 }  // namespace
 
 int villaGoal(int room, int collected) {
-    if (room < 0 || room >= kVillaRooms) return -1;
+    if (room < 0 || room >= kVillaBarRooms) return -1;
     return collected == 0 ? kVillaFirstGoals[static_cast<std::size_t>(room)] : -1;
 }
 
@@ -187,6 +192,33 @@ void CoinBonusIcon::onRelease() {
     if (infoOpener()) infoOpener()(home);
 }
 
+// ---- star counter ----
+
+bool StarCounter::attach(engine::Node* root, engine::Node* holder) {
+    if (!bindRoot(root, holder, poolString(kStarSceneEntry), kCounterButtonEntry, false)) return false;
+    holder->addChild(this, 0, poolString(kStarNameEntry));
+    if (engine::Node* textHolder = engine::findChild(button_, poolString(kStarTextHolderEntry)))
+        text_ = engine::findChildAs<engine::ui::Text>(textHolder, "Text");
+    const int theme = GameConfigStore::ui_theme;
+    if (theme >= 1 && theme <= 6) {
+        if (engine::Node* plate = engine::findChild(button_, poolString(kStarThemeEntry)))
+            setPicture(plate, kThemePictures[theme - 1]);
+        if (text_) text_->setColor(kWhite);
+    }
+    refreshStarCounter();
+    return true;
+}
+
+void StarCounter::refreshStarCounter() {
+    if (text_) setTextFromString(text_, std::to_string(villaStarCount()));
+}
+
+void StarCounter::onRelease() {
+    playSoundEffect(kClick);
+    setVillaStarCount(villaStarCount() + kTapStars);
+    refreshStarCounter();
+}
+
 // ---- villa button ----
 
 bool VillaButton::attach(engine::Node* root, engine::Node* holder) {
@@ -285,6 +317,11 @@ engine::RefPtr<SettingsButton> attachSettingsButton(engine::Node* root, engine::
 
 engine::RefPtr<CoinBonusIcon> attachCoinBonusIcon(engine::Node* root, engine::Node* holder) {
     auto w = engine::makeRef<CoinBonusIcon>();
+    return w->attach(root, holder) ? w : nullptr;
+}
+
+engine::RefPtr<StarCounter> attachStarCounter(engine::Node* root, engine::Node* holder) {
+    auto w = engine::makeRef<StarCounter>();
     return w->attach(root, holder) ? w : nullptr;
 }
 

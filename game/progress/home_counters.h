@@ -15,7 +15,7 @@ class Text;
 namespace game {
 
 // ---- rules ----
-constexpr int kVillaRooms = 5;
+constexpr int kVillaBarRooms = 5;
 // Furniture goal of villa room i after t collections; -1 when nothing more is to be collected
 // (also for a room out of range).
 int villaGoal(int room, int collected);
@@ -73,6 +73,21 @@ private:
     engine::ui::Text* text_ = nullptr;
 };
 
+class StarCounter : public HomeCounterWidget {
+public:
+    static constexpr int kTapStars = 9;
+    const char* typeName() const override { return "StarCounter"; }
+    bool attach(engine::Node* root, engine::Node* holder);
+    void refreshStarCounter();
+    engine::ui::Text* text() const { return text_; }
+
+protected:
+    void onRelease() override;
+
+private:
+    engine::ui::Text* text_ = nullptr;
+};
+
 class VillaButton : public HomeCounterWidget {
 public:
     const char* typeName() const override { return "VillaButton"; }
@@ -116,6 +131,7 @@ private:
 
 engine::RefPtr<SettingsButton> attachSettingsButton(engine::Node* root, engine::Node* holder);
 engine::RefPtr<CoinBonusIcon> attachCoinBonusIcon(engine::Node* root, engine::Node* holder);
+engine::RefPtr<StarCounter> attachStarCounter(engine::Node* root, engine::Node* holder);
 engine::RefPtr<VillaButton> attachVillaButton(engine::Node* root, engine::Node* holder);
 engine::RefPtr<VillaProgressBar> attachVillaProgressBar(engine::Node* root, int room, engine::Node* holder);
 

@@ -70,6 +70,7 @@ void bindCardRun(GameHud& hud, LevelScene& scene) {
     if (auto* root = placeScene(cardRunSceneFile(GameConfigStore::ui_theme), holder, {0, 0}, "CardRunRoot"))
         if (auto bar = attachCardRunBar(root, &hud)) {
             bar->setName("CardRunBar");
+            bar->makeCurrent();
             bar->setTable(&scene.table());
         }
 }

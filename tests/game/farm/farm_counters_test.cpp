@@ -58,10 +58,12 @@ TEST_F(FarmCountersTest, BoundCountersFollowEveryChangeAndLeaveWithTheirParent) 
     EXPECT_EQ(level->getString(), "2");
     EXPECT_EQ(progress->getString(), "5/100");
 
+    EXPECT_EQ(cashA->getString(), "100");  // level 1's 10 cash, paid at once away from home
+
     parent->removeAllChildren(true);
     parent = nullptr;
     game::addFarmCash(5);  // the counters are gone with their parent
-    EXPECT_EQ(cashA->getString(), "90");
+    EXPECT_EQ(cashA->getString(), "100");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Farm record: stored-text loading, first entry, experience and levels, production settling, orders.
 #include "game/farm/farm_state.h"
 
+#include <optional>
+
 #include "../progress/progress_test_util.h"
 #include "game/progress/packed_record.h"
 
@@ -9,9 +11,15 @@ namespace {
 class FarmStateTest : public progress_test::StateTest {
 protected:
     void TearDown() override {
-        game::setFarmLevelUpHandler(nullptr);
+        if (saved_) game::setFarmLevelUpHandler(*saved_);
         StateTest::TearDown();
     }
+    // Replaces the level-up popup for this test.
+    void onLevelUp(std::function<void()> fn) {
+        auto previous = game::setFarmLevelUpHandler(std::move(fn));
+        if (!saved_) saved_ = std::move(previous);
+    }
+    std::optional<std::function<void()>> saved_;
     // Stores the text, drops the in-memory list and loads it again.
     void storeText(const std::string& text) {
         store().setString("farm_config", text);
@@ -93,7 +101,7 @@ TEST_F(FarmStateTest, FirstEntrySetsUpOnceAndIsStored) {
 
 TEST_F(FarmStateTest, ExperienceRaisesAtMostOneLevelPastTheNeed) {
     int popups = 0, levelSeen = -1;
-    game::setFarmLevelUpHandler([&] {
+    onLevelUp([&] {
         ++popups;
         levelSeen = game::farmLevel();
         EXPECT_TRUE(game::isFarmLevelUp());
@@ -327,6 +335,97 @@ TEST_F(FarmStateTest, PickWithNoFactoryOpenedGivesProductZero) {
         const int p = game::pickFarmOrderProduct();
         EXPECT_TRUE(p >= 3 && p <= 5) << p;  // all three unlocked: no next product
     }
+}
+
+}  // namespace
+
+namespace {
+
+class FarmFactoryActionsTest : public FarmStateTest {
+protected:
+    void SetUp() override {
+        FarmStateTest::SetUp();
+        game::initFarmData();
+        game::setFarmFactoryOpened(0);
+    }
+};
+
+TEST_F(FarmFactoryActionsTest, FinishNowPriceStaysBetweenOneAndTheCost) {
+    setQueue(0, {2});  // 1800 s, cost 30
+    const struct {
+        int ago, price;
+    } cases[] = {{0, 30}, {900, 15}, {1799, 1}, {5000, 1}, {-600, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ago);
+        game::startFarmFactory(0, static_cast<std::int32_t>(now() - c.ago));
+        EXPECT_EQ(game::farmFinishNowPrice(0), c.price);
+    }
+    game::startFarmFactory(0, static_cast<std::int32_t>(now() - 900));
+    game::setFarmQueueCapacity(0, 3);
+    setQueue(0, {2, -1, 0});
+    EXPECT_EQ(game::farmFinishNow(0), game::FarmAction::Done);
+    EXPECT_EQ(game::farmCash(), 85);
+    EXPECT_EQ(storage(0)[0], 2);
+    EXPECT_EQ(queue(0), (std::vector<int>{0, -1, -1, -1, -1}));
+    EXPECT_EQ(game::farmFactoryStartTime(0), now());
+    EXPECT_EQ(game::farmFinishNow(0), game::FarmAction::Done);
+    EXPECT_EQ(game::farmFactoryStartTime(0), 0);  // idle
+    EXPECT_EQ(game::farmFinishNow(0), game::FarmAction::Nothing);
+}
+
+TEST_F(FarmFactoryActionsTest, FinishingWithFullStorageKeepsTheProduct) {
+    setQueue(0, {1});
+    for (int i = 0; i < 6; ++i) game::setFarmFactoryTop(0, i, 0);
+    EXPECT_EQ(game::farmFinishNow(0), game::FarmAction::Nothing);
+    game::farmFinishFront(0);
+    EXPECT_EQ(queue(0)[0], 1);
+    EXPECT_EQ(game::farmCash(), 100);
+}
+
+TEST_F(FarmFactoryActionsTest, BuyingQueueSlots) {
+    game::addFarmCash(-51);  // 49 left
+    EXPECT_EQ(game::farmBuyQueueSlot(0, 2), game::FarmAction::NoCash);
+    EXPECT_EQ(game::farmQueueCapacity(0), 2);
+    game::addFarmCash(1);
+    EXPECT_EQ(game::farmBuyQueueSlot(0, 2), game::FarmAction::Done);
+    EXPECT_EQ(game::farmQueueCapacity(0), 3);
+    EXPECT_EQ(game::farmCash(), 0);
+    game::addFarmCash(1000);
+    EXPECT_EQ(game::farmBuyQueueSlot(0, 4), game::FarmAction::Done);
+    EXPECT_EQ(game::farmQueueCapacity(0), 5);
+    EXPECT_EQ(game::farmBuyQueueSlot(0, 3), game::FarmAction::Nothing);  // would shrink the queue
+    EXPECT_EQ(game::farmQueueCapacity(0), 5);
+    EXPECT_EQ(game::farmBuyQueueSlot(0, 5), game::FarmAction::Nothing);
+}
+
+TEST_F(FarmFactoryActionsTest, QueueingAProduct) {
+    EXPECT_EQ(game::farmQueueProduct(0, 1), game::FarmAction::Locked);
+    EXPECT_EQ(game::farmQueueProduct(0, 3), game::FarmAction::Nothing);  // another factory's
+    EXPECT_EQ(game::farmQueueProduct(0, 0), game::FarmAction::Done);
+    EXPECT_EQ(game::farmFactoryStartTime(0), now());
+    EXPECT_EQ(game::farmCash(), 90);
+    advanceClock(5);
+    EXPECT_EQ(game::farmQueueProduct(0, 0), game::FarmAction::Done);
+    EXPECT_EQ(game::farmFactoryStartTime(0), now() - 5);  // slot 1 does not restart the clock
+    EXPECT_EQ(game::farmQueueProduct(0, 0), game::FarmAction::QueueFull);
+    game::setFarmQueueCapacity(0, 3);
+    game::addFarmCash(-85);
+    EXPECT_EQ(game::farmQueueProduct(0, 0), game::FarmAction::NoCash);
+    EXPECT_EQ(queue(0), (std::vector<int>{0, 0, -1, -1, -1}));
+}
+
+TEST_F(FarmFactoryActionsTest, CollectingStopsAtTheBarnCapacity) {
+    game::addFarmBarnItem(4, 19);  // a new barn holds 20
+    game::setFarmFactoryTop(0, 0, 2);
+    game::setFarmFactoryTop(0, 1, 1);
+    EXPECT_EQ(game::farmCollectStorage(0, 2), game::FarmAction::Nothing);
+    EXPECT_EQ(game::farmCollectStorage(0, 0), game::FarmAction::Done);
+    EXPECT_EQ(game::farmBarnItemCount(2), 1);
+    EXPECT_EQ(game::farmCollectStorage(0, 1), game::FarmAction::BarnFull);
+    EXPECT_EQ(storage(0)[1], 1);
+    game::setFarmConfigValue(game::kFarmBarnLevel, 1);
+    EXPECT_EQ(game::farmCollectStorage(0, 1), game::FarmAction::Done);
+    EXPECT_TRUE(game::isFarmStorageEmpty(0));
 }
 
 }  // namespace

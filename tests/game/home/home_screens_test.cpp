@@ -136,7 +136,7 @@ TEST_F(HomeScreensTest, LastTicketOpensOneBlockThenTheOfferRunsWithoutATap) {
     // The next tap without tickets opens nothing and runs the other offer.
     tapBlock(screen, 0);
     EXPECT_EQ(screen->blocks().size(), 3u);
-    EXPECT_TRUE(logged("moments offer popup is not built yet"));
+    EXPECT_TRUE(named(2073)) << "then the moments offer";
 }
 
 TEST_F(HomeScreensTest, TapsWhileBusyDoNothing) {

@@ -1,6 +1,9 @@
 // The home board's guide steps through the shared overlay: when each shows and where its tap leads.
 #include "engine/nodes/scene.h"
+#include "engine/core/director.h"
 #include "game/app/game_clock.h"
+#include "game/app/home_scene.h"
+#include "game/app/popup_routing.h"
 #include "game/app/string_pool.h"
 #include "game/home/home_event_state.h"
 #include "game/home/home_screen.h"
@@ -109,6 +112,31 @@ TEST_F(GuidePandaTest, PanelPointsAtBlockOneThenTheTapLeadsToThePhaseStrip) {
     guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
     EXPECT_TRUE(guide_->isVisible()) << "the collect guide follows at once";
     EXPECT_EQ(pandaHomeGuideStep(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class GuideQueueTest : public testsupport::GameTest {};
+
+TEST_F(GuideQueueTest, HomeQueuePointsAtTheHomeEventIconOnce) {
+    setActivityEndTime(kHomeActivityKind, gameClockSeconds() + 400000);
+    resetHomeRound();
+    setHomeGuideStep(0);
+    HomeScene::setEntryKind(0);
+    auto home = createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getParent(), home.get());
+    PopupQueueContext context{home.get(), 0, true};
+    if (homeGuideStep() == 0) {
+        EXPECT_EQ(runPopupCandidates(context), "guide steps");
+    }
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(homeGuideStep(), 1);
+    EXPECT_NE(runPopupCandidates(context), "guide steps") << "shown once";
 }
 
 }  // namespace

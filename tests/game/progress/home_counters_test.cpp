@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/app/shared_popups.h"
 #include "game/app/string_pool.h"
+#include "game/home/villa_state.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/mail_inbox_state.h"
 #include "game/progress/reward_chest_popup.h"
@@ -82,6 +83,17 @@ TEST_F(HomeCountersTest, SettingsButtonBadgeFollowsUnreadMailAndOpensSettings) {
     testsupport::tapNode(button->button());
     EXPECT_EQ(SettingsPopup::type, 0);
     EXPECT_NE(scene()->getChildByName(SettingsPopup::kNodeName), nullptr);
+}
+
+TEST_F(HomeCountersTest, StarCounterShowsTheBalanceAndATapAddsNine) {
+    setVillaStarCount(4);
+    auto counter = attachStarCounter(load(299), scene());
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->getName(), poolString(1002));
+    EXPECT_EQ(counter->text()->getString(), "4");
+    testsupport::tapNode(counter->button());
+    EXPECT_EQ(villaStarCount(), 13);
+    EXPECT_EQ(counter->text()->getString(), "13");
 }
 
 TEST_F(HomeCountersTest, VillaBarReachingItsGoalOpensTheChestOnce) {
