@@ -1,12 +1,126 @@
-// Dice dash: its dice, time left and new round (activity 6).
+// Dice dash: its stored keys, level tables and board rules (activity 6).
 #pragma once
+#include <span>
+#include <vector>
 
 namespace game {
+
+constexpr int kDiceDashKind = 6;
+constexpr int kDiceDashWindow = 432000;
+constexpr int kDiceDashCells = 30;
+constexpr int kDiceDashLevels = 5;
+constexpr int kDiceDashGiftWindow = 600;
+constexpr int kDiceDashTicketsPerDice = 12;
+
+// Board money per bar stage, and the level reward in coins, of level 0..4 (clamped).
+int diceDashStageMoney(int level);
+int diceDashLevelReward(int level);
+std::span<const int> diceDashSpotCells(int level);
 
 // "dice_count" (default 3) += n, never below 0; posts "add_dice_num".
 void diceDashAddDice(int n);
 int diceDashDiceCount();
+int getDiceDashDice();
+void setDiceDashDice(int n);
+// "dream_ticket", never below 0.
+void addDiceDashTickets(int n);
+int diceDashTickets();
+void setDiceDashStars(int n);
+int diceDashStars();
+
 int diceDashTimeLeft();
+// Player level above 30 and the window open.
+bool isDiceDashActive();
+// The home scene's auto-show test.
+bool canShowDiceDash();
+// Layer 2 (the level map) until its guide was shown, else layer 1 (the board).
+int diceDashLayer();
+void openDiceDash();
+void markDiceDashShown();
+// A new window: the first cycle's first level, 3 dice, the gift window restarted.
 void diceDashReset();
+
+int diceDashCycle();
+int diceDashLevel();
+int diceDashCell();
+int diceDashCollectedMoney();
+int diceDashStagesPaid();
+int diceDashGoldStars(int level);
+
+// Opening the board: stamps the time and turns each 12 tickets into 3 dice.
+void diceDashOnOpen();
+
+struct DiceDashSpot {
+    int cell;
+    int kind;
+};
+// Lays out the current level's tools once per level (nothing while "initDeamData" is set).
+void diceDashLayOutLevel();
+std::vector<DiceDashSpot> diceDashSpots();
+// Kind of the tool on cell, or -1.
+int diceDashToolAt(int cell);
+
+struct DiceDashRoll {
+    bool rolled = false;  // false: no dice, the out-of-dice panel shows
+    int first = 0;
+    int second = 0;
+    int sum() const { return first + second; }
+};
+// Spends a die and rolls two (2 and 4 on the very first roll).
+DiceDashRoll diceDashRoll();
+// Seconds the dice stay before fading.
+double diceDashDiceStay(int sum);
+// One step of the loop: cell + 1, 29 wraps to 0; stores "m_arrowIndex".
+int diceDashStep();
+int diceDashNextCell(int cell);
+// A money token of 11..19.
+int diceDashStepMoney();
+void diceDashAddMoney(int n);
+
+struct DiceDashReward {
+    int kind;
+    int count;
+};
+// Pays one reward: 19 adds to the current level's gold stars, anything else through the item grant.
+void diceDashPayReward(const DiceDashReward& reward);
+
+struct DiceDashLanding {
+    int tool = -1;           // kind landed on, -1 none
+    int money = 0;           // board money token to fly to the bar (tools 22 and 23)
+    DiceDashReward reward{-1, 0};  // what was paid (gift box draw, timed gift, item)
+    bool timedGift = false;
+};
+// Pays what lies on cell (the marker's last cell of a roll): the timed gift, or the tool (they
+// stay and pay again); board money is left to the caller, which adds it when the token arrives.
+DiceDashLanding diceDashLand(int cell);
+DiceDashReward diceDashGiftBoxDraw();
+
+struct DiceDashBar {
+    int stage = 0;               // stage just reached (1..3), 0 none
+    bool levelComplete = false;  // third stage
+    std::vector<DiceDashReward> rewards;  // stage reward at stages 1 and 2, paid on collecting
+};
+int diceDashBarPercent();
+// After the last token of a roll arrives.
+DiceDashBar diceDashSettleBar();
+// Coins the level-complete popup pays: the level reward plus the level's gold stars.
+int diceDashLevelPayout();
+// Next shown value of the level-complete count-up.
+int diceDashCountUp(int shown, int target);
+// Advances to the next level (wrapping into a new cycle after level 4).
+void diceDashCompleteLevel();
+
+// Timed gift seconds left; -1 below player level 31 or between windows; starts a window when due.
+int giftSecondsLeft();
+// After a move: puts the timed gift on the board when a new window has just begun. True when placed.
+bool diceDashPlaceTimedGift();
+// On opening: shown but not collected and no new window yet.
+bool diceDashTimedGiftStillOut();
+bool diceDashTimedGiftActive();
+
+// "dream_dash_first_gift": 5 dice with the first purchase flag, else 1; clears the flag.
+void setDiceDashFirstBuy(bool on);
+bool diceDashFirstBuy();
+int collectDiceDashFirstGift();
 
 }  // namespace game
