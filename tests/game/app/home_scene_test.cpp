@@ -12,6 +12,7 @@
 #include "game/app/home_scene.h"
 #include "game/app/house_ads.h"
 #include "game/app/shared_popups.h"
+#include "game/app/string_pool.h"
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "support/game_test.h"
@@ -49,6 +50,17 @@ TEST_F(HomeSceneTest, ShowLayerOpensOnePopupPerName) {
     home->getChildByName("LayerTestPopup")->removeFromParent();
     game::showPopupLayer(900);
     EXPECT_EQ(built, 2) << "opens again once the first one is gone";
+}
+
+TEST_F(HomeSceneTest, PlayPopupGoesUnderItsPoolEntryName) {
+    auto* home = enterHome();
+    const std::string name = game::poolString(5286);
+    ASSERT_FALSE(name.empty());
+    game::showPlayTemplateLayer();
+    engine::Node* popup = home->getChildByName(name);
+    ASSERT_NE(popup, nullptr) << "features look the play popup up by this entry";
+    game::showPlayTemplateLayer();
+    EXPECT_EQ(home->getChildByName(name), popup) << "not a second one while it is open";
 }
 
 TEST_F(HomeSceneTest, QueueOpensTheFirstCandidateThatMayShow) {
