@@ -186,6 +186,7 @@ DiceDashRoll diceDashRoll() {
     const int dice = diceDashDiceCount();
     if (dice <= 0) return roll;
     store().setInt("dice_count", dice - 1);
+    if (diceDashShowRollGuide()) store().setInt("showDiceGuideTimes", store().getInt("showDiceGuideTimes", 0) + 1);
     roll.rolled = true;
     if (!store().getBool("firstDashTool", false)) {
         roll.first = 2;
@@ -350,6 +351,8 @@ bool diceDashTimedGiftStillOut() {
     const int left = giftSecondsLeft();
     return left > 0 && left < kDiceDashGiftWindow;
 }
+
+bool diceDashShowRollGuide() { return store().getInt("showDiceGuideTimes", 0) <= 2; }
 
 void setDiceDashFirstBuy(bool on) { gProcess.firstBuy = on; }
 bool diceDashFirstBuy() { return gProcess.firstBuy; }

@@ -118,6 +118,13 @@ bool diceDashPlaceTimedGift();
 bool diceDashTimedGiftStillOut();
 bool diceDashTimedGiftActive();
 
+// The roll guide shows while "showDiceGuideTimes" is at most 2; each roll in that time counts.
+bool diceDashShowRollGuide();
+
+struct PopupQueueContext;
+// The home queue's turn: opens the board or level map when it may show and a screen is routed.
+bool diceDashQueueCandidate(const PopupQueueContext& context);
+
 // "dream_dash_first_gift": 5 dice with the first purchase flag, else 1; clears the flag.
 void setDiceDashFirstBuy(bool on);
 bool diceDashFirstBuy();

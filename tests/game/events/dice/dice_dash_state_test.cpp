@@ -3,6 +3,7 @@
 
 #include "../../progress/progress_test_util.h"
 #include "game/events/dice/dice_dash_state.h"
+#include "game/app/popup_routing.h"
 #include "game/progress/coins.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/item_inventory.h"
@@ -291,6 +292,30 @@ TEST_F(DiceDashTest, TimedGiftIsPlacedOncePerWindowAndPaysInTurn) {
     EXPECT_FALSE(store().getBool("showGiftTime"));
     ASSERT_TRUE(game::diceDashPlaceTimedGift());
     EXPECT_EQ(game::diceDashLand(store().getInt("timeGiftPos")).reward.kind, 1);
+}
+
+TEST_F(DiceDashTest, RollGuideCountsItsFirstThreeRolls) {
+    store().setInt("dice_count", 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(game::diceDashShowRollGuide(), i <= 2) << i;
+        game::diceDashRoll();
+    }
+    EXPECT_EQ(store().getInt("showDiceGuideTimes"), 3);
+}
+
+TEST_F(DiceDashTest, QueueTurnNeedsAnEntryKindAndARoutedScreen) {
+    openWindow(432000);
+    game::PopupQueueContext context;
+    EXPECT_FALSE(game::diceDashQueueCandidate(context));  // entry kind 0
+    context.entryKind = 1;
+    if (!game::popupLayerRoute(game::diceDashLayer())) {
+        EXPECT_FALSE(game::diceDashQueueCandidate(context));
+        EXPECT_EQ(store().getInt("dream_showtime"), 0);  // nothing opened, nothing stamped
+    } else {
+        EXPECT_TRUE(game::diceDashQueueCandidate(context));
+        EXPECT_EQ(game::storedLayerId(), 2);
+        EXPECT_FALSE(game::canShowDiceDash());  // shown: the cooldown runs
+    }
 }
 
 TEST_F(DiceDashTest, FirstGiftPaysFiveAfterAPurchaseElseOne) {
