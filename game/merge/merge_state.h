@@ -1,28 +1,68 @@
-// Merge record "merge_config", rubies, chest counts and the queue of items for the board.
+// Merge record "merge_config", rubies, the ruby market, chest counts and the queue of items for the board.
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include "game/merge/merge_items.h"
 
 namespace game {
 
-struct MergeItemData {
-    int kind = 0;  // 0: not a merge item
-    int level = 0;
+enum EMergeConfig : int {
+    kMergeMarketRefreshSlot = 0,
+    kMergeMarketFirstSlot = 1,
+    kMergeRubySlot = 50,
+    kMergeDailyChestCountSlot = 60,
+    kMergeInfoBarCountSlot = 58,
+    kMergePlaneSlot = 65,
+    kMergeBossDropSlot = 119,
+    kMergeGuideDoneSlot = 123,
+    kMergeResetCountSlot = 124,
 };
+constexpr int kMergeConfigLength = 125;
+constexpr int kRubyMarketOffers = 8;
 
-constexpr int kMergeRubySlot = 50;
+struct RubyMarketOffer {
+    int kind = 0;
+    int level = 0;
+    int stock = 0;         // units left; 0 sold out
+    int pricePercent = 0;  // 1..100 of the base price; below 1 full price
+    int currency = 0;      // 0 free, 1 coins, 2 rubies
+    int basePrice = 0;
+};
+int rubyOfferPrice(const RubyMarketOffer& offer);
 
+void loadMergeConfig();
+void saveMergeConfig();
 int getMergeConfig(int slot);
+// Same value: nothing. Else stores, saves, and for slots 60 and 58 posts their notifications.
 void setMergeConfig(int slot, int value);
+// Slots 119 and 65 post their notifications before the change; no bound; saves.
+void addToMergeConfig(int slot, int delta);
 int mergeRubyCount();
 // Slot 50, never below 0; posts "ruby_count_change"; saves.
 void addMergeRubies(int n);
+// A new merge event: all zeros but the reset count, which grows by one.
+void resetMergeConfig();
+int mergeSeason();
+
+// Seconds left of the merge event, supplied by the merge event screen (0 until one is set).
+void setMergeEventSecondsLeftSource(std::function<int()> source);
+bool isMergeGuidePending();
+// Called when slot 60 changes (the daily chest button's refresh-done flag is cleared there).
+void setDailyChestCountChangedHook(std::function<void()> hook);
+
 // "merge_chest_count" + kind, never below 0.
 void changeMergeChestCount(int n, int chestKind);
 int mergeChestCount(int chestKind);
-MergeItemData mergeItemFromGameItem(int gameItem);
 // Appends one item to "merge_add_items" (kind and level of each item joined by "*").
 void queueMergeItemToAdd(int kind, int level);
 std::vector<MergeItemData> pendingMergeItems();
+void clearPendingMergeItems();
+
+std::vector<RubyMarketOffer> rubyMarketOffers();
+void markRubyMarketItemBought(int kind, int level);
+int rubyMarketSecondsLeft();
+void generateRubyMarketOffers();
 
 }  // namespace game
