@@ -6,6 +6,9 @@
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/nodes/node.h"
+#include "engine/nodes/sprite.h"
+#include "engine/nodes/sprite_frame.h"
+#include "engine/ui/image_view.h"
 
 namespace game {
 
@@ -33,6 +36,16 @@ float pointDistance(float x1, float y1, float x2, float y2) { return pointDistan
 engine::Vec2 rowItemPosition(engine::Vec2 centre, int index, int count, float spacing) {
     if (count < 1) count = 1;
     return {centre.x + (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * spacing, centre.y};
+}
+
+void setNodePicture(engine::Node* node, const std::string& name) {
+    const bool inSheet = engine::SpriteFrameCache::instance().getSpriteFrameByName(name) != nullptr;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        if (inSheet) sprite->setSpriteFrame(name);
+        else sprite->setTexture(name);
+    } else if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
+        image->loadTexture(name, inSheet ? engine::ui::TextureResType::Plist : engine::ui::TextureResType::Local);
+    }
 }
 
 }  // namespace game

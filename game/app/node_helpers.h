@@ -1,6 +1,7 @@
 // Small node and geometry helpers: timers, flight curves, distances and row layout.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/base/math.h"
 
@@ -9,6 +10,10 @@ class Node;
 }
 
 namespace game {
+
+// Shows a picture on a Sprite or an ImageView: a frame of a loaded sheet when one has that name,
+// else the picture file. Other nodes are left alone.
+void setNodePicture(engine::Node* node, const std::string& name);
 
 // Runs call once after seconds on a plain timer node added to node, which then removes itself.
 // Removing node first cancels it. Returns the timer node (null when node is null).

@@ -39,11 +39,6 @@ constexpr int kSlotArriveScene = 3485;
 constexpr int kClaimTag = 1;
 constexpr int kAlbumCloseTag = 1;
 
-void setPicture(engine::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) image->loadTexture(file);
-    else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setTexture(file);
-}
-
 void addLoopingEffect(engine::Node* slot, const char* file, engine::Vec2 at, int last) {
     if (!slot) return;
     auto loaded = engine::loadSceneWithTimeline(file);
@@ -72,7 +67,7 @@ bool PandaHomeItemFoundPopup::init() {
         }
         setTextFromId(homeChild(box, 377), 645);
     }
-    if (engine::Node* holder = homeChild(content_, 1619)) setPicture(homeChild(holder, 2181), pandaItemLargePicture(pandaHomeItemsFound()));
+    if (engine::Node* holder = homeChild(content_, 1619)) setNodePicture(homeChild(holder, 2181), pandaItemLargePicture(pandaHomeItemsFound()));
     if (engine::Node* box = homeChild(content_, 2182)) label_ = homeChild(box, 2183);
     homeSetText(label_, formatThousands(0));
     badge_ = homeChild(content_, 2184);
@@ -250,7 +245,7 @@ void PandaHomeCollectionPopup::recordFoundItem() {
     s->setVisible(true);
     engine::Node* mask = s->getChildByName("mask");
     if (mask) mask->setVisible(false);
-    setPicture(flying, pandaItemSmallPicture(pandaHomeItemsFound() - 1));
+    setNodePicture(flying, pandaItemSmallPicture(pandaHomeItemsFound() - 1));
     engine::Node* block = s->getChildByName("block");
     if (block) block->setVisible(false);
     flying->setPosition({0, 0});

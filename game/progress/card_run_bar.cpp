@@ -38,16 +38,6 @@ constexpr const char* kSceneFiles[] = {
 
 CardRunBar* gBar = nullptr;
 
-void setPicture(engine::Node* node, const std::string& name) {
-    const bool inSheet = engine::SpriteFrameCache::instance().getSpriteFrameByName(name) != nullptr;
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-        if (inSheet) sprite->setSpriteFrame(name);
-        else sprite->setTexture(name);
-    } else if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
-        image->loadTexture(name, inSheet ? engine::ui::TextureResType::Plist : engine::ui::TextureResType::Local);
-    }
-}
-
 std::string typePicture(int type) { return "note/good/type" + std::to_string(type) + ".png"; }
 }  // namespace
 
@@ -104,7 +94,7 @@ void CardRunBar::resetCardRun() {
 
 void CardRunBar::fillSlot(int i) {
     if (pictures_[i]) {
-        setPicture(pictures_[i], typePicture(run_.types[i]));
+        setNodePicture(pictures_[i], typePicture(run_.types[i]));
         pictures_[i]->setVisible(true);
         pictures_[i]->setScale(0);
         pictures_[i]->runAction(engine::ScaleTo::create(kSlotFill, 1.0f));
@@ -179,11 +169,11 @@ void CardRunBar::refreshCardRunBar() {
         const bool filled = run_.types[i] != 0;
         if (pictures_[i]) {
             pictures_[i]->setVisible(filled);
-            if (filled) setPicture(pictures_[i], typePicture(run_.types[i]));
+            if (filled) setNodePicture(pictures_[i], typePicture(run_.types[i]));
         }
         if (glows_[i]) glows_[i]->setVisible(filled);
     }
-    if (reward_) setPicture(reward_, "note/good/reward" + std::to_string(run_.reward + 1) + ".png");
+    if (reward_) setNodePicture(reward_, "note/good/reward" + std::to_string(run_.reward + 1) + ".png");
 }
 
 void CardRunBar::showCardRunBar() {

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/nodes/sprite.h"
+#include "game/app/node_helpers.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
@@ -59,10 +60,6 @@ engine::RefPtr<engine::Sequence> timedCalls(const Steps& steps, bool removeSelf)
     return engine::Sequence::createList(std::move(list));
 }
 
-void setPicture(engine::Node* node, const std::string& picture) {
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) image->loadTexture(picture);
-    else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setTexture(picture);
-}
 }  // namespace
 
 engine::RefPtr<ChestOpenPopup> ChestOpenPopup::create() { return Popup::create<ChestOpenPopup>(); }
@@ -91,7 +88,7 @@ bool ChestOpenPopup::init() {
         card.slot = engine::findChild(card.node, poolString(kSlotEntry));
         card.face = engine::findChild(card.node, poolString(kFaceEntry));
         card.back = engine::findChild(card.node, poolString(kBackEntry));
-        setPicture(card.back, chestCardBack(GameConfigStore::card_theme));
+        setNodePicture(card.back, chestCardBack(GameConfigStore::card_theme));
     }
 
     rewards_ = drawChestRewards();

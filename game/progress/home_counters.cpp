@@ -72,16 +72,6 @@ CoinBonusIcon::InfoOpener& infoOpener() {
     return f;
 }
 
-void setPicture(engine::Node* node, const std::string& name) {
-    const bool inSheet = engine::SpriteFrameCache::instance().getSpriteFrameByName(name) != nullptr;
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-        if (inSheet) sprite->setSpriteFrame(name);
-        else sprite->setTexture(name);
-    } else if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
-        image->loadTexture(name, inSheet ? engine::ui::TextureResType::Plist : engine::ui::TextureResType::Local);
-    }
-}
-
 std::string roomKey(const char* format, int room) {
     char key[48];
     std::snprintf(key, sizeof key, format, room);
@@ -170,7 +160,7 @@ bool CoinBonusIcon::attach(engine::Node* root, engine::Node* holder) {
         text_ = engine::findChildAs<engine::ui::Text>(holderNode, "Text");
         const int theme = GameConfigStore::ui_theme;
         if (theme >= 1 && theme <= 6) {
-            setPicture(holderNode, kThemePictures[theme - 1]);
+            setNodePicture(holderNode, kThemePictures[theme - 1]);
             if (text_) text_->setColor(kWhite);
         }
     }
@@ -202,7 +192,7 @@ bool StarCounter::attach(engine::Node* root, engine::Node* holder) {
     const int theme = GameConfigStore::ui_theme;
     if (theme >= 1 && theme <= 6) {
         if (engine::Node* plate = engine::findChild(button_, poolString(kStarThemeEntry)))
-            setPicture(plate, kThemePictures[theme - 1]);
+            setNodePicture(plate, kThemePictures[theme - 1]);
         if (text_) text_->setColor(kWhite);
     }
     refreshStarCounter();

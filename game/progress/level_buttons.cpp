@@ -9,6 +9,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 #include "game/app/formats.h"
+#include "game/app/node_helpers.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
@@ -39,16 +40,6 @@ constexpr float kCardSpriteScale = 1.15f;
 constexpr float kPressedScale = 0.95f;
 constexpr engine::Color3B kPressedGrey{180, 180, 180};
 constexpr engine::Color3B kWhite{255, 255, 255};
-
-void setPicture(engine::Node* node, const std::string& name) {
-    const bool inSheet = engine::SpriteFrameCache::instance().getSpriteFrameByName(name) != nullptr;
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-        if (inSheet) sprite->setSpriteFrame(name);
-        else sprite->setTexture(name);
-    } else if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
-        image->loadTexture(name, inSheet ? engine::ui::TextureResType::Plist : engine::ui::TextureResType::Local);
-    }
-}
 
 void openCoinStore() { engine::Notifications::instance().post("show_coins_store"); }
 
@@ -143,14 +134,14 @@ bool WildCardButton::attach(engine::Node* root, engine::Node* holder) {
 void WildCardButton::placeCardPicture() {
     const std::string picture = wildCardPicture(GameConfigStore::card_theme);
     if (engine::Node* image = button_->getChildByName(poolString(kCardImageEntry))) {
-        setPicture(image, picture);
+        setNodePicture(image, picture);
         return;
     }
     engine::Node* spot = engine::findChild(button_, poolString(kCardSpotEntry));
     if (!spot) return;
     button_->removeChildByTag(kCardSpriteTag);
     auto sprite = engine::Sprite::create();
-    setPicture(sprite.get(), picture);
+    setNodePicture(sprite.get(), picture);
     sprite->setAnchorPoint({0.5f, 0.5f});
     sprite->setPosition(spot->getPosition());
     sprite->setScale(kCardSpriteScale);

@@ -62,16 +62,6 @@ constexpr const char* kThemePictures[] = {
 
 QuestWidget* gWidget = nullptr;
 
-void setPicture(engine::Node* node, const std::string& name) {
-    const bool inSheet = engine::SpriteFrameCache::instance().getSpriteFrameByName(name) != nullptr;
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-        if (inSheet) sprite->setSpriteFrame(name);
-        else sprite->setTexture(name);
-    } else if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
-        image->loadTexture(name, inSheet ? engine::ui::TextureResType::Plist : engine::ui::TextureResType::Local);
-    }
-}
-
 engine::Node* suitPicture(engine::Node* parent, int entry) {
     engine::Node* suits = reward_frame::child(parent, kSuitsEntry);
     return suits ? reward_frame::child(suits, entry) : nullptr;
@@ -137,7 +127,7 @@ bool QuestWidget::init(engine::Node* root) {
 void QuestWidget::applyTheme() {
     const int theme = GameConfigStore::ui_theme;
     if (theme < 1 || theme > 6 || !buttonImage_) return;
-    setPicture(buttonImage_.get(), kThemePictures[theme - 1]);
+    setNodePicture(buttonImage_.get(), kThemePictures[theme - 1]);
     if (timeText_) timeText_->setColor(kWhite);
 }
 
@@ -160,7 +150,7 @@ void QuestWidget::refreshQuestWidget() {
     if (timeText_) setTextFromString(timeText_.get(), formatDuration(questEndTime() - gameClockSeconds()));
     if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(bar_.get())) bar->setPercent(questProgressPercent());
     const std::string picture = "although/poker_front" + std::to_string(suit) + ".png";
-    for (engine::Node* s : suits_) setPicture(s, picture);
+    for (engine::Node* s : suits_) setNodePicture(s, picture);
     if (!iconHolder_) return;
     // A new quest takes the old reward's icon away.
     if (iconSerial_ != questSerial()) {
@@ -190,7 +180,7 @@ void QuestWidget::startGainAnimation() {
     const std::string picture = "although/match" + std::to_string(suit) + ".png";
     for (int i = 0; i < kFlyingSuits; ++i) {
         auto sprite = engine::Sprite::create();
-        setPicture(sprite.get(), picture);
+        setNodePicture(sprite.get(), picture);
         sprite->setPosition(kSuitStart);
         sprite->setVisible(false);
         sprite->setOpacity(static_cast<std::uint8_t>(25 + 16 * i));
