@@ -12,6 +12,7 @@
 #include "game/app/settings_access.h"
 #include "game/app/text_tables.h"
 #include "game/level/level_flow.h"
+#include "game/level/level_links.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/mail_inbox_state.h"
 
@@ -103,6 +104,11 @@ void resetTournament() {
 
 void addTournamentStars(int n) {
     if (running()) storeInt("tournament_user_star", getStoredInt("tournament_user_star", 0) + n);
+}
+
+void creditTournamentLevelWin() {
+    const auto& stars = levelLinks().levelStars;
+    if (stars) addTournamentStars(stars());
 }
 
 std::vector<std::string>& tournamentNames() { return state().names; }

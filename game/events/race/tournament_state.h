@@ -17,6 +17,8 @@ bool canShowTournament();
 bool resetTournamentRound();
 void resetTournament();
 void addTournamentStars(int n);
+// A won level's credit: the stars the level earned (level play's star count).
+void creditTournamentLevelWin();
 
 // Opponent names (the car race reads them too).
 std::vector<std::string>& tournamentNames();

@@ -8,6 +8,7 @@
 #include "game/app/settings_access.h"
 #include "game/app/text_tables.h"
 #include "game/level/level_flow.h"
+#include "game/level/level_links.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/mail_inbox_state.h"
 
@@ -149,6 +150,19 @@ TEST_F(TournamentTest, StartLastsTheTimeSinceMidnight) {
     EXPECT_TRUE(game::canShowTournament());
     advanceClock(30);
     EXPECT_EQ(game::tournamentTimeLeft(), -1);
+}
+
+TEST_F(TournamentTest, AWonLevelCreditsItsStarsWhileTheRoundRuns) {
+    auto& links = game::levelLinks();
+    const auto saved = links.levelStars;
+    links.levelStars = [] { return 3; };
+    game::setActivityEndTime(0, now() + 3600);
+    game::creditTournamentLevelWin();
+    EXPECT_EQ(game::tournamentPlayerStars(), 3);
+    game::setActivityEndTime(0, now() - 1);
+    game::creditTournamentLevelWin();
+    EXPECT_EQ(game::tournamentPlayerStars(), 3) << "no stars once the round ended";
+    links.levelStars = saved;
 }
 
 }  // namespace
