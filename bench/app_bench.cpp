@@ -1,6 +1,8 @@
 // Budgets of the application frame: start-up to the first frame, and a localized text lookup.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include "engine/base/process_state.h"
 #include "engine/core/director.h"
 #include "engine/platform/files.h"
@@ -13,15 +15,7 @@
 namespace {
 
 void prepare() {
-    engine::resetProcessState();
-    auto& s = engine::Settings::instance();
-    if (!s.isOpen()) s.open(":memory:");
-    s.clearAll();
-    engine::LocalClock::setFixedWallSeconds(1781524800);  // 2026-06-15 12:00:00
-    auto& files = engine::Files::instance();
-    files.reset();
-    files.addRoot(GAME_BUILD_ASSETS_DIR);
-    files.addRoot(GAME_SOURCE_ASSETS_DIR);
+    bench::prepareGameProcess();
     auto java = std::make_shared<game::HostJavaPart>();
     java->setValue(1, 216);
     game::setJavaPart(java);

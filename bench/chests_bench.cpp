@@ -1,6 +1,8 @@
 // Budgets of the progress chests: building the chest-opening popup and starting a scene-file burst.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <memory>
 
 #include "engine/base/process_state.h"
@@ -16,15 +18,7 @@
 namespace {
 
 void prepareChests() {
-    engine::resetProcessState();
-    auto& s = engine::Settings::instance();
-    if (!s.isOpen()) s.open(":memory:");
-    s.clearAll();
-    engine::LocalClock::setFixedWallSeconds(1781524800);  // 2026-06-15 12:00:00
-    auto& files = engine::Files::instance();
-    files.reset();
-    files.addRoot(GAME_BUILD_ASSETS_DIR);
-    files.addRoot(GAME_SOURCE_ASSETS_DIR);
+    bench::prepareGameProcess();
     game::setJavaPart(std::make_shared<game::HostJavaPart>());
     game::loadTextTables();
 }

@@ -1,6 +1,8 @@
 // Budgets of the home decoration board: building the 6 x 6 board, and rebuilding it for the next piece.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include "engine/base/process_state.h"
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
@@ -17,15 +19,7 @@
 namespace {
 
 engine::Scene* prepare() {
-    engine::resetProcessState();
-    auto& s = engine::Settings::instance();
-    if (!s.isOpen()) s.open(":memory:");
-    s.clearAll();
-    engine::LocalClock::setFixedWallSeconds(1781524800);  // 2026-06-15 12:00:00
-    auto& files = engine::Files::instance();
-    files.reset();
-    files.addRoot(GAME_BUILD_ASSETS_DIR);
-    files.addRoot(GAME_SOURCE_ASSETS_DIR);
+    bench::prepareGameProcess();
     game::loadTextTables();
     auto scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
