@@ -1,0 +1,62 @@
+// Where bingo joins the game: level tickets, the HUD pool, the win panel, the home icon and the guide.
+#include "engine/scenefiles/scene_loader.h"
+#include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
+#include "game/app/random_helpers.h"
+#include "game/app/string_pool.h"
+#include "game/events/wheel/bingo_icon.h"
+#include "game/events/wheel/bingo_level.h"
+#include "game/events/wheel/bingo_panel.h"
+#include "game/events/wheel/bingo_state.h"
+#include "game/events/wheel/bingo_ui.h"
+#include "game/level/level_end_popups.h"
+#include "game/level/level_scene.h"
+#include "game/level/ticket_cards.h"
+#include "game/progress/guide_overlay.h"
+#include "game/progress/ticket_pool.h"
+
+namespace game {
+namespace {
+
+constexpr int kBingoOrder = 230;
+constexpr engine::Vec2 kPoolPosition{60, 480};
+
+const bool kBingoLinks = [] {
+    TicketEvent tickets;
+    tickets.name = "bingo";
+    tickets.timeLeft = [] { return static_cast<std::int64_t>(bingoEventTimeLeft()); };
+    tickets.cards = 5;
+    tickets.count = [] { return randomInt() % 13; };
+    tickets.fly = [](engine::Vec2 world, int n) { addBingoTicket(world, n); };
+    tickets.pending = [] { return BingoTicketPool::count; };
+    tickets.resetPending = [] { BingoTicketPool::pool().resetForLevel(); };
+    registerTicketEvent(std::move(tickets));
+
+    GameHud::registerBinding(kBingoOrder, "bingo pool", [](GameHud& hud, LevelScene&) {
+        engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(kBingoPoolTimeline));
+        if (root) root->setPosition(kPoolPosition);
+        setBingoTicketRoot(root.get(), &hud);
+    });
+
+    WinStreakPanel::EventPanel panel;
+    panel.name = poolString(kBingoWinPanelName);
+    panel.timeLeft = [] { return static_cast<std::int64_t>(bingoEventTimeLeft()); };
+    panel.create = []() -> engine::RefPtr<engine::Node> { return BingoWinPopup::create(); };
+    WinStreakPanel::registerEventPanel(kBingoOrder, std::move(panel));
+
+    registerEventIcon(kBingoOrder, "bingo", [](HomeScene&, engine::Node* column) -> engine::Node* {
+        if (!column || bingoEventTimeLeft() < 0) return nullptr;
+        auto icon = BingoEventIcon::create();
+        if (!icon) return nullptr;
+        column->addChild(icon.get());
+        return icon.get();
+    });
+
+    registerGuidePanelAction(22, [](engine::Node* panel) {
+        if (auto* bingo = dynamic_cast<BingoEventPanel*>(panel)) bingo->hideBingoHint();
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace game
