@@ -104,7 +104,8 @@ bool BingoEventPanel::init() {
     for (engine::Node* h : {hint1_, hint2_})
         if (h) h->setPositionX(h->getPositionX() - d);
 
-    if (engine::Node* coins = poolDescendant(r, 354)) attachCoinCounter(coins, coins, true);
+    // The counter joins the header beside its node: a counter inside the node it holds would keep it alive.
+    if (engine::Node* coins = poolDescendant(r, 354)) attachCoinCounter(coins, header ? header : r, true);
     if (engine::Node* box = poolDescendant(r, 3607)) {
         if (engine::Node* count = poolDescendant(box, 356)) ticketText_ = count->getChildByName("Text");
         styleCountButton(dynamic_cast<engine::ui::Button*>(poolDescendant(box, 186)));
