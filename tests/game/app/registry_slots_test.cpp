@@ -130,7 +130,7 @@ const std::vector<FeatureSlots>& builtFeatures() {
         {"quests",
          {"home build step: quest widget", "bottom icon: monthly quest", "language refresh: monthly quest icon",
           "popup layer: 3"}},
-        {"guide", {"home build step: guide overlay", "popup candidate: guide steps"}},
+        {"guide", {"home build step: guide overlay", "popup candidate: guide steps", "guide tap action: 4"}},
         {"level pass",
          {"right icon: level pass", "language refresh: level pass icon", "popup layer: 0",
           "popup candidate: level pass season over"}},
