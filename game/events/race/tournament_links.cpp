@@ -1,11 +1,14 @@
-// The star tournament's share of a won level, credited by the level-win screen.
+// What the star tournament hands the rotation (its own start test) and the level-win screen.
 #include "game/events/race/tournament_state.h"
 #include "game/level/level_end_popups.h"
+#include "game/progress/event_rotation.h"
 
 namespace game {
 namespace {
 
-const bool kRegistered = WinStreakPanel::registerWinCredit(40, "star tournament", creditTournamentLevelWin);
+const bool kTournamentLinks = (
+    registerActivity({kActivityTournament, "star tournament", tournamentTimeLeft, resetTournament, resetTournamentRound}),
+    WinStreakPanel::registerWinCredit(40, "star tournament", creditTournamentLevelWin), true);
 
 }  // namespace
 }  // namespace game
