@@ -1,5 +1,5 @@
 // The deals chain's share of the activity rotation.
-#include "game/events/race/deals_chain_state.h"
+#include "game/events/deals/deals_chain_state.h"
 #include "game/progress/event_rotation.h"
 
 namespace game {

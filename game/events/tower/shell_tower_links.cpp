@@ -1,5 +1,5 @@
 // The shell tower's share of the activity rotation.
-#include "game/events/race/shell_tower_state.h"
+#include "game/events/tower/shell_tower_state.h"
 #include "game/progress/event_rotation.h"
 
 namespace game {

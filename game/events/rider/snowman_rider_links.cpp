@@ -1,5 +1,5 @@
 // What the snowman rider hands the rotation and the guide.
-#include "game/events/race/snowman_rider_state.h"
+#include "game/events/rider/snowman_rider_state.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/guide_steps_state.h"
 
