@@ -1,4 +1,5 @@
-// Where bingo joins the game: level tickets, the HUD pool, the win panel, the home icon and the guide.
+// Where bingo joins the game: rotation, item grants, guide, level tickets, the HUD pool, the win
+// panel and the home icon.
 #include "engine/scenefiles/scene_loader.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
@@ -12,7 +13,10 @@
 #include "game/level/level_end_popups.h"
 #include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
+#include "game/progress/event_rotation.h"
 #include "game/progress/guide_overlay.h"
+#include "game/progress/guide_steps_state.h"
+#include "game/progress/item_inventory.h"
 #include "game/progress/ticket_pool.h"
 
 namespace game {
@@ -21,7 +25,7 @@ namespace {
 constexpr int kBingoOrder = 230;
 constexpr engine::Vec2 kPoolPosition{60, 480};
 
-const bool kBingoLinks = [] {
+TicketEvent ticketEvent() {
     TicketEvent tickets;
     tickets.name = "bingo";
     tickets.timeLeft = [] { return static_cast<std::int64_t>(bingoEventTimeLeft()); };
@@ -30,33 +34,46 @@ const bool kBingoLinks = [] {
     tickets.fly = [](engine::Vec2 world, int n) { addBingoTicket(world, n); };
     tickets.pending = [] { return BingoTicketPool::count; };
     tickets.resetPending = [] { BingoTicketPool::pool().resetForLevel(); };
-    registerTicketEvent(std::move(tickets));
+    return tickets;
+}
 
-    GameHud::registerBinding(kBingoOrder, "bingo pool", [](GameHud& hud, LevelScene&) {
-        engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(kBingoPoolTimeline));
-        if (root) root->setPosition(kPoolPosition);
-        setBingoTicketRoot(root.get(), &hud);
-    });
-
+WinStreakPanel::EventPanel winPanel() {
     WinStreakPanel::EventPanel panel;
     panel.name = poolString(kBingoWinPanelName);
     panel.timeLeft = [] { return static_cast<std::int64_t>(bingoEventTimeLeft()); };
     panel.create = []() -> engine::RefPtr<engine::Node> { return BingoWinPopup::create(); };
-    WinStreakPanel::registerEventPanel(kBingoOrder, std::move(panel));
+    return panel;
+}
 
-    registerEventIcon(kBingoOrder, "bingo", [](HomeScene&, engine::Node* column) -> engine::Node* {
-        if (!column || bingoEventTimeLeft() < 0) return nullptr;
-        auto icon = BingoEventIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
-    });
-
-    registerGuidePanelAction(22, [](engine::Node* panel) {
-        if (auto* bingo = dynamic_cast<BingoEventPanel*>(panel)) bingo->hideBingoHint();
-    });
-    return true;
-}();
+const bool kBingoLinks =
+    (registerActivity({kActivityBingo, "bingo", bingoEventTimeLeft, resetBingoEvent}),
+     registerItemOwner(kBingoTicketItem, {"bingo tickets", addBingoTickets, addBingoTickets}),
+     registerGuideFamily(GuideFamily::Bingo, {"bingo", bingoGuideStep, setBingoGuideStep, bingoEventTimeLeft}),
+     registerTicketEvent(ticketEvent()),
+     GameHud::registerBinding(kBingoOrder, "bingo pool",
+                              [](GameHud& hud, LevelScene&) {
+                                  engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(kBingoPoolTimeline));
+                                  if (root) root->setPosition(kPoolPosition);
+                                  setBingoTicketRoot(root.get(), &hud);
+                              }),
+     WinStreakPanel::registerEventPanel(kBingoOrder, winPanel()),
+     registerEventIcon(kBingoOrder, "bingo",
+                       [](HomeScene&, engine::Node* column) -> engine::Node* {
+                           if (!column || bingoEventTimeLeft() < 0) return nullptr;
+                           auto icon = BingoEventIcon::create();
+                           if (!icon) return nullptr;
+                           column->addChild(icon.get());
+                           return icon.get();
+                       }),
+     registerIconGuide("bingo",
+                       [](TutorialGuideLayer& guide, engine::Node* icon) {
+                           return dynamic_cast<BingoEventIcon*>(icon) && guide.showBingoGuideStep0(icon);
+                       }),
+     registerGuidePanelAction(22,
+                              [](engine::Node* panel) {
+                                  if (auto* bingo = dynamic_cast<BingoEventPanel*>(panel)) bingo->hideBingoHint();
+                              }),
+     true);
 
 }  // namespace
 }  // namespace game
