@@ -68,8 +68,9 @@ bool BingoGrandPrizePopup::init() {
                 prizes_[i]->addChild(icon.get());
             }
         }
-        setLabelText(area->findDescendantByName(poolStringWith(5485, i + 1)),
-                     i == 0 ? formatThousands(r.count) : "x" + std::to_string(r.count));
+        std::string count = i == 0 ? formatThousands(r.count) : std::string("x");
+        if (i != 0) count += std::to_string(r.count);
+        setLabelText(area->findDescendantByName(poolStringWith(5485, i + 1)), count);
     }
     return true;
 }
