@@ -1,6 +1,14 @@
-// Dice dash hooks into the home popup queue.
+// Where the dice dash joins the game: the home queue, its two home layers and the paid packs.
+#include <string>
+
+#include "engine/nodes/scene.h"
 #include "game/app/popup_routing.h"
+#include "game/app/string_pool.h"
+#include "game/events/dice/dice_dash_board.h"
+#include "game/events/dice/dice_dash_popups.h"
 #include "game/events/dice/dice_dash_state.h"
+#include "game/events/dice/dice_dash_ui.h"
+#include "game/events/dice/dream_dash_map.h"
 
 namespace game {
 
@@ -14,7 +22,16 @@ bool diceDashQueueCandidate(const PopupQueueContext& context) {
 }
 
 namespace {
-const bool kQueued = registerPopupCandidate(PopupQueueSlot::DiceDash, "dice_dash", diceDashQueueCandidate);
-}  // namespace
 
+const bool kLinks = [] {
+    registerPopupCandidate(PopupQueueSlot::DiceDash, "dice_dash", diceDashQueueCandidate);
+    registerPopupLayer({kLayerDiceDash, [] { return poolString(kDashBoardName); }, 1,
+                        []() -> engine::RefPtr<engine::Node> { return Popup::create<DiceDashEventManager>(); }});
+    registerPopupLayer({kLayerDreamDashMap, [] { return poolString(kDreamMapName); }, 1,
+                        []() -> engine::RefPtr<engine::Node> { return DreamDashMapPanel::create(); }});
+    registerPurchaseGroup(kPurchaseEventPacks, "dice dash packs", [](engine::Scene* scene) { payDiceDashPurchases(scene); });
+    return true;
+}();
+
+}  // namespace
 }  // namespace game
