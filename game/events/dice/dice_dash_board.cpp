@@ -24,6 +24,8 @@
 #include "game/events/dice/dice_dash_popups.h"
 #include "game/events/dice/dice_dash_ui.h"
 #include "game/progress/item_icon.h"
+#include "game/progress/reward_chest_popup.h"
+#include "game/progress/reward_flight.h"
 
 namespace game {
 namespace {
@@ -51,6 +53,7 @@ constexpr int kCollectText = 144, kCongratsText = 17;
 constexpr int kFirstGiftFiveText = 567, kFirstGiftOneText = 557;
 constexpr int kSaleZ = 2, kInnerPopupZ = 10, kStageEffectZ = 20;
 constexpr float kStageEffectWait = 2.5f;
+constexpr engine::Vec2 kDashCoinsTarget{45, 680};
 
 DiceDashEventManager* gBoard = nullptr;
 
@@ -143,12 +146,12 @@ void DiceDashEventManager::refreshAll() {
         if (t.lines > 0) setTextFromIdArg(node, t.id, t.lines);
         else setTextFromId(node, t.id);
     }
-    dashSetText(engine::findChild(main, "Text_Dice"), std::to_string(diceDashDiceCount()));
-    dashSetText(engine::findChild(main, "Text_Tickets"),
+    setLabelText(engine::findChild(main, "Text_Dice"), std::to_string(diceDashDiceCount()));
+    setLabelText(engine::findChild(main, "Text_Tickets"),
                 std::to_string(diceDashTickets() % kDiceDashTicketsPerDice) + "/" + std::to_string(kDiceDashTicketsPerDice));
     const int percent = std::min(100, diceDashBarPercent());
     bar_->setPercent(static_cast<float>(percent));
-    dashSetText(engine::findChild(main, "Text_Money"), std::to_string(diceDashCollectedMoney()) + "/" +
+    setLabelText(engine::findChild(main, "Text_Money"), std::to_string(diceDashCollectedMoney()) + "/" +
                                                            std::to_string(diceDashStageMoney(diceDashLevel()) * 3));
     for (int s = 1; s <= 3; ++s) {
         if (engine::Node* mark = main->findDescendantByName("Image_Stage" + std::to_string(s)))
@@ -176,7 +179,7 @@ void DiceDashEventManager::layOutTools() {
 }
 
 void DiceDashEventManager::refreshCountdown() {
-    dashSetText(child("Panel_Main/Text_Countdown"), formatDuration(std::max(0, diceDashTimeLeft())));
+    setLabelText(child("Panel_Main/Text_Countdown"), formatDuration(std::max(0, diceDashTimeLeft())));
 }
 
 void DiceDashEventManager::roll() {
@@ -228,7 +231,7 @@ void DiceDashEventManager::step(int left) {
 void DiceDashEventManager::flyToken(int money) {
     auto token = engine::loadSceneFile(poolString(kDashTokenScene));
     if (!token) return;
-    dashSetText(token->findDescendantByName("Text"), "+" + std::to_string(money));
+    setLabelText(token->findDescendantByName("Text"), "+" + std::to_string(money));
     token->setPosition(marker_->getPosition());
     board_->addChild(token.get(), 6);
     const engine::Vec2 target = board_->convertToNodeSpace(bar_->convertToWorldSpace({0, 0}));
@@ -255,14 +258,20 @@ void DiceDashEventManager::land() {
 
 void DiceDashEventManager::showPaid(const DiceDashReward& reward, bool chest) {
     if (reward.kind < 0 || reward.count <= 0) return;
-    // Paid by the rules already: the picture only shows what came.
-    auto icon = getItemIconNode(reward.kind, reward.count, 0, false);
-    if (!icon) return;
-    icon->setName(chest ? "Node_ChestShown" : "Node_PaidShown");
-    icon->setPosition(marker_->getPosition());
-    board_->addChild(icon.get(), 7);
-    icon->runAction(engine::Sequence::create(engine::MoveBy::create(0.8f, {0, 120}), engine::FadeOut::create(0.3f),
-                                             engine::RemoveSelf::create()));
+    // Paid by the rules already: the chest and the flights only show what came.
+    if (chest) {
+        if (auto popup = RewardChestPopup1::create()) {
+            popup->setShowOnly(true);
+            popup->addRewardChest1Item(reward.kind, reward.count);
+            addChild(popup.get(), kInnerPopupZ);
+        }
+        return;
+    }
+    const engine::Vec2 from = board_->convertToWorldSpace(marker_->getPosition());
+    engine::Node* dice = child("Panel_Main/Text_Dice");
+    const engine::Vec2 itemsTo = reward.kind == 18 && dice ? dice->convertToWorldSpace({0, 0})
+                                                           : bar_->convertToWorldSpace({0, 0});
+    showGrantedFlight(reward.kind, reward.count, this, from, kDashCoinsTarget, itemsTo, 0);
 }
 
 void DiceDashEventManager::settle() {
@@ -306,7 +315,7 @@ void DiceDashEventManager::refreshGift() {
         gift_ = nullptr;
         return;
     }
-    dashSetText(gift_->getChildByName("Text"), formatDuration(left));
+    setLabelText(gift_->getChildByName("Text"), formatDuration(left));
 }
 
 void DiceDashEventManager::addBackgroundEffect(engine::Node* parent) {
@@ -377,7 +386,7 @@ bool DiceDashStageRewardPopup::init(std::vector<DiceDashReward> rewards) {
         slot->setVisible(i < rewards_.size());
         if (i >= rewards_.size()) continue;
         if (auto icon = getItemIconNode(rewards_[i].kind, rewards_[i].count, 0, false)) slot->addChild(icon.get());
-        dashSetText(slot->getChildByName("Text"), dashCountText(rewards_[i].count));
+        setLabelText(slot->getChildByName("Text"), dashCountText(rewards_[i].count));
     }
     auto* collect = childAs<engine::ui::Button>("Panel_Main/Button_Collect");
     if (!collect) return false;
@@ -401,7 +410,7 @@ bool DiceDashLevelCompletePopup::init() {
     button->setEnabled(false);
     bindButton(button, [this](int) { collect(); });
     target_ = diceDashLevelReward(diceDashLevel());
-    dashSetText(child("Panel_Main/Text_Amount"), formatThousands(0));
+    setLabelText(child("Panel_Main/Text_Amount"), formatThousands(0));
     schedule([this](float) { tick(); }, kTick, "count_up");
     return true;
 }
@@ -414,13 +423,16 @@ void DiceDashLevelCompletePopup::tick() {
         counted_ = true;
         if (auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Collect")) button->setEnabled(true);
     }
-    dashSetText(child("Panel_Main/Text_Amount"), formatThousands(shown_));
+    setLabelText(child("Panel_Main/Text_Amount"), formatThousands(shown_));
 }
 
 void DiceDashLevelCompletePopup::collect() {
     if (!counted_ || isClosing() || !takeFirstTap(1)) return;
     playSoundEffect(kClickSound);
-    diceDashCollectLevel();
+    const int coins = diceDashCollectLevel();
+    if (engine::Node* amount = child("Panel_Main/Text_Amount"))
+        if (engine::Node* board = getParent())
+            showCoinsShownFlight(board, amount->convertToWorldSpace({0, 0}), kDashCoinsTarget, coins);
     if (auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Collect")) button->setEnabled(false);
     // The next level: the board closes and the level map shows the advance.
     setOnClosed([] {
@@ -440,7 +452,7 @@ bool DiceDashFirstGiftPopup::init() {
     offered_ = diceDashFirstBuy() ? 5 : 1;
     if (offered_ == 5) setTextFromId(child("Panel_Main/Text_Message"), kFirstGiftFiveText);
     else setTextFromIdArg(child("Panel_Main/Text_Message"), kFirstGiftOneText, 2);
-    dashSetText(child("Panel_Main/Text_Count"), "x" + std::to_string(offered_));
+    setLabelText(child("Panel_Main/Text_Count"), "x" + std::to_string(offered_));
     auto* collect = childAs<engine::ui::Button>("Panel_Main/Button_Collect");
     if (!collect) return false;
     setTitleFromId(collect, kCollectText);

@@ -2,13 +2,17 @@
 #include <string>
 
 #include "engine/nodes/scene.h"
+#include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
 #include "game/app/string_pool.h"
 #include "game/events/dice/dice_dash_board.h"
 #include "game/events/dice/dice_dash_popups.h"
 #include "game/events/dice/dice_dash_state.h"
 #include "game/events/dice/dice_dash_ui.h"
+#include "game/events/dice/dice_dash_icon.h"
 #include "game/events/dice/dream_dash_map.h"
+#include "game/level/level_end_popups.h"
 
 namespace game {
 
@@ -23,6 +27,10 @@ bool diceDashQueueCandidate(const PopupQueueContext& context) {
 
 namespace {
 
+constexpr int kEventIconOrder = 190;
+constexpr int kWinPanelOrder = 190;
+constexpr int kTicketsPerWin = 3;
+
 const bool kLinks = [] {
     registerPopupCandidate(PopupQueueSlot::DiceDash, "dice_dash", diceDashQueueCandidate);
     registerPopupLayer({kLayerDiceDash, [] { return poolString(kDashBoardName); }, 1,
@@ -30,6 +38,22 @@ const bool kLinks = [] {
     registerPopupLayer({kLayerDreamDashMap, [] { return poolString(kDreamMapName); }, 1,
                         []() -> engine::RefPtr<engine::Node> { return DreamDashMapPanel::create(); }});
     registerPurchaseGroup(kPurchaseEventPacks, "dice dash packs", [](engine::Scene* scene) { payDiceDashPurchases(scene); });
+    registerEventIcon(kEventIconOrder, "dice dash", [](HomeScene&, engine::Node* column) -> engine::Node* {
+        if (!column || diceDashTimeLeft() < 0) return nullptr;
+        auto icon = DiceDashEventIcon::create();
+        if (!icon) return nullptr;
+        if (engine::Node* root = icon->sceneRoot()) root->setScale(1.15f);
+        column->addChild(icon.get(), 0, poolString(kDashIconName));
+        return icon.get();
+    });
+    WinStreakPanel::EventPanel panel;
+    panel.name = poolString(kDashStatusName);
+    panel.timeLeft = [] { return static_cast<std::int64_t>(diceDashTimeLeft()); };
+    panel.create = []() -> engine::RefPtr<engine::Node> {
+        DiceDashStatusPanel::startCount = kTicketsPerWin;
+        return DiceDashStatusPanel::create();
+    };
+    WinStreakPanel::registerEventPanel(kWinPanelOrder, std::move(panel));
     return true;
 }();
 

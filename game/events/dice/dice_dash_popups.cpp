@@ -59,11 +59,6 @@ constexpr std::array<std::array<NodeSlot, 4>, kDiceDashPacks> kDeliveredRows{{
 
 }  // namespace
 
-void dashSetText(engine::Node* node, const std::string& text) {
-    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
-    else if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(node)) b->setString(text);
-}
-
 std::string dashCountText(int n) { return "X" + std::to_string(n); }
 
 bool DiceDashSalePopup::init() {
@@ -84,17 +79,17 @@ bool DiceDashSalePopup::init() {
     for (int i = 0; i < kDiceDashPacks; ++i) {
         const std::string bubble = "Panel_Main/bubble_" + std::to_string(i + 1);
         const DiceDashPack& pack = diceDashPack(i);
-        dashSetText(child(bubble + "/Text_Count1"), dashCountText(pack.dice));
+        setLabelText(child(bubble + "/Text_Count1"), dashCountText(pack.dice));
         for (std::size_t k = 0; k < pack.items.size(); ++k)
-            dashSetText(child(bubble + "/Text_Count" + std::to_string(k + 2)), dashCountText(pack.items[k].count));
+            setLabelText(child(bubble + "/Text_Count" + std::to_string(k + 2)), dashCountText(pack.items[k].count));
         setTextFromId(child(bubble + "/Text_Label"), kBubbleLabelText);
         auto* buy = childAs<engine::ui::Button>(bubble + "/Button_Buy");
         if (!buy) continue;
         buy->setTag(i);
         styleButton85(buy);
         bindButton(buy, [this](int tag) { onButton(tag); });
-        dashSetText(engine::findChild(buy, "Text_Price"), price(pack.price));
-        dashSetText(engine::findChild(buy, "Text_Price2"), price(pack.secondPrice));
+        setLabelText(engine::findChild(buy, "Text_Price"), price(pack.price));
+        setLabelText(engine::findChild(buy, "Text_Price2"), price(pack.secondPrice));
     }
     for (int i = 1; i <= 3; ++i)
         if (engine::Node* n = child("Panel_Main/collect_tool_" + std::to_string(i))) n->setVisible(false);
@@ -148,7 +143,7 @@ void DiceDashPackDeliveredPopup::show(int pack) {
             node->setVisible(true);
             node->setPosition(row[k].x, row[k].y);
             const int count = k == 0 ? goods.dice : goods.items[k - 1].count;
-            dashSetText(engine::findChild(node, "Text"), dashCountText(count));
+            setLabelText(engine::findChild(node, "Text"), dashCountText(count));
         }
     }
 }

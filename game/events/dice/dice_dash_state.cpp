@@ -44,6 +44,7 @@ constexpr const char* kLevelPendingKey = "dice_level_done";
 constexpr const char* kFirstBuyKey = "dream_dash_first_buy";
 
 struct Process {
+    int endTime = 0;   // the end of activity 6 as last read
     int giftTurn = 0;  // which item of the list the next timed gift pays
 };
 Process gProcess;
@@ -100,7 +101,11 @@ int diceDashTickets() { return store().getInt("dream_ticket", 0); }
 void setDiceDashStars(int n) { store().setInt("dice_star_count", n); }
 int diceDashStars() { return store().getInt("dice_star_count", 0); }
 
-int diceDashTimeLeft() { return activityTimeLeft(kDiceDashKind, kDiceDashWindow); }
+int diceDashTimeLeft() {
+    gProcess.endTime = getActivityEndTime(kDiceDashKind);
+    return activityTimeLeftFromEnd(gProcess.endTime, kDiceDashWindow);
+}
+int diceDashEndTime() { return gProcess.endTime; }
 bool isDiceDashActive() { return playerLevel() > 30 && diceDashTimeLeft() > 0; }
 
 bool canShowDiceDash() {

@@ -29,6 +29,8 @@ void setDiceDashStars(int n);
 int diceDashStars();
 
 int diceDashTimeLeft();
+// The end of activity 6 as the last diceDashTimeLeft read it (process-wide).
+int diceDashEndTime();
 // Player level above 30 and the window open.
 bool isDiceDashActive();
 // The home scene's auto-show test.

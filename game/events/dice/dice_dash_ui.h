@@ -45,8 +45,6 @@ enum DiceDashEntry {
     kDashIconName = 6533,
 };
 
-// Sets a Text or bitmap-font text's string; other nodes are left alone.
-void dashSetText(engine::Node* node, const std::string& text);
 // "X%d".
 std::string dashCountText(int n);
 

@@ -245,7 +245,7 @@ void DreamDashMapPanel::show() {
 
 void DreamDashMapPanel::refreshCountdown() {
     if (engine::Node* t = engine::findChild(panel_, "Text_Countdown"))
-        dashSetText(t, formatDuration(std::max(0, diceDashTimeLeft())));
+        setLabelText(t, formatDuration(std::max(0, diceDashTimeLeft())));
 }
 
 void DreamDashMapPanel::refreshLanguage() {
@@ -263,7 +263,7 @@ void DreamDashMapPanel::refreshMarkers() {
     const int done = diceDashLevel();
     const int old = s.getInt("dice_level_old", 0);
     const bool animate = s.getBool("showDiceLevelAni", false);
-    dashSetText(engine::findChild(panel_, "Text_Reward"), std::to_string(kAllBoardsCoins));
+    setLabelText(engine::findChild(panel_, "Text_Reward"), std::to_string(kAllBoardsCoins));
     if (s.getBool("bCompleteAllBoards", false)) {
         s.setBool("bCompleteAllBoards", false);
         addItemCount(kItemCoins, kAllBoardsCoins);
