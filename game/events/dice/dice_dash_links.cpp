@@ -1,4 +1,5 @@
-// Where the dice dash joins the game: the home queue, its two home layers and the paid packs.
+// Where the dice dash joins the game: the rotation, item grants, home queue, its two home layers,
+// the paid packs, the event icon and the win-screen panel.
 #include <string>
 
 #include "engine/nodes/scene.h"
@@ -13,6 +14,8 @@
 #include "game/events/dice/dice_dash_icon.h"
 #include "game/events/dice/dream_dash_map.h"
 #include "game/level/level_end_popups.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/item_inventory.h"
 
 namespace game {
 
@@ -26,13 +29,15 @@ bool diceDashQueueCandidate(const PopupQueueContext& context) {
 }
 
 namespace {
-
+constexpr int kDiceDashDiceItem = 18;
 constexpr int kEventIconOrder = 190;
 constexpr int kWinPanelOrder = 190;
 constexpr int kTicketsPerWin = 3;
 
 const bool kLinks = [] {
     registerPopupCandidate(PopupQueueSlot::DiceDash, "dice_dash", diceDashQueueCandidate);
+    registerActivity({kActivityDiceDash, "dice dash", diceDashTimeLeft, diceDashReset});
+    registerItemOwner(kDiceDashDiceItem, {"dice dash dice", diceDashAddDice});
     registerPopupLayer({kLayerDiceDash, [] { return poolString(kDashBoardName); }, 1,
                         []() -> engine::RefPtr<engine::Node> { return Popup::create<DiceDashEventManager>(); }});
     registerPopupLayer({kLayerDreamDashMap, [] { return poolString(kDreamMapName); }, 1,
