@@ -231,7 +231,7 @@ void DiceDashEventManager::step(int left) {
 void DiceDashEventManager::flyToken(int money) {
     auto token = engine::loadSceneFile(poolString(kDashTokenScene));
     if (!token) return;
-    setLabelText(token->findDescendantByName("Text"), "+" + std::to_string(money));
+    setLabelText(token->findDescendantByName("Text"), std::string("+").append(std::to_string(money)));
     token->setPosition(marker_->getPosition());
     board_->addChild(token.get(), 6);
     const engine::Vec2 target = board_->convertToNodeSpace(bar_->convertToWorldSpace({0, 0}));
@@ -452,7 +452,7 @@ bool DiceDashFirstGiftPopup::init() {
     offered_ = diceDashFirstBuy() ? 5 : 1;
     if (offered_ == 5) setTextFromId(child("Panel_Main/Text_Message"), kFirstGiftFiveText);
     else setTextFromIdArg(child("Panel_Main/Text_Message"), kFirstGiftOneText, 2);
-    setLabelText(child("Panel_Main/Text_Count"), "x" + std::to_string(offered_));
+    setLabelText(child("Panel_Main/Text_Count"), std::string("x").append(std::to_string(offered_)));
     auto* collect = childAs<engine::ui::Button>("Panel_Main/Button_Collect");
     if (!collect) return false;
     setTitleFromId(collect, kCollectText);

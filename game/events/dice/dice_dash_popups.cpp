@@ -59,7 +59,7 @@ constexpr std::array<std::array<NodeSlot, 4>, kDiceDashPacks> kDeliveredRows{{
 
 }  // namespace
 
-std::string dashCountText(int n) { return "X" + std::to_string(n); }
+std::string dashCountText(int n) { return std::string("X").append(std::to_string(n)); }
 
 bool DiceDashSalePopup::init() {
     PopupFrame frame;

@@ -40,6 +40,8 @@ protected:
         GameTest::SetUp();
         store().setInt("card_level", 40);
         store().setInt("WelcomePack", 2);
+        // The home queue opens nothing over the icons and the board here.
+        registerPopupQueueGate("dice dash screens test", [] { return true; });
         openWindow(100000);
         holdTimedGift();
         enterHome();
