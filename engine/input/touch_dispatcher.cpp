@@ -37,6 +37,7 @@ TouchDispatcher& TouchDispatcher::instance() {
 }
 
 void TouchDispatcher::add(Entry e) {
+    orderValid_ = false;
     e.seq = nextSeq_++;
     entries_.push_back(std::move(e));
 }
@@ -136,6 +137,7 @@ std::size_t TouchDispatcher::listenerCount() const {
 }
 
 void TouchDispatcher::purge() {
+    if (dirty_) orderValid_ = false;
     if (dispatching_ > 0 || !dirty_) return;
     std::erase_if(entries_, [](const Entry& e) {
         return e.one ? !e.one->registered_ : !(e.multi && e.multi->registered_);
@@ -164,7 +166,9 @@ void TouchDispatcher::nodeDestroyed(Node* node) {
     }
 }
 
-std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
+const std::vector<TouchDispatcher::Entry>& TouchDispatcher::ordered() {
+    // A tap through a large scene would otherwise walk every node on each touch phase.
+    if (orderValid_ && orderGeneration_ == Node::treeGeneration()) return order_;
     std::vector<Entry> before, after;
     // Node-bound entries by node; the tree walk then picks them up front to back.
     std::unordered_map<const Node*, std::vector<const Entry*>> byNode;
@@ -197,7 +201,10 @@ std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
         }
     }
     out.insert(out.end(), after.begin(), after.end());
-    return out;
+    order_ = std::move(out);
+    orderGeneration_ = Node::treeGeneration();
+    orderValid_ = true;
+    return order_;
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec2>>& points) {
@@ -220,7 +227,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
     if (event.empty()) return;
 
     ++dispatching_;
-    std::vector<Entry> list = ordered();
+    const std::vector<Entry> list = ordered();  // a copy: callbacks may change listeners
     std::vector<Touch*> unswallowed;
     for (auto& touch : event) {
         Touch* t = touch.get();
@@ -308,6 +315,8 @@ void TouchDispatcher::reset() {
         if (e.multi) e.multi->registered_ = false;
     }
     entries_.clear();
+    order_.clear();
+    orderValid_ = false;
     touches_.clear();
     dirty_ = false;
     enabled_ = true;

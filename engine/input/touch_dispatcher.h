@@ -1,6 +1,7 @@
 // The touch dispatcher: orders listeners front to back by the scene graph and feeds them touches.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -82,11 +83,15 @@ private:
     };
     void add(Entry e);
     void dispatch(Phase phase, const std::vector<std::pair<int, Vec2>>& designPoints);
-    std::vector<Entry> ordered() const;
+    const std::vector<Entry>& ordered();
     void purge();
 
     std::vector<Entry> entries_;
-    mutable std::vector<Node*> drawOrder_;  // reused by each walk
+    std::vector<Node*> drawOrder_;  // reused by each walk
+    // The last walk's result, valid while no listener and no part of the tree changed since.
+    std::vector<Entry> order_;
+    std::uint64_t orderGeneration_ = 0;
+    bool orderValid_ = false;
     std::map<int, RefPtr<Touch>> touches_;
     std::size_t nextSeq_ = 0;
     int dispatching_ = 0;

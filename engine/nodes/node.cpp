@@ -16,6 +16,7 @@ namespace engine {
 
 namespace {
 std::uint64_t gArrival = 0;
+std::uint64_t gTreeGeneration = 0;
 const std::string kEmpty;
 const std::string kUpdateKey = "__update";
 const std::map<std::string, std::string, std::less<>> kNoValues;
@@ -33,12 +34,15 @@ RefPtr<Node> Node::create() { return makeRef<Node>(); }
 
 Node::Node() : arrival_(++gArrival) {}
 
+std::uint64_t Node::treeGeneration() { return gTreeGeneration; }
+
 Node::~Node() {
     // Children go first so that their callbacks are gone before this node's state is.
     for (auto& c : children_) {
         c->parent_ = nullptr;
     }
     children_.clear();
+    ++gTreeGeneration;
     actions().removeAllActionsFromTarget(this);
     scheduler().unscheduleAllForTarget(this);
     if (hasObservers_) Notifications::instance().removeAll(this);
@@ -89,6 +93,7 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::insertChild(Node* child, int z) {
+    ++gTreeGeneration;
     child->parent_ = this;
     child->localZ_ = z;
     child->arrival_ = ++gArrival;
@@ -108,6 +113,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    ++gTreeGeneration;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -131,6 +137,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<RefPtr<Node>> old;
     old.swap(children_);
+    ++gTreeGeneration;
     for (auto& c : old) {
         if (running_ && c->running_) {
             c->onExitTransitionDidStart();
@@ -201,6 +208,7 @@ void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
     arrival_ = ++gArrival;
+    ++gTreeGeneration;
     if (parent_) parent_->reorderDirty_ = true;
 }
 
@@ -359,6 +367,7 @@ void Node::setCascadeColorEnabled(bool on) {
 // ---- life cycle ----
 
 void Node::onEnter() {
+    ++gTreeGeneration;
     running_ = true;
     syncPaused();
     // By index and with a hold: a child's onEnter may add or remove siblings.
@@ -388,6 +397,7 @@ void Node::onExit() {
         if (c->running_) c->onExit();
     }
     running_ = false;
+    ++gTreeGeneration;
     syncPaused();
 }
 
@@ -412,11 +422,13 @@ void Node::syncPaused() {
 }
 
 void Node::pause() {
+    if (!userPaused_) ++gTreeGeneration;
     userPaused_ = true;
     syncPaused();
 }
 
 void Node::resume() {
+    if (userPaused_) ++gTreeGeneration;
     userPaused_ = false;
     syncPaused();
 }

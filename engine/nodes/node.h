@@ -22,6 +22,9 @@ constexpr unsigned kRepeatForever = 0xffffffffu;
 class Node : public Ref {
 public:
     static RefPtr<Node> create();
+    // Raised by every change that can alter the order nodes are drawn or touched in (children
+    // added, removed or reordered, a node paused or resumed), so walks of the tree can be cached.
+    static std::uint64_t treeGeneration();
     Node();
     ~Node() override;
 

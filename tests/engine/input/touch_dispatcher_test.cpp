@@ -279,3 +279,38 @@ TEST_F(TouchDispatch, SurvivesHandlersThatReshapeTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// The front-to-back order is kept between touches; each change of the tree must show in the next tap.
+TEST_F(TouchDispatch, OrderFollowsTreeChangesBetweenTaps) {
+    auto a = child(scene(), 1);
+    auto b = child(scene(), 0);
+    listen(a.get(), "a");
+    listen(b.get(), "b");
+    auto first = [this] {
+        trace.clear();
+        testsupport::tapAt({10, 10});
+        return trace.empty() ? std::string("none") : trace.front();
+    };
+    EXPECT_EQ(first(), "a:began");
+    b->setLocalZOrder(2);
+    EXPECT_EQ(first(), "b:began") << "z-order raised";
+    b->pause();
+    EXPECT_EQ(first(), "a:began") << "paused node waits";
+    b->resume();
+    EXPECT_EQ(first(), "b:began") << "resumed";
+    b->removeFromParent();
+    EXPECT_EQ(first(), "a:began") << "removed from the scene";
+    auto holder = child(scene(), 5);
+    holder->addChild(b);
+    EXPECT_EQ(first(), "b:began") << "added again under a front node";
+    auto c = child(scene(), 9);
+    listen(c.get(), "c");
+    EXPECT_EQ(first(), "c:began") << "new listener";
+    c = nullptr;
+    scene()->removeChild(scene()->getChildren().back().get());
+    EXPECT_EQ(first(), "b:began") << "front node destroyed";
+}
+
+}  // namespace
