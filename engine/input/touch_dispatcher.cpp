@@ -37,6 +37,7 @@ TouchDispatcher& TouchDispatcher::instance() {
 }
 
 void TouchDispatcher::add(Entry e) {
+    sweep();  // a listener added again must not revive its dropped entry
     orderValid_ = false;
     e.seq = nextSeq_++;
     entries_.push_back(std::move(e));
@@ -54,6 +55,7 @@ void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
     listener->registered_ = true;
     listener->node_ = node;
     listener->fixedPriority_ = 0;
+    node->hasTouchListeners_ = true;
     add({listener, nullptr, node, 0, 0});
 }
 
@@ -68,6 +70,7 @@ void TouchDispatcher::addListener(MultiTouchListener* listener, Node* node) {
     }
     listener->registered_ = true;
     listener->node_ = node;
+    node->hasTouchListeners_ = true;
     add({nullptr, listener, node, 0, 0});
 }
 
@@ -137,12 +140,20 @@ std::size_t TouchDispatcher::listenerCount() const {
 }
 
 void TouchDispatcher::purge() {
-    if (dirty_) orderValid_ = false;
+    if (!dirty_) return;
+    orderValid_ = false;
+    // Closing a popup drops its listeners one by one; sweeping after each would be quadratic.
+    if (++dropped_ < entries_.size() / 2 + 8) return;
+    sweep();
+}
+
+void TouchDispatcher::sweep() {
     if (dispatching_ > 0 || !dirty_) return;
     std::erase_if(entries_, [](const Entry& e) {
         return e.one ? !e.one->registered_ : !(e.multi && e.multi->registered_);
     });
     dirty_ = false;
+    dropped_ = 0;
 }
 
 void TouchDispatcher::nodeDestroyed(Node* node) {
@@ -283,7 +294,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
         for (auto& t : event) touches_.erase(t->getId());
     }
     --dispatching_;
-    purge();
+    sweep();
 }
 
 namespace {
@@ -315,6 +326,7 @@ void TouchDispatcher::reset() {
         if (e.multi) e.multi->registered_ = false;
     }
     entries_.clear();
+    dropped_ = 0;
     order_.clear();
     orderValid_ = false;
     touches_.clear();

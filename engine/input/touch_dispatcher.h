@@ -84,7 +84,8 @@ private:
     void add(Entry e);
     void dispatch(Phase phase, const std::vector<std::pair<int, Vec2>>& designPoints);
     const std::vector<Entry>& ordered();
-    void purge();
+    void purge();  // after a listener is dropped
+    void sweep();  // removes dropped entries (not while dispatching)
 
     std::vector<Entry> entries_;
     std::vector<Node*> drawOrder_;  // reused by each walk
@@ -94,6 +95,7 @@ private:
     bool orderValid_ = false;
     std::map<int, RefPtr<Touch>> touches_;
     std::size_t nextSeq_ = 0;
+    std::size_t dropped_ = 0;  // drops since the last sweep
     int dispatching_ = 0;
     bool dirty_ = false;
     bool enabled_ = true;

@@ -43,10 +43,10 @@ Node::~Node() {
     }
     children_.clear();
     ++gTreeGeneration;
-    actions().removeAllActionsFromTarget(this);
-    scheduler().unscheduleAllForTarget(this);
+    if (usedActions_) actions().removeAllActionsFromTarget(this);
+    if (usedSchedules_) scheduler().unscheduleAllForTarget(this);
     if (hasObservers_) Notifications::instance().removeAll(this);
-    TouchDispatcher::nodeDestroyed(this);
+    if (hasTouchListeners_) TouchDispatcher::nodeDestroyed(this);
 }
 
 Node::Extra& Node::extra() {
@@ -334,7 +334,10 @@ void Node::setOpacity(std::uint8_t o) {
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
-    displayedOpacity_ = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
+    const auto shown = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
+    // The children already follow the shown value; a tree built bottom-up would walk each subtree again.
+    if (shown == displayedOpacity_) return;
+    displayedOpacity_ = shown;
     if (cascadeOpacity_)
         for (auto& c : children_) c->updateDisplayedOpacity(displayedOpacity_);
 }
@@ -352,9 +355,11 @@ void Node::setColor(const Color3B& c) {
 }
 
 void Node::updateDisplayedColor(const Color3B& p) {
-    displayedColor_ = {static_cast<std::uint8_t>(realColor_.r * p.r / 255),
-                       static_cast<std::uint8_t>(realColor_.g * p.g / 255),
-                       static_cast<std::uint8_t>(realColor_.b * p.b / 255)};
+    const Color3B shown{static_cast<std::uint8_t>(realColor_.r * p.r / 255),
+                        static_cast<std::uint8_t>(realColor_.g * p.g / 255),
+                        static_cast<std::uint8_t>(realColor_.b * p.b / 255)};
+    if (shown == displayedColor_) return;  // as for opacity
+    displayedColor_ = shown;
     if (cascadeColor_)
         for (auto& c : children_) c->updateDisplayedColor(displayedColor_);
 }
@@ -412,13 +417,10 @@ void Node::cleanup() {
 }
 
 void Node::syncPaused() {
-    if (effectivePaused()) {
-        actions().pauseTarget(this);
-        scheduler().pauseTarget(this);
-    } else {
-        actions().resumeTarget(this);
-        scheduler().resumeTarget(this);
-    }
+    // Most nodes never run an action or a schedule; they spare the managers' lookups on enter and exit.
+    const bool paused = effectivePaused();
+    if (usedActions_) paused ? actions().pauseTarget(this) : actions().resumeTarget(this);
+    if (usedSchedules_) paused ? scheduler().pauseTarget(this) : scheduler().resumeTarget(this);
 }
 
 void Node::pause() {
@@ -447,6 +449,7 @@ void Node::resumeTree() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    usedActions_ = true;
     actions().addAction(action, this, effectivePaused());
     return action;
 }
@@ -455,7 +458,9 @@ void Node::stopAction(Action* action) {
     if (action && action->getOriginalTarget() == this) actions().removeAction(action);
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    if (usedActions_) actions().removeAllActionsFromTarget(this);
+}
 void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
 void Node::stopAllActionsByTag(int tag) { actions().removeAllActionsByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
@@ -470,13 +475,16 @@ void Node::schedule(ScheduleFn fn, float interval, const std::string& key) {
 }
 
 void Node::schedule(ScheduleFn fn, float interval, unsigned repeat, float delay, const std::string& key) {
+    usedSchedules_ = true;
     scheduler().schedule(std::move(fn), this, interval, repeat, delay, effectivePaused(), key);
 }
 
 void Node::scheduleOnce(ScheduleFn fn, float delay, const std::string& key) { schedule(std::move(fn), 0.0f, 0, delay, key); }
 
 void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    if (usedSchedules_) scheduler().unscheduleAllForTarget(this);
+}
 bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
 
 void Node::scheduleUpdate() {

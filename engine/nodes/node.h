@@ -227,6 +227,7 @@ protected:
     void markTransformDirty() { transformDirty_ = true; }
 
 private:
+    friend class TouchDispatcher;
     void insertChild(Node* child, int z);
     void detachChild(std::size_t index, bool cleanup);
     void syncPaused();
@@ -259,6 +260,9 @@ private:
     bool running_ = false;
     bool userPaused_ = false;
     bool hasObservers_ = false;
+    bool hasTouchListeners_ = false;
+    bool usedActions_ = false;    // ever ran an action
+    bool usedSchedules_ = false;  // ever scheduled a callback  // set by the touch dispatcher; spares every other node its scan
     RefPtr<Ref> userObject_;
     std::unique_ptr<Extra> extra_;
 };

@@ -314,3 +314,20 @@ TEST_F(TouchDispatch, OrderFollowsTreeChangesBetweenTaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dropped listeners are swept lazily; one taken off and put back must still hear each touch once.
+TEST_F(TouchDispatch, ListenerPutBackHearsOnce) {
+    auto n = child(scene());
+    auto l = listen(n.get(), "n");
+    for (int i = 0; i < 3; ++i) {
+        TouchDispatcher::instance().removeListener(l.get());
+        TouchDispatcher::instance().addListener(l, n.get());
+    }
+    testsupport::tapAt({10, 10});
+    EXPECT_EQ(trace, (std::vector<std::string>{"n:began", "n:ended"}));
+    EXPECT_EQ(TouchDispatcher::instance().listenerCount(), 1u);
+}
+
+}  // namespace
