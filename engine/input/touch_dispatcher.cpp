@@ -37,13 +37,13 @@ TouchDispatcher& TouchDispatcher::instance() {
 }
 
 void TouchDispatcher::add(Entry e) {
-    sweep();  // a listener added again must not revive its dropped entry
     orderValid_ = false;
     e.seq = nextSeq_++;
     entries_.push_back(std::move(e));
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || !node) {
         logLine(LogLevel::Warn, "touch listener: null listener or node");
         return;
@@ -60,6 +60,7 @@ void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
 }
 
 void TouchDispatcher::addListener(MultiTouchListener* listener, Node* node) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || !node) {
         logLine(LogLevel::Warn, "touch listener: null listener or node");
         return;
@@ -75,6 +76,7 @@ void TouchDispatcher::addListener(MultiTouchListener* listener, Node* node) {
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || fixedPriority == 0 || listener->registered_) {
         logLine(LogLevel::Warn, "touch listener: refused (null, priority 0 or already registered)");
         return;
@@ -86,6 +88,7 @@ void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
 }
 
 void TouchDispatcher::addListener(MultiTouchListener* listener, int fixedPriority) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || fixedPriority == 0 || listener->registered_) {
         logLine(LogLevel::Warn, "touch listener: refused (null, priority 0 or already registered)");
         return;
