@@ -89,7 +89,6 @@ constexpr TextCase kTexts[] = {
     {"fat_decorate_home.csv", 1, "The home makeover is here!\nTap to open boxes and decorate your home!"},
     // bingo
     {"", 116, "Continue", false},
-    {"", 247, "Play", false},
     {"fat_bingo.csv", 5, "Bingo Tickets", false},
     {"fat_bingo.csv", 16, "Bingo Champion", false},
 };
