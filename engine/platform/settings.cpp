@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <locale.h>
 #include <optional>
@@ -144,6 +145,7 @@ struct Settings::Impl {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* upsertMany = nullptr;  // kRowsPerUpsert rows per step: about a third cheaper a row
     sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* selectOne = nullptr;
     bool commitFailing = false;
     std::size_t commits = 0;
     // Lines are written once the lock is released, so that a log sink may use the store.
@@ -181,7 +183,8 @@ struct Settings::Impl {
         sqlite3_finalize(upsert);
         sqlite3_finalize(upsertMany);
         sqlite3_finalize(erase);
-        upsert = upsertMany = erase = nullptr;
+        sqlite3_finalize(selectOne);
+        upsert = upsertMany = erase = selectOne = nullptr;
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -252,6 +255,10 @@ struct Settings::Impl {
             rc = sqlite3_prepare_v3(db, "DELETE FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase,
                                     nullptr);
         }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v3(db, "SELECT value FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                    &selectOne, nullptr);
+        }
         return rc;
     }
 
@@ -315,6 +322,35 @@ struct Settings::Impl {
         sqlite3_clear_bindings(upsertMany);  // no pointers into entries outlive the commit
         sqlite3_clear_bindings(upsert);
         sqlite3_clear_bindings(erase);
+        if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
+        return ok;
+    }
+
+    // The caller holds the mutex. The file's text of key inside the open transaction, or none.
+    std::optional<std::string> readFileValue(const std::string& key) {
+        bindText(selectOne, 1, key);
+        std::optional<std::string> out;
+        if (sqlite3_step(selectOne) == SQLITE_ROW) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(selectOne, 0));
+            out = v ? std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(selectOne, 0))) : std::string();
+        }
+        sqlite3_reset(selectOne);
+        sqlite3_clear_bindings(selectOne);
+        return out;
+    }
+
+    // The caller holds the mutex. Writes key = (file value raised) in one transaction.
+    bool writeRaised(const std::string& key, const std::function<std::string(std::optional<std::string>)>& raise,
+                     std::string& error) {
+        bool ok = exec("BEGIN IMMEDIATE");
+        if (ok) {
+            const std::string text = raise(readFileValue(key));
+            bindText(upsert, 1, key);
+            bindText(upsert, 2, text);
+            ok = run(upsert) && exec("COMMIT");
+            sqlite3_clear_bindings(upsert);
+        }
+        if (!ok) error = sqlite3_errmsg(db);
         if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
         return ok;
     }
@@ -503,6 +539,55 @@ void Settings::remove(std::string_view key) {
     it->second.present = false;
     it->second.text.clear();
     impl_->markDirty(*it);
+}
+
+namespace {
+// value (missing: floor) + delta, never below floor, within int.
+int addedValue(const std::optional<std::string>& text, int delta, int floor) {
+    std::int64_t v = floor;
+    if (text) {
+        if (auto parsed = parseInt64(*text)) v = std::max<std::int64_t>(*parsed, floor);
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(v + delta, floor, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+int Settings::addInt(std::string_view key, int delta, int floor) {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) it = impl_->values.emplace(std::string(key), Entry{std::string(), false}).first;
+    const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
+    it->second.text = numberText(now);
+    it->second.present = true;
+    impl_->markDirty(*it);
+    return now;
+}
+
+int Settings::addIntNow(std::string_view key, int delta, int floor) {
+    Impl::Locked lock(*impl_);
+    auto& m = *impl_;
+    auto it = m.values.find(key);
+    if (it == m.values.end()) it = m.values.emplace(std::string(key), Entry{std::string(), false}).first;
+    const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
+    const bool wasDirty = it->second.dirty;
+    it->second.text = numberText(now);
+    it->second.present = true;
+    if (m.db) {
+        std::string error;
+        const bool written = m.writeRaised(
+            it->first, [&](const std::optional<std::string>& file) { return numberText(addedValue(file, delta, floor)); },
+            error);
+        if (written) {
+            ++m.commits;
+            if (!wasDirty) return now;  // the file and the map agree
+        } else if (!m.commitFailing) {
+            m.note(LogLevel::Error, "settings: writing %s to %s failed: %s (kept in memory, retried next frame)",
+                   it->first.c_str(), m.path.c_str(), error.c_str());
+            m.commitFailing = true;
+        }
+    }
+    m.markDirty(*it);
+    return now;
 }
 
 void Settings::commit() {

@@ -163,7 +163,6 @@ int purchaseTargetSelector() { return engine::Settings::instance().getInt("purch
 void setPurchaseTargetSelector(int value) { engine::Settings::instance().setInt("purchase_target_selector", value); }
 
 void checkPurchases(engine::Scene* scene) {
-    drainJavaInbox();
     std::vector<Group> ordered = groups().items;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Group& a, const Group& b) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "engine/base/process_state.h"
 #include "platform_test_util.h"
@@ -193,6 +194,75 @@ TEST(Settings, WriterThreadLosesNothing) {
     ASSERT_TRUE(s.open(path));
     for (int i = 0; i < kWrites; ++i) ASSERT_EQ(s.getInt("java_" + std::to_string(i), -1), i) << i;
     EXPECT_EQ(s.getInt("item_bought"), kWrites);
+}
+
+// A raise from another thread reaches the file at once and alone: the main thread's pending frame
+// (here: a lowered counter and the goods paid for it) stays pending, so a kill before that frame's
+// commit leaves the file with the purchase still to pay, and not with a half-paid frame.
+TEST(Settings, AddIntNowCommitsTheRaiseAloneOnTopOfTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(s.addIntNow("bought", 1), 1);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "1"}}));
+    EXPECT_EQ(s.pendingWrites(), 0u);
+
+    s.addInt("bought", -1);  // the main thread pays…
+    s.setInt("coins", 500);  // …and has not committed its frame
+    EXPECT_EQ(s.addIntNow("bought", 1), 1);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "2"}}))
+        << "the file holds both reports while the payment is uncommitted";
+    s.commit();
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "1"}, {"coins", "500"}}));
+
+    // The floor and the int limits.
+    s.setString("low", "-7");
+    EXPECT_EQ(s.addIntNow("low", 1, 0), 1);
+    EXPECT_EQ(s.addInt("low", -5, 0), 0);
+    s.setInt("high", std::numeric_limits<int>::max());
+    EXPECT_EQ(s.addIntNow("high", 1), std::numeric_limits<int>::max());
+}
+
+TEST(Settings, AddIntNowOfEightThreadsLosesNothingBesideFrames) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    constexpr int kThreads = 8, kEach = 200;
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) s.addIntNow("bought", 1);
+            --running;
+        });
+    int paid = 0;
+    while (running > 0 || s.getInt("bought") > 0) {  // the main thread pays one per frame
+        if (s.getInt("bought") > 0) {
+            s.addInt("bought", -1);
+            ++paid;
+        }
+        s.commit();
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(paid, kThreads * kEach);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "0"}}));
+}
+
+TEST(Settings, AddIntNowOnAFailingFileStaysPendingForTheFrame) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    execSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    LogCapture log;
+    EXPECT_EQ(s.addIntNow("bought", 1), 1);
+    EXPECT_EQ(s.pendingWrites(), 1u);
+    EXPECT_EQ(log.count(LogLevel::Error, "refused"), 1);
+    execSql(path, "DROP TRIGGER refuse;");
+    s.commit();
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "1"}}));
 }
 
 struct CorruptCase {
