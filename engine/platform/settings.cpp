@@ -124,6 +124,21 @@ bool fileExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// "file:" URI of path with immutable=1: no locks, no side files.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // Codes that say the file itself is unusable as our store (not a busy or missing file).
 bool isCorruption(int code) {
     const int primary = code & 0xff;
@@ -190,10 +205,15 @@ struct Settings::Impl {
     }
 
     // Opens the file and reads our table into `loaded`; returns the SQLite code of the first failure.
-    int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error) {
+    // A file that cannot be written (read-only folder or file system) is only read: as it is, else,
+    // when its folder cannot take the journal's side files either, as immutable.
+    enum class Access { Write, Read, ReadImmutable };
+    int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error, Access access = Access::Write) {
         closeDb();
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        const bool readOnly = access != Access::Write;
+        const std::string name = access == Access::ReadImmutable ? immutableUri(file) : file;
+        const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         auto fail = [&](int code) {
             error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
             closeDb();
@@ -230,6 +250,12 @@ struct Settings::Impl {
 
         // Preparing the upsert also proves that the key is the table's unique key.
         if (hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
+        if (readOnly) {
+            if (!hadTable) return fail(SQLITE_READONLY);
+            note(LogLevel::Error, "settings: %s cannot be written: its values are read, changes stay in memory",
+                 file.c_str());
+            return SQLITE_OK;
+        }
 
         const char* setup =
             "PRAGMA journal_mode=WAL;"
@@ -459,6 +485,18 @@ bool Settings::open(const std::string& path) {
                         path.c_str(), error.c_str(), aside.c_str());
             loaded.clear();
             rc = impl_->openAndLoad(path, loaded, error);
+        }
+    }
+    const int primary = rc & 0xff;
+    const bool unwritable = primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_FULL ||
+                            primary == SQLITE_CANTOPEN;
+    if (unwritable && path != kMemory && fileExists(path)) {
+        // A store that cannot be written (read-only, disk full) is still read, so that the player
+        // sees their progress; its commits then fail and are retried.
+        for (auto access : {Impl::Access::Read, Impl::Access::ReadImmutable}) {
+            loaded.clear();
+            rc = impl_->openAndLoad(path, loaded, error, access);
+            if (rc == SQLITE_OK) break;
         }
     }
     if (rc != SQLITE_OK) {

@@ -64,6 +64,16 @@ long=$(head -c 70000 /dev/zero | tr '\0' x)
 run long "restart fresh"$'\n'"set k $long"$'\nsettings k'
 printf '%s\n' "$out" | grep -q '^error: line 2 is longer than' || fail "a long line was not refused"
 
+# A store that cannot be written (here: no room for its journal): the progress is still shown, and
+# the run ends saying that nothing was saved, with exit status 1.
+run full $'restart fresh\nset card_level 12\nrestart\nquit'
+out=$(trap '' XFSZ; ulimit -f 1; printf 'settings card_level\nset probe 1\nadvance 0.1\nquit\n' |
+    "$host" --data "$work/full" 2>&1)
+rc=$?
+[ "$rc" = 1 ] || fail "unwritable store: exit status $rc, wanted 1"
+printf '%s\n' "$out" | grep -q '^card_level = 12$' || fail "unwritable store: the stored progress was not read"
+printf '%s\n' "$out" | grep -q '^error: progress was not saved' || fail "unwritable store: no word that progress was lost"
+
 # A pack given by --assets comes before the built-in one; a level whose card or HUD nodes did not
 # load from it is stopped with an error line instead of being tapped through missing nodes.
 mkdir -p "$work/no-cards/level" "$work/no-stock/level"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -433,6 +435,35 @@ TEST(SettingsDeathTest, ProcessExitCommitsTheLastFrame) {
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"start_times", "3"}}));
+}
+
+// A store in a folder that cannot be written (a read-only file system, or permissions) is read, so
+// the player sees their progress; its writes stay pending and are retried. Run as a user without
+// the right to write (root gives it up in the child).
+TEST(SettingsDeathTest, ReadOnlyStoreIsStillRead) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    {
+        Settings s;
+        ASSERT_TRUE(s.open(path));
+        s.setInt("card_level", 12);
+    }
+    ::chmod(dir.path().c_str(), 0555);
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::exit(3);
+            Settings s;
+            s.open(path);
+            if (s.getInt("card_level") != 12) std::exit(1);
+            s.setInt("card_level", 13);
+            s.commit();
+            std::exit(s.pendingWrites() == 1 && s.getInt("card_level") == 13 ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"card_level", "12"}}));
 }
 
 TEST(Settings, ResetPutsTheProcessStoreBackInMemory) {
