@@ -12,8 +12,8 @@
 #include "game/app/game_clock.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
-#include "game/home/home_event_state.h"
-#include "game/home/home_screen.h"
+#include "game/home/decoration/home_event_state.h"
+#include "game/home/decoration/home_screen.h"
 #include "game/progress/event_rotation.h"
 
 namespace {

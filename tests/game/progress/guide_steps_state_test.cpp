@@ -1,7 +1,7 @@
 // Guide steps: every family's ladder at its trigger values, the running test at value 0, keyed and card rules.
 #include "game/events/dice/dice_journey_state.h"
 #include "game/events/wheel/bingo_state.h"
-#include "game/home/home_event_state.h"
+#include "game/home/decoration/home_event_state.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/guide_steps_state.h"
 #include "progress_test_util.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/app/shared_popups.h"
 #include "game/app/string_pool.h"
-#include "game/home/villa_state.h"
+#include "game/home/villa/villa_state.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/mail_inbox_state.h"
 #include "game/progress/reward_chest_popup.h"

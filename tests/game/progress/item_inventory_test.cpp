@@ -10,7 +10,7 @@
 #include "game/events/seasonal/santa_state.h"
 #include "game/events/wheel/bingo_state.h"
 #include "game/farm/farm_state.h"
-#include "game/home/home_event_state.h"
+#include "game/home/decoration/home_event_state.h"
 #include "game/level/level_file.h"
 #include "game/level/level_flow.h"
 #include "game/merge/merge_state.h"
