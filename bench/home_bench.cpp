@@ -14,7 +14,7 @@
 #include "game/app/text_tables.h"
 #include "game/home/decoration/home_event_state.h"
 #include "game/home/decoration/home_screen.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace {
 

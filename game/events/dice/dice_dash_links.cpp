@@ -1,8 +1,8 @@
 // What the dice dash hands the home popup queue, the rotation and the item grants.
 #include "game/app/popup_routing.h"
 #include "game/events/dice/dice_dash_state.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/home/decoration/home_event_state.h"
 #include "game/home/decoration/home_screen.h"
 #include "game/home/decoration/home_ui.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 namespace {

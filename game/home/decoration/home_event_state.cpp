@@ -9,7 +9,7 @@
 #include "game/app/settings_access.h"
 #include "game/home/decoration/home_event_tables.h"
 #include "game/progress/packed_record.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 

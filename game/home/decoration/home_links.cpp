@@ -7,10 +7,10 @@
 #include "game/home/decoration/home_event_state.h"
 #include "game/home/decoration/home_screen.h"
 #include "game/home/decoration/room_build_panel.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_overlay.h"
-#include "game/progress/guide_steps_state.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_overlay.h"
+#include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

@@ -20,10 +20,10 @@
 #include "game/home/decoration/home_reward_flights.h"
 #include "game/home/decoration/home_screen.h"
 #include "game/home/decoration/home_ui.h"
-#include "game/progress/coin_store_state.h"
-#include "game/progress/coins.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/store/coin_store_state.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 

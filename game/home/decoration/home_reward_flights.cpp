@@ -3,10 +3,10 @@
 
 #include "engine/actions/actions.h"
 #include "game/app/sound.h"
-#include "game/progress/coins.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 

@@ -23,7 +23,7 @@
 #include "game/home/decoration/home_rewards.h"
 #include "game/home/decoration/home_ui.h"
 #include "game/home/decoration/room_build_panel.h"
-#include "game/progress/guide_overlay.h"
+#include "game/progress/guide/guide_overlay.h"
 
 namespace game {
 namespace {

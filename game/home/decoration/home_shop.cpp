@@ -24,11 +24,11 @@
 #include "game/home/decoration/home_screen.h"
 #include "game/home/decoration/home_sign_board_popup.h"
 #include "game/home/decoration/home_ui.h"
-#include "game/progress/coin_store_state.h"
-#include "game/progress/coins.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/store/coin_store_state.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

@@ -20,9 +20,9 @@
 #include "game/level/level_end_popups.h"
 #include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
-#include "game/progress/curve_points.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/ticket_pool.h"
+#include "game/progress/items/curve_points.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/hud/ticket_pool.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/nodes/node.h"
-#include "game/progress/win_panel_bar.h"
+#include "game/progress/hud/win_panel_bar.h"
 
 namespace engine {
 class Timeline;

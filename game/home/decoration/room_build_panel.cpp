@@ -17,7 +17,7 @@
 #include "game/home/decoration/home_rewards.h"
 #include "game/home/decoration/home_screen.h"
 #include "game/home/decoration/home_ui.h"
-#include "game/progress/guide_overlay.h"
+#include "game/progress/guide/guide_overlay.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@
 #include "game/home/panda/panda_home_state.h"
 #include "game/home/panda/panda_home_tables.h"
 #include "game/home/panda/panda_home_ui.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/home/decoration/home_ui.h"
 #include "game/home/panda/panda_home_state.h"
 #include "game/home/panda/panda_home_ui.h"
-#include "game/progress/ticket_pool.h"
-#include "game/progress/win_panel_bar.h"
+#include "game/progress/hud/ticket_pool.h"
+#include "game/progress/hud/win_panel_bar.h"
 
 namespace game {
 

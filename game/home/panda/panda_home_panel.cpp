@@ -1,6 +1,6 @@
 // The panda home's main screen: the board of blocks over the hidden item, prize, phases, buttons.
 #include "game/home/panda/panda_home_panel.h"
-#include "game/progress/guide_overlay.h"
+#include "game/progress/guide/guide_overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +33,10 @@
 #include "game/home/panda/panda_home_shop.h"
 #include "game/home/panda/panda_home_state.h"
 #include "game/home/panda/panda_home_ui.h"
-#include "game/progress/coins.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

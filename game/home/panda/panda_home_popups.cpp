@@ -24,8 +24,8 @@
 #include "game/home/panda/panda_home_state.h"
 #include "game/home/panda/panda_home_tables.h"
 #include "game/home/panda/panda_home_ui.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

@@ -17,13 +17,13 @@
 #include "game/app/java_bridge.h"
 #include "game/home/panda/panda_home_panel.h"
 #include "game/home/panda/panda_home_popups.h"
-#include "game/progress/coin_store_state.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/store/coin_store_state.h"
+#include "game/progress/items/reward_flight.h"
 #include "game/home/panda/panda_home_state.h"
 #include "game/home/panda/panda_home_tables.h"
 #include "game/home/panda/panda_home_ui.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

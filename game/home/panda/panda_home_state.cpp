@@ -7,7 +7,7 @@
 #include "game/app/game_clock.h"
 #include "game/app/settings_access.h"
 #include "game/home/panda/panda_home_tables.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // What the villa hands the home counters.
 #include "game/home/villa/villa_state.h"
-#include "game/progress/home_counters.h"
+#include "game/progress/counters/home_counters.h"
 
 namespace game {
 namespace {

@@ -27,7 +27,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/home/villa/villa_panels.h"
-#include "game/progress/home_counters.h"
+#include "game/progress/counters/home_counters.h"
 
 namespace game {
 namespace {

@@ -16,9 +16,9 @@
 #include "game/home/decoration/home_popups.h"
 #include "game/home/decoration/home_sign_board_popup.h"
 #include "game/home/decoration/room_build_panel.h"
-#include "game/progress/coins.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 

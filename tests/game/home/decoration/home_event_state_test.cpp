@@ -9,7 +9,7 @@
 #include "game/home/decoration/home_event_tables.h"
 #include "engine/platform/local_clock.h"
 #include "game/app/game_clock.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "game/home/decoration/home_rewards.h"
 #include "game/home/decoration/home_screen.h"
 #include "game/home/decoration/room_build_panel.h"
-#include "game/progress/coins.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 

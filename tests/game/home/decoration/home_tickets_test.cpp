@@ -15,7 +15,7 @@
 #include "game/home/decoration/home_tickets.h"
 #include "game/level/level_end_popups.h"
 #include "game/level/ticket_cards.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 

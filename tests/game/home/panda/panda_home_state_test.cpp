@@ -8,8 +8,8 @@
 #include "game/home/panda/panda_home_state.h"
 #include "game/home/panda/panda_home_tables.h"
 #include "game/level/level_flow.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
 #include "support/game_test.h"
 
