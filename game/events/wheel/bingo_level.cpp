@@ -11,8 +11,8 @@
 #include "game/app/text_tables.h"
 #include "game/events/wheel/bingo_state.h"
 #include "game/events/wheel/bingo_ui.h"
-#include "game/progress/ticket_pool.h"
-#include "game/progress/win_panel_bar.h"
+#include "game/progress/hud/ticket_pool.h"
+#include "game/progress/hud/win_panel_bar.h"
 
 namespace game {
 

@@ -26,11 +26,11 @@
 #include "game/events/wheel/bingo_popups.h"
 #include "game/events/wheel/bingo_state.h"
 #include "game/events/wheel/bingo_ui.h"
-#include "game/progress/coin_counter.h"
-#include "game/progress/curve_points.h"
-#include "game/progress/guide_overlay.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/items/coin_counter.h"
+#include "game/progress/items/curve_points.h"
+#include "game/progress/guide/guide_overlay.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

@@ -17,9 +17,9 @@
 #include "game/events/wheel/bingo_panel.h"
 #include "game/events/wheel/bingo_state.h"
 #include "game/events/wheel/bingo_ui.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

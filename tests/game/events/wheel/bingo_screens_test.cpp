@@ -26,10 +26,10 @@
 #include "game/level/level_end_popups.h"
 #include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
-#include "game/progress/coins.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/ticket_pool.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/hud/ticket_pool.h"
 #include "support/ui_helpers.h"
 
 namespace game {

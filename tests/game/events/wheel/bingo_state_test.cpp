@@ -6,9 +6,9 @@
 #include "engine/platform/random.h"
 #include "game/events/wheel/bingo_cards.h"
 #include "game/events/wheel/bingo_state.h"
-#include "game/progress/coins.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
 
 namespace {
