@@ -163,6 +163,18 @@ bool PandaHomeEventPanel::init() {
     listener_->onTouchEnded = [this](engine::Touch*) { onBoardTouchEnded(); };
     engine::TouchDispatcher::instance().addListener(listener_, board_);
 
+    if (pandaHomePendingFind(nullptr)) {
+        // A find the app stopped after: its popup and the album come again (the coins are paid).
+        busy_ = true;
+        runAfterDelay(this, [this] { openItemFound(false); }, 0.583f);
+        return true;
+    }
+    if (const int phase = pandaHomePendingPhaseClaim(); phase >= 0 && phase < kPandaPhases - 1) {
+        // A finished phase left unclaimed: its claim is offered again.
+        busy_ = true;
+        runAfterDelay(this, [this] { openPandaHomeCongrats(getParent()); }, 0.583f);
+        return true;
+    }
     if (pandaHomePhase() >= kPandaPhases) {
         // All 30 found but the last phase never claimed (the app stopped in between): offer the
         // claim again, which pays the phase and the grand prize and restarts the board.
@@ -323,6 +335,8 @@ void PandaHomeEventPanel::onBoardTouchEnded() {
         return;
     }
     busy_ = true;
+    // The find is settled now, in the step that opened its last block: coins paid, reward kept.
+    pandaHomeRecordFind(rollPandaHomeFoundReward(pandaHomeItemsFound()));
     runAfterDelay(this, [this, gold] { openItemFound(gold); }, gold ? 3.08f : 1.0f);
     pandaHomeSetItemCell(-1, -1);
 }
