@@ -161,7 +161,10 @@ bool PandaHomeEventPanel::init() {
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](engine::Touch* t) { return onBoardTouchBegan(t->getLocation()); };
     listener_->onTouchEnded = [this](engine::Touch*) { onBoardTouchEnded(); };
-    engine::TouchDispatcher::instance().addListener(listener_, board_);
+    // On the dimming layer, behind every button of the panel: the board hears only the touches that
+    // no button took, so the close, help and shop buttons keep theirs.
+    engine::Node* dim = child(poolString(2)) ? child(poolString(2))->getChildByName("PopupBackdrop") : nullptr;
+    engine::TouchDispatcher::instance().addListener(listener_, dim ? dim : board_);
 
     if (pandaHomePendingFind(nullptr)) {
         // A find the app stopped after: its popup and the album come again (the coins are paid).

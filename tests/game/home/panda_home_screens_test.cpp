@@ -345,6 +345,31 @@ TEST_F(PandaScreensTest, PanelShopButtonsAndAnEmptyPurseOpenTheShop) {
     (void)panel;
 }
 
+TEST_F(PandaScreensTest, EveryPanelButtonTakesItsOwnTapOverTheBoard) {
+    struct Case {
+        std::vector<int> path;  // pool entries from the panel's root
+        int opens;              // the popup it opens in the scene
+    };
+    const Case cases[] = {{{2030, 327}, int(kPandaHelpName)}, {{3, 321, 328, 2039}, int(kPandaRewardListName)},
+                          {{694, 2054}, int(kPandaAlbumName)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opens);
+        auto* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        engine::Node* button = panel->root();
+        for (int entry : c.path) button = button ? button->findDescendantByName(poolString(entry)) : nullptr;
+        ASSERT_NE(button, nullptr);
+        testsupport::tapNode(button);
+        advance(0.1);
+        EXPECT_NE(child(c.opens), nullptr);
+        for (int name : {int(kPandaHelpName), int(kPandaRewardListName), int(kPandaAlbumName), 82})
+            if (engine::Node* n = child(name)) n->removeFromParent();
+    }
+    auto* panel = openPanel();
+    testsupport::tapNode(panel->root()->findDescendantByName(poolString(2028))->findDescendantByName(poolString(7)));
+    EXPECT_TRUE(panel->isClosing());
+}
+
 TEST_F(PandaScreensTest, AKillAfterAFindOrBeforeAPhaseClaimOffersThemAgainAndPaysOnce) {
     useStoreFile();
     pandaHomeConfigs()[kPandaSlotFound] = 6;
