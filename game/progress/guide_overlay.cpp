@@ -55,6 +55,7 @@ constexpr int kMaskAlpha = 170;
 // Panels of the tags that act on a feature's screen: the string-pool entry naming it.
 int panelEntry(int tag) {
     switch (tag) {
+    case 4: return 79;
     case 15: return 85;
     case 16: return 86;
     case 17: return 87;
@@ -507,7 +508,7 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
         if (auto* copy = cardPanel_->getChildByName(poolString(78))) copy->removeFromParent();
         cardButton_->stopAllActions();
         cardButton_->setVisible(false);
-        if (auto* f = cardPanel_->getChildByName("guide")) f->removeFromParent();
+        // The finger stays in the card panel, hidden with the overlay: the next card guide reuses it.
         if (table_ && card_) table_->onTableCardTapped(card_->tableIndex());
         card_ = nullptr;
         break;
@@ -563,21 +564,28 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
             mask_->setOpacity(kMaskAlpha);
         }
         break;
-    default:
+    default: {
+        if (tag < 4 || tag > 29) return;  // no action of its own
         // The overlay hides before the feature acts: the action may show the feature's next step.
         stays = true;
+        const auto it = panelActions().find(tag);
+        const bool known = it != panelActions().end() && it->second;
         if (int entry = panelEntry(tag)) {
+            if (!known) ENGINE_LOG_INFO("guide overlay: tag %d: no screen acts on it yet", tag);
             actOnPanel(tag, entry);
-        } else if (auto it = panelActions().find(tag); it != panelActions().end() && it->second) {
-            // 4, 5, 7, 12, 13, 14 and 29: the feature's own hook finds its screen in the parent.
+        } else if (known) {
+            // 5, 7, 12, 13, 14 and 29: the feature's own hook finds its screen in the parent.
             removeBoth();
             setVisible(false);
             if (getParent()) it->second(getParent());
         } else {
-            ENGINE_LOG_INFO("guide overlay: no action for tag %d", tag);
-            return;
+            // A tag whose feature is not built: the guide still ends, so the dark never stays.
+            ENGINE_LOG_INFO("guide overlay: tag %d: no screen acts on it yet", tag);
+            removeBoth();
+            setVisible(false);
         }
         break;
+    }
     }
     if (!stays) setVisible(false);
 }

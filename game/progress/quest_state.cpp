@@ -132,6 +132,9 @@ void prepareQuestOnBind(std::int64_t secondsSinceLastWin) {
         gQuest.longTimeReEnterIndex = 0;
         startNewQuest();
     }
+    // The widget's refresh replaces a quest whose window ended before the pending points are
+    // weighed: the old quest's progress must not raise the reward flag for the new one.
+    replaceExpiredQuest();
     gQuest.willReward = false;
     if (gQuest.tempCount >= 1)
         gQuest.willReward = questCurrent() + gQuest.tempCount >= questTarget() && canShowQuest();
