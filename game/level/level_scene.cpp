@@ -76,6 +76,12 @@ bool GameHud::registerBinding(int order, std::string name, Binding bind) {
     return true;
 }
 
+std::vector<std::string> GameHud::bindingNames() {
+    std::vector<std::string> out;
+    for (const auto& b : bindings()) out.push_back(b.name);
+    return out;
+}
+
 namespace {
 std::vector<BindingReg> gBindingsAside;
 std::vector<DealtReg> gDealtAside;

@@ -38,6 +38,7 @@ public:
     // Features bind their in-level widgets here when the HUD is built (in order).
     using Binding = std::function<void(GameHud&, LevelScene&)>;
     static bool registerBinding(int order, std::string name, Binding bind);
+    static std::vector<std::string> bindingNames();
     static void setBindingsAside();  ///< tests: bindings set aside, and back
     static void restoreBindings();
 

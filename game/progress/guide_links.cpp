@@ -1,15 +1,11 @@
-// Where the guide overlay plugs in: the home scene, the level screen, the booster guides and the home panels.
+// Where the guide overlay plugs in: the home scene, the level screen, the booster guides and the icon guides.
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
+#include "engine/ui/button.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
-#include "game/app/string_pool.h"
 #include "game/app/popup_routing.h"
-#include "game/home/home_event_icon.h"
-#include "game/home/home_screen.h"
-#include "game/home/panda_home_icon.h"
-#include "game/home/panda_home_panel.h"
-#include "game/home/room_build_panel.h"
+#include "game/app/string_pool.h"
 #include "game/level/level_links.h"
 #include "game/level/level_retry_popup.h"
 #include "game/level/level_scene.h"
@@ -88,14 +84,6 @@ const bool kRegistered = [] {
         overlay->setLevelStartPopup(openLevelStartPopup());
         overlay->showBoosterGuide({x, y}, kind);
     };
-    // The guided block: the board takes the tap at its guide node as a touch with no finger.
-    registerGuidePanelAction(18, [](engine::Node* panel) {
-        auto* home = dynamic_cast<HomeScreen*>(panel);
-        engine::Node* spot = home ? home->sceneRoot()->findDescendantByName(poolString(2066)) : nullptr;
-        if (!spot || !spot->getParent()) return;
-        home->onHomeTouchBegan(spot->getParent()->convertToWorldSpace(spot->getPosition()));
-        home->onHomeTouchEnded();
-    });
     // Last in the home popup queue: the first steps of the running home events, at their icons.
     registerPopupCandidate(PopupQueueSlot::GuideSteps, "guide steps", [](const PopupQueueContext&) {
         auto* guide = TutorialGuideLayer::shared();
@@ -108,11 +96,7 @@ const bool kRegistered = [] {
             for (const auto& icon : bar->getChildren())
                 if (auto* monthly = dynamic_cast<MonthlyQuestIcon*>(icon.get()))
                     if (monthly->isVisible() && guide->showMonthlyGuide(monthly->button())) return true;
-        for (const auto& icon : column->getChildren()) {
-            if (dynamic_cast<HomeEventIcon*>(icon.get()) && guide->showDecorateHomeGuideStep0(icon.get())) return true;
-            if (dynamic_cast<PandaHomeEventIcon*>(icon.get()) && guide->showPandaHomeGuideStep0(icon.get())) return true;
-        }
-        return false;
+        return showIconGuides(*guide, column);
     });
     LevelScene::registerDealtHook(50, "card guides", showDueCardGuide);
     // A card that will not play while the last move can be taken back: the undo guide.
@@ -126,19 +110,6 @@ const bool kRegistered = [] {
     // The quest widget's pop-out once its guide is tapped.
     registerGuidePanelAction(4, [](engine::Node* panel) {
         if (auto* quest = dynamic_cast<QuestWidget*>(panel)) quest->showQuestBubble();
-    });
-    registerGuidePanelAction(12, [](engine::Node* parent) {
-        if (auto* panda = dynamic_cast<PandaHomeEventPanel*>(parent->getChildByName(poolString(82))))
-            panda->pandaHomeShowCollectGuide();
-    });
-    registerGuidePanelAction(19, [](engine::Node* panel) {
-        if (auto* home = dynamic_cast<HomeScreen*>(panel)) home->showHomeChapterIntro();
-    });
-    registerGuidePanelAction(20, [](engine::Node* panel) {
-        if (auto* home = dynamic_cast<HomeScreen*>(panel)) home->startHomeFlow();
-    });
-    registerGuidePanelAction(21, [](engine::Node* panel) {
-        if (auto* room = dynamic_cast<LivingRoomBuildPanel*>(panel)) room->enableNextRoomButton();
     });
     return true;
 }();

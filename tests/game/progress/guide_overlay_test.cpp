@@ -8,7 +8,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/events/dice/dice_journey_state.h"
-#include "game/events/race/snowman_rider_state.h"
+#include "game/events/rider/snowman_rider_state.h"
 #include "game/events/wheel/bingo_state.h"
 #include "game/level/card_node.h"
 #include "game/progress/event_rotation.h"
