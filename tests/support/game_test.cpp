@@ -43,7 +43,10 @@ void GameTest::SetUp() {
 
 void GameTest::useStoreFile() {
     auto& settings = engine::Settings::instance();
+    const auto kept = settings.entries();  // what the test stored so far moves into the file
     settings.open(tempDir() + "/player.db");
+    for (const auto& [key, value] : kept) settings.setString(key, value);
+    settings.commit();
 }
 
 void GameTest::relaunch() {
