@@ -10,7 +10,7 @@
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/level/level_flow.h"
-#include "game/progress/coin_store_state.h"
+#include "game/progress/store/coin_store_state.h"
 
 namespace game {
 

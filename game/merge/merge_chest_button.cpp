@@ -18,7 +18,7 @@
 #include "game/merge/merge_board_host.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_state.h"
-#include "game/progress/curve_points.h"
+#include "game/progress/items/curve_points.h"
 
 namespace game {
 namespace {
