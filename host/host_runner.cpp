@@ -2,6 +2,7 @@
 #include "host_runner.h"
 #include "host_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -181,6 +182,20 @@ bool Runner::tapPoint(float x, float y) {
     return true;
 }
 
+void Runner::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    // One finger, a frame between steps, so that followers and inertia see the motion.
+    auto& touch = engine::TouchDispatcher::instance();
+    touch.beganAt(0, from);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        touch.movedTo(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        frame();
+    }
+    touch.endedAt(0, to);
+    watch();
+}
+
 bool Runner::tapPath(const std::string& path) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     engine::Node* node = scene ? scene->getChildByPath(path) : nullptr;
@@ -217,6 +232,15 @@ bool Runner::command(const std::string& raw) {
         float x, y;
         if (in >> x >> y) tapPoint(x, y);
         else out_ << "error: touch wants X Y\n";
+    } else if (cmd == "drag") {
+        float x1, y1, x2, y2;
+        int steps = 4;
+        if (!(in >> x1 >> y1 >> x2 >> y2)) {
+            out_ << "error: drag wants X1 Y1 X2 Y2 [STEPS]\n";
+        } else {
+            if (!(in >> steps)) steps = 4;
+            drag({x1, y1}, {x2, y2}, std::clamp(steps, 1, 600));
+        }
     } else if (cmd == "tree") {
         std::string path;
         in >> path;

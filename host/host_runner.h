@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.h"
+
 namespace host {
 
 struct Options {
@@ -35,6 +37,8 @@ private:
     void watch();  // prints scene changes and popups as they happen
     bool tapPath(const std::string& path);
     bool tapPoint(float x, float y);
+    // A finger down at from, steps moves to to (a frame after each), up there; design units.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps);
     void launch();
 
     Options options_;
