@@ -34,16 +34,16 @@ void farmCommand(std::istream& args, std::ostream& out) {
     args >> what;
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (what == "open") {
-        int f = -1;
-        if (!(args >> f) || f < 0 || f >= game::kFarmFactoryCount) {
+        long long f = -1;
+        if (!readInt(args, f) || f < 0 || f >= game::kFarmFactoryCount) {
             out << "error: farm open wants a factory 0..7\n";
             return;
         }
-        if (!game::farmFactoryLinked(f)) {
+        if (!game::farmFactoryLinked(static_cast<int>(f))) {
             out << "error: factory " << f << " is not opened\n";
             return;
         }
-        if (!game::openFarmFactoryPanel(scene, f)) out << "error: the factory panel did not open\n";
+        if (!game::openFarmFactoryPanel(scene, static_cast<int>(f))) out << "error: the factory panel did not open\n";
     } else if (what == "state") {
         printState(out);
     } else {
@@ -51,7 +51,8 @@ void farmCommand(std::istream& args, std::ostream& out) {
     }
 }
 
-const bool kRegistered = registerHostCommand("farm", farmCommand);
+const bool kRegistered =
+    registerHostCommand("farm", farmCommand, "open F | state   the factory panel of factory F; the farm record");
 
 }  // namespace
 }  // namespace host

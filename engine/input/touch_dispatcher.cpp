@@ -253,6 +253,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
                 }
                 break;
             }
+            if (claimed && phase == Phase::Began && takeObserver_) takeObserver_(l->node_, e.fixed, l->swallow_);  // null if the node died in its handler
             if (claimed && l->swallow_) {
                 swallowed = true;
                 break;
@@ -270,6 +271,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
                        : phase == Phase::Ended ? l->onTouchesEnded
                                                : l->onTouchesCancelled;
             if (fn) fn(unswallowed);
+            if (fn && phase == Phase::Began && takeObserver_) takeObserver_(l->node_, e.fixed, false);
         }
     }
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
@@ -311,6 +313,7 @@ void TouchDispatcher::reset() {
     touches_.clear();
     dirty_ = false;
     enabled_ = true;
+    takeObserver_ = nullptr;
 }
 
 void injectTap(Vec2 viewPoint) {

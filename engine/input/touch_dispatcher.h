@@ -1,6 +1,7 @@
 // The touch dispatcher: orders listeners front to back by the scene graph and feeds them touches.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -66,6 +67,12 @@ public:
     // Touches now down, by id.
     std::size_t activeTouchCount() const { return touches_.size(); }
 
+    // Told of every listener that takes a new touch, front to back: the node it is bound to (null for
+    // a fixed-priority one), that priority, and whether it swallowed the touch. Multi-touch listeners
+    // count as taking what reaches them. The host uses it to name what a tap hit.
+    using TakeObserver = std::function<void(Node* node, int fixedPriority, bool swallowed)>;
+    void setTakeObserver(TakeObserver fn) { takeObserver_ = std::move(fn); }
+
     // A node is going away: its listeners go with it (the node's destructor calls this).
     static void nodeDestroyed(Node* node);
     void reset();
@@ -92,6 +99,7 @@ private:
     int dispatching_ = 0;
     bool dirty_ = false;
     bool enabled_ = true;
+    TakeObserver takeObserver_;
 };
 
 // One touch (id 0) that begins and ends at once at a view point (frame pixels, origin lower-left).
