@@ -1,6 +1,7 @@
 // The touch dispatcher: orders listeners front to back by the scene graph and feeds them touches.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -89,13 +90,19 @@ private:
     };
     void add(Entry e);
     void dispatch(Phase phase, const std::vector<std::pair<int, Vec2>>& designPoints);
-    std::vector<Entry> ordered() const;
-    void purge();
+    const std::vector<Entry>& ordered();
+    void purge();  // after a listener is dropped
+    void sweep();  // removes dropped entries (not while dispatching)
 
     std::vector<Entry> entries_;
-    mutable std::vector<Node*> drawOrder_;  // reused by each walk
+    std::vector<Node*> drawOrder_;  // reused by each walk
+    // The last walk's result, valid while no listener and no part of the tree changed since.
+    std::vector<Entry> order_;
+    std::uint64_t orderGeneration_ = 0;
+    bool orderValid_ = false;
     std::map<int, RefPtr<Touch>> touches_;
     std::size_t nextSeq_ = 0;
+    std::size_t dropped_ = 0;  // drops since the last sweep
     int dispatching_ = 0;
     bool dirty_ = false;
     bool enabled_ = true;

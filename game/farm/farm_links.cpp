@@ -1,14 +1,20 @@
-// Where the farm joins the game: the guide's tap on the factory panel.
+// What the farm hands the shared registries: its item grants and the guide's tap on the factory panel.
 #include "game/farm/farm_factory_panel.h"
+#include "game/farm/farm_state.h"
 #include "game/progress/guide_overlay.h"
+#include "game/progress/item_inventory.h"
 
 namespace game {
+namespace {
 
-const bool kFarmLinks = (registerGuidePanelAction(27,
+const bool kFarmLinks = (registerItemOwner(kItemFarmExp, {"farm exp", addFarmExp}),
+                         registerItemOwner(kItemFarmCash, {"farm cash", addFarmCash, addFarmCash}),
+                         registerGuidePanelAction(27,
                                                   [](engine::Node* panel) {
                                                       if (auto* p = dynamic_cast<FarmFactoryPanel*>(panel))
                                                           p->showFarmFactoryImage();
                                                   }),
                          true);
 
+}  // namespace
 }  // namespace game
