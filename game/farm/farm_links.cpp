@@ -1,8 +1,8 @@
 // What the farm hands the shared registries: its item grants and the guide's tap on the factory panel.
 #include "game/farm/farm_factory_panel.h"
 #include "game/farm/farm_state.h"
-#include "game/progress/guide_overlay.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/guide/guide_overlay.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/app/text_tables.h"
 #include "game/merge/merge_tips.h"
 #include "game/progress/game_config_store.h"
-#include "game/progress/guide_overlay.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "support/ui_helpers.h"
 
 namespace {
