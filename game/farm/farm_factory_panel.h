@@ -14,7 +14,7 @@ class FarmFactoryPanel : public Popup {
 public:
     // Pool entries: the node name the panel is added under, and its scene file.
     static constexpr int kNamePoolEntry = 97;
-    static constexpr int kScenePoolEntry = 6500;
+    static constexpr int kScenePoolEntry = 7290;
     static constexpr std::array<const char*, 6> kThemeFiles{
         "single/inor_factory_1.csb", "single/inor_factory_2.csb", "single/inor_factory_3.csb",
         "single/inor_factory_4.csb", "single/inor_factory_5.csb", "single/inor_factory_6.csb"};
