@@ -24,7 +24,7 @@
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
 #include "game/farm/farm_counters.h"
-#include "game/merge/merge_tips.h"
+#include "game/merge/merge_side_widgets.h"
 
 namespace game {
 
