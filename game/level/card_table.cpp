@@ -200,19 +200,18 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
     std::vector<int> eligible;
     while (remaining > 0) {
         eligible.clear();
-        for (std::size_t i = 0; i < n; ++i)
-            if (!removed[i] && blockers[i] == 0 && lock[i] == 0 &&
-                (wild[i] || openWild || rank[i] == kRandom || ranksAdjacent(rank[i], openRank)))
-                eligible.push_back(static_cast<int>(i));
         // Draws the line may still need: one per card of fixed rank, per blocker count and per
         // closed magnet; a run is broken on purpose only with more than that in hand.
         int reserve = 1 + remaining / 8;
         for (std::size_t i = 0; i < n; ++i) {
             if (removed[i]) continue;
+            if (blockers[i] == 0 && lock[i] == 0 &&
+                (wild[i] || openWild || rank[i] == kRandom || ranksAdjacent(rank[i], openRank)))
+                eligible.push_back(static_cast<int>(i));
             if (rank[i] != kRandom && !wild[i]) ++reserve;
             const CardKind k = cards_[i].kind;
             if (k == CardKind::Medusa || k == CardKind::Mole || k == CardKind::BackCover) reserve += lock[i];
-            if (cards_[i].kind == CardKind::Magnet && lock[i] > 0) ++reserve;
+            if (k == CardKind::Magnet && lock[i] > 0) ++reserve;
         }
         const int drawsLeft = static_cast<int>(pileRanks.size() - d);
         const bool voluntary = !eligible.empty() && drawsLeft > reserve && engine::Random::unit() < breakChance;
@@ -229,17 +228,17 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
             rank[e] = openWild ? randBelow(kRankCount)
                                : (openRank + (randBelow(2) ? 1 : kRankCount - 1)) % kRankCount;
         if (suit[e] == kRandom) suit[e] = drawRandomSuit();
-        std::vector<bool> freeBefore(n);
-        for (std::size_t i = 0; i < n; ++i) freeBefore[i] = blockers[i] == 0;
+        // The blockers count the move while the cards it frees are still covered (a back cover
+        // peels only when it lay free before the move).
         removed[e] = true;
         --remaining;
-        for (int j : covering_[e]) --blockers[j];
         for (std::size_t i = 0; i < n; ++i) {
             if (removed[i] || lock[i] == 0) continue;
             const CardKind k = cards_[i].kind;
-            if (k == CardKind::Mole || (k == CardKind::BackCover && freeBefore[i])) --lock[i];
+            if (k == CardKind::Mole || (k == CardKind::BackCover && blockers[i] == 0)) --lock[i];
             if (k == CardKind::Magnet && !wild[e] && cards_[i].blockerSuit == suit[e]) lock[i] = 0;
         }
+        for (int j : covering_[e]) --blockers[j];
         openRank = rank[e];
         openWild = wild[e];
         line_.push_back(e);
