@@ -55,5 +55,19 @@ void BM_FrameTick(benchmark::State& state) {
     resetProcessState();
 }
 BENCHMARK(BM_FrameTick)->Unit(benchmark::kMicrosecond);
+void BM_FrameTickActions(benchmark::State& state) {
+    resetProcessState();
+    Settings::instance().open(":memory:");
+    auto& director = Director::instance();
+    auto scene = Scene::create();
+    director.runWithScene(scene);
+    const int n = static_cast<int>(state.range(0));
+    buildScene(scene.get(), n * 4 + 200, n);
+    for (int i = 0; i < 120; ++i) director.tick(1.0f / 60);
+    for (auto _ : state) director.tick(1.0f / 60);
+    director.end();
+    resetProcessState();
+}
+BENCHMARK(BM_FrameTickActions)->Arg(1000)->Arg(3000)->Arg(3500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

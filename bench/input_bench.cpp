@@ -1,4 +1,4 @@
-// One tap dispatched through a 2,000-node scene holding 200 touch-enabled buttons.
+// One tap dispatched through a scene of N nodes, one in ten a touch-enabled button. Budget: 8,000 nodes under 50 us.
 #include <benchmark/benchmark.h>
 
 #include "engine/base/process_state.h"
@@ -18,7 +18,8 @@ void BM_TapThroughScene(benchmark::State& state) {
     auto scene = Scene::create();
     director.runWithScene(scene);
     int clicks = 0;
-    for (int g = 0; g < 20; ++g) {
+    const int groups = static_cast<int>(state.range(0)) / 100;
+    for (int g = 0; g < groups; ++g) {
         auto group = Node::create();
         scene->addChild(group, g);
         for (int i = 0; i < 99; ++i) {
@@ -37,13 +38,13 @@ void BM_TapThroughScene(benchmark::State& state) {
     }
     director.tick(1.0f / 60);
     for (auto _ : state) {
-        tapAtWorld({40, 30 + 19 * 34});  // a button of the front-most group
+        tapAtWorld({40, static_cast<float>(30 + (groups - 1) * 34)});  // a button of the front-most group
         benchmark::DoNotOptimize(clicks);
     }
     state.counters["listeners"] = static_cast<double>(TouchDispatcher::instance().listenerCount());
     director.end();
     resetProcessState();
 }
-BENCHMARK(BM_TapThroughScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapThroughScene)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -48,7 +48,7 @@ void homeCommand(std::istream& args, std::ostream& out) {
     }
 }
 
-const bool kRegistered = registerHostCommand("home", homeCommand);
+const bool kRegistered = registerHostCommand("home", homeCommand, "open | tap I | state   the home decoration board");
 
 }  // namespace
 }  // namespace host

@@ -3,13 +3,23 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 
-// fn reads its arguments from `args` and prints to `out`.
+// fn reads its arguments from `args` and prints to `out` (a line starting "error:" fails a script).
 using HostCommand = std::function<void(std::istream& args, std::ostream& out)>;
-bool registerHostCommand(const std::string& name, HostCommand fn);
+// usage: the command's arguments and what it does, one line, for --help.
+bool registerHostCommand(const std::string& name, HostCommand fn, std::string usage = {});
 // True when a registered command of that name ran.
 bool runHostCommand(const std::string& name, std::istream& args, std::ostream& out);
+// (name, usage) of every registered command, by name.
+std::vector<std::pair<std::string, std::string>> hostCommandUsages();
+
+// Reads the next argument as a whole decimal integer or number; false when it is missing or has
+// anything else in it ("1.5" is no integer, "1abc" no number).
+bool readInt(std::istream& args, long long& out);
+bool readNumber(std::istream& args, double& out);
 
 }  // namespace host

@@ -1,32 +1,41 @@
 // The desktop runner's options, boot and commands.
 #include "host_runner.h"
 #include "host_commands.h"
+#include "relaunch.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 
-#include "engine/base/process_state.h"
 #include "engine/core/director.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/scene.h"
 #include "engine/platform/files.h"
 #include "engine/platform/local_clock.h"
-#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/app/app_startup.h"
 #include "game/app/java_bridge.h"
-#include "game/app/popup_routing.h"
-#include "game/progress/packed_record.h"
-#include "engine/input/touch_dispatcher.h"
+#include "game/app/popup.h"
 
 namespace host {
 namespace {
 
+constexpr std::size_t kMaxLine = 64 * 1024;
+constexpr double kMaxAdvance = 3600;          // longer gaps go through `away`
+constexpr double kMaxAway = 86400.0 * 400;
+constexpr long long kMaxItem = 9999;
+
 bool parseNow(const std::string& text, engine::LocalDateTime& t) {
     int y, mo, d, h, mi, s;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return false;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
     t.year = y;
     t.month = mo;
@@ -37,13 +46,136 @@ bool parseNow(const std::string& text, engine::LocalDateTime& t) {
     return true;
 }
 
+template <class T>
+bool parseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && at == end;
+}
+
 std::shared_ptr<game::HostJavaPart> gJava;
 
-// A popup is a direct child of the running scene whose name starts with "Layer" or that a layer
-// route names.
-bool isPopupName(const std::string& name) { return name.rfind("Layer", 0) == 0; }
+// Popups: the game's popup class anywhere in the tree, and any "Layer…" child of the scene.
+void collectPopups(const engine::Node* node, bool underScene, std::vector<std::string>& out) {
+    for (const auto& c : node->getChildren()) {
+        if (dynamic_cast<const game::Popup*>(c.get()) || (underScene && c->getName().rfind("Layer", 0) == 0))
+            out.push_back(describeNode(c.get()));
+        collectPopups(c.get(), false, out);
+    }
+}
+
+// One line of at most kMaxLine characters; the rest of a longer line is read and dropped. Standard
+// input is read a byte at a time, so that a relaunched process goes on where this one stopped.
+class LineSource {
+public:
+    explicit LineSource(int fd, bool buffered) : fd_(fd), buffered_(buffered) {}
+    ~LineSource() {
+        if (fd_ > 0) ::close(fd_);
+    }
+    // False at the end of input.
+    bool next(std::string& line, bool& tooLong) {
+        line.clear();
+        tooLong = false;
+        char c;
+        bool any = false;
+        while (get(c)) {
+            any = true;
+            if (c == '\n') return true;
+            if (line.size() < kMaxLine) line += c;
+            else tooLong = true;
+        }
+        return any;
+    }
+
+private:
+    bool get(char& c) {
+        if (!buffered_) return ::read(fd_, &c, 1) == 1;
+        if (at_ == size_) {
+            const ssize_t n = ::read(fd_, buf_, sizeof buf_);
+            if (n <= 0) return false;
+            at_ = 0;
+            size_ = static_cast<std::size_t>(n);
+        }
+        c = buf_[at_++];
+        return true;
+    }
+    int fd_;
+    bool buffered_;
+    char buf_[8192];
+    std::size_t at_ = 0, size_ = 0;
+};
 
 }  // namespace
+
+// ---- error counting ----
+
+void ErrorCountingBuf::see(char c) {
+    static constexpr char kPrefix[] = "error:";
+    if (c == '\n') {
+        matched_ = 0;
+        return;
+    }
+    if (matched_ < 0) return;
+    if (c != kPrefix[matched_]) {
+        matched_ = -1;
+        return;
+    }
+    if (++matched_ == 6) {
+        ++errors_;
+        matched_ = -1;
+    }
+}
+
+int ErrorCountingBuf::overflow(int c) {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    see(static_cast<char>(c));
+    return sink_->sputc(static_cast<char>(c));
+}
+
+std::streamsize ErrorCountingBuf::xsputn(const char* s, std::streamsize n) {
+    for (std::streamsize i = 0; i < n; ++i) see(s[i]);
+    return sink_->sputn(s, n);
+}
+
+int ErrorCountingBuf::sync() { return sink_->pubsync(); }
+
+// ---- paths ----
+
+engine::Node* findByPath(engine::Node* root, const std::string& path) {
+    engine::Node* cur = root;
+    std::size_t from = 0;
+    while (cur && from <= path.size()) {
+        const std::size_t slash = path.find('/', from);
+        const std::string seg = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        if (!seg.empty()) {
+            engine::Node* next = cur->getChildByName(seg);
+            if (!next) {
+                for (const auto& c : cur->getChildren())
+                    if (c->getName().empty() && seg == c->typeName()) {
+                        next = c.get();
+                        break;
+                    }
+            }
+            cur = next;
+        }
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return cur == root ? nullptr : cur;
+}
+
+std::string describeNode(const engine::Node* node) {
+    if (!node) return "nothing";
+    std::string path;
+    for (const engine::Node* n = node; n && n->getParent(); n = n->getParent()) {
+        const std::string seg = n->getName().empty() ? std::string(n->typeName()) : n->getName();
+        path = path.empty() ? seg : seg + "/" + path;
+    }
+    if (path.empty()) path = node->typeName();  // the scene itself
+    return path;
+}
+
+// ---- options ----
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -57,12 +189,28 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             return true;
         };
         std::string v;
-        if (a == "--data") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data") {
             if (!value(o.dataDir)) return false;
+            if (o.dataDir.empty()) {
+                error = "--data wants a folder";
+                return false;
+            }
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(o.assetsDir, ec)) {
+                error = "--assets " + o.assetsDir + " is not a folder";
+                return false;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(o.script, ec) || ::access(o.script.c_str(), R_OK) != 0) {
+                error = "--script " + o.script + " is not a readable file";
+                return false;
+            }
         } else if (a == "--now") {
             if (!value(o.now)) return false;
             engine::LocalDateTime t;
@@ -72,22 +220,33 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            unsigned long n = std::strtoul(v.c_str(), &end, 10);
-            if (!end || *end || v.empty()) {
-                error = "--seed wants a number";
+            if (!parseWhole(v, o.seed)) {
+                error = "--seed wants a whole number";
                 return false;
             }
-            o.seed = static_cast<unsigned>(n);
         } else if (a == "--autoplay") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (!end || *end || v.empty() || n < 1 || n > 4600) {
+            if (!parseWhole(v, o.autoplay) || o.autoplay < 1 || o.autoplay > 4600) {
                 error = "--autoplay wants a count 1..4600";
                 return false;
             }
-            o.autoplay = static_cast<int>(n);
+        } else if (a == "--resume-line") {
+            if (!value(v) || !parseWhole(v, o.resumeLine) || o.resumeLine < 1) return error = "bad --resume-line", false;
+        } else if (a == "--resume-errors") {
+            if (!value(v) || !parseWhole(v, o.resumeErrors) || o.resumeErrors < 0)
+                return error = "bad --resume-errors", false;
+        } else if (a == "--resume-lock-fd") {
+            if (!value(v) || !parseWhole(v, o.resumeLockFd)) return error = "bad --resume-lock-fd", false;
+        } else if (a == "--resume-clock") {
+            if (!value(v)) return false;
+            const std::size_t colon = v.find(':');
+            const std::string frac = colon == std::string::npos ? "" : v.substr(colon + 1);
+            const char* fend = frac.data() + frac.size();
+            auto [at, ec] = std::from_chars(frac.data(), fend, o.resumeFraction);
+            if (colon == std::string::npos || !parseWhole(v.substr(0, colon), o.resumeWhole) || ec != std::errc() ||
+                at != fend)
+                return error = "bad --resume-clock", false;
+            o.resumeClock = true;
         } else {
             error = "unknown option " + a;
             return false;
@@ -96,31 +255,88 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-Runner::Runner(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+std::string helpText() {
+    std::string text =
+        "usage: game-host [options]\n"
+        "Runs the game on the stand-in engine, driven by a script or by commands on standard input.\n"
+        "\n"
+        "options:\n"
+        "  --data DIR        the data folder (settings store); one game-host per folder (default: data)\n"
+        "  --assets DIR      an asset folder tried before the built-in pack\n"
+        "  --seed N          the random seed (default 1); every launch starts from it\n"
+        "  --now \"YYYY-MM-DD HH:MM:SS\"  the local time at start (default: the system time)\n"
+        "  --script FILE     the commands to run (default: standard input)\n"
+        "  --autoplay N      plays N levels, prints each result and ends\n"
+        "  --help            this text\n"
+        "\n"
+        "commands (one a line; \"#\" starts a comment; an \"error:\" line makes the exit status 1):\n"
+        "  advance S         runs S seconds of frames at 60 a second (S up to 3600)\n"
+        "  away S            the app goes to the background, the clock moves S seconds, it comes back\n"
+        "  background | foreground   the app leaves or comes back\n"
+        "  clock             prints the local date and time\n"
+        "  tap PATH          taps the node's centre; says which node took the touch; an error when\n"
+        "                    another node covers it. A path segment is a name, or the type of an\n"
+        "                    unnamed child\n"
+        "  touch X Y         touches a design point; says which node took it\n"
+        "  tree [PATH]       prints the scene tree (or a part of it)\n"
+        "  popups            lists every open popup, wherever it sits\n"
+        "  settings [PREFIX] prints the stored keys\n"
+        "  set KEY VALUE     stores a value (committed at the next frame; `kill` before that loses it)\n"
+        "  java bought N | video-status S | video-watched | big-ad   a report of the Java part\n"
+        "  requests | events the Java requests and analytics events so far\n"
+        "  restart [fresh]   quits cleanly and starts a new game-host process on the same data folder\n"
+        "                    (fresh: the store is deleted first, as a new install)\n"
+        "  kill              ends the process at once, without committing the frame, and relaunches\n"
+        "  quit              ends the script\n";
+    for (const auto& [name, usage] : hostCommandUsages())
+        text += "  " + name + (usage.empty() ? std::string() : " " + usage) + "\n";
+    return text;
+}
+
+// ---- the runner ----
+
+Runner::Runner(Options options, std::ostream& sink)
+    : options_(std::move(options)), buf_(sink.rdbuf()), out_(&buf_) {}
 
 Runner::~Runner() {
-    engine::Director::instance().end();
-    engine::Settings::instance().close();
+    if (!finished_) {
+        engine::Director::instance().end();
+        engine::Settings::instance().close();
+    }
+    engine::TouchDispatcher::instance().setTakeObserver(nullptr);
 }
+
+int Runner::errors() const { return options_.resumeErrors + buf_.errors(); }
 
 bool Runner::boot() {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
+    std::string why;
+    lockFd_ = lockDataFolder(options_.dataDir, options_.resumeLockFd, why);
+    if (lockFd_ < 0) {
+        std::cerr << "game-host: " << why << "\n";
+        return false;
+    }
     auto& s = engine::Settings::instance();
     if (!s.open((std::filesystem::path(options_.dataDir) / "settings.db").string())) {
         out_ << "error: cannot open the settings store in " << options_.dataDir << "\n";
     }
     engine::LocalDateTime t;
-    if (!options_.now.empty() && parseNow(options_.now, t))
+    if (options_.resumeClock) {
+        engine::LocalClock::setFixedWallSeconds(options_.resumeWhole);
+        engine::LocalClock::advance(options_.resumeFraction);
+    } else if (!options_.now.empty() && parseNow(options_.now, t)) {
         engine::LocalClock::setFixed(t);
-    else
+    } else {
         engine::LocalClock::setFixedWallSeconds(engine::LocalClock::wallSeconds());
+    }
     engine::Random::seed(options_.seed);
 
     auto& files = engine::Files::instance();
     files.clearRoots();
+    if (!options_.assetsDir.empty()) files.addRoot(options_.assetsDir);
     files.addRoot(GAME_BUILD_ASSETS_DIR);
-    files.addRoot(options_.assetsDir.empty() ? std::string(GAME_SOURCE_ASSETS_DIR) : options_.assetsDir);
+    files.addRoot(GAME_SOURCE_ASSETS_DIR);
 
     gJava = std::make_shared<game::HostJavaPart>();
     gJava->setValue(1, 216);  // a 2.16 screen
@@ -132,6 +348,7 @@ bool Runner::boot() {
         out_ << "event: " << e.name << " " << e.fields << "\n";
     });
     game::setJavaPart(gJava);
+    if (options_.resumeLine > 0) launch();  // a relaunch is an app start
     return true;
 }
 
@@ -149,8 +366,16 @@ void Runner::frame() {
 
 void Runner::advance(double seconds) {
     const double dt = engine::Director::instance().getAnimationInterval();
-    long frames = static_cast<long>(seconds / dt + 0.5);
+    const long frames = static_cast<long>(seconds / dt + 0.5);
     for (long i = 0; i < frames; ++i) frame();
+}
+
+void Runner::away(double seconds) {
+    auto& app = game::AppStartup::instance();
+    app.applicationDidEnterBackground();
+    engine::LocalClock::advance(seconds);
+    app.applicationWillEnterForeground();
+    frame();
 }
 
 void Runner::watch() {
@@ -162,35 +387,101 @@ void Runner::watch() {
         if (scene && !scene->getName().empty()) out_ << " " << scene->getName();
         out_ << "\n";
     }
-    if (!scene) return;
-    std::set<std::string> now;
-    for (const auto& c : scene->getChildren())
-        if (isPopupName(c->getName())) now.insert(c->getName());
+    std::vector<std::string> now;
+    if (scene) collectPopups(scene, true, now);
+    if (now == lastPopups_) return;
     for (const auto& n : now)
-        if (!lastPopups_.count(n)) out_ << "popup: " << n << " opened\n";
+        if (std::find(lastPopups_.begin(), lastPopups_.end(), n) == lastPopups_.end())
+            out_ << "popup: " << n << " opened\n";
     for (const auto& n : lastPopups_)
-        if (!now.count(n)) out_ << "popup: " << n << " closed\n";
+        if (std::find(now.begin(), now.end(), n) == now.end()) out_ << "popup: " << n << " closed\n";
     lastPopups_ = std::move(now);
 }
 
-bool Runner::tapPoint(float x, float y) {
+void Runner::touchPoint(float x, float y) {
+    std::string taker;
     auto& touch = engine::TouchDispatcher::instance();
+    touch.setTakeObserver([&](engine::Node* node, int priority, bool) {
+        if (!taker.empty()) return;
+        taker = node ? describeNode(node) : "a listener of priority " + std::to_string(priority);
+    });
     touch.beganAt(0, {x, y});
+    touch.setTakeObserver(nullptr);
     touch.endedAt(0, {x, y});
+    out_ << "touch: " << x << " " << y << " taken by " << (taker.empty() ? std::string("nothing") : taker) << "\n";
     watch();
-    return true;
 }
 
-bool Runner::tapPath(const std::string& path) {
+// The target is reached when the node itself or one of its children takes the touch, or, for a node
+// that listens to no touch itself (a sprite on a board), an ancestor that hit-tests its children.
+void Runner::tapPath(const std::string& path) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    engine::Node* node = scene ? scene->getChildByPath(path) : nullptr;
-    if (!node) {
+    engine::RefPtr<engine::Node> target(scene ? findByPath(scene, path) : nullptr);
+    if (!target) {
         out_ << "error: no node " << path << "\n";
-        return false;
+        return;
     }
-    const auto& size = node->getContentSize();
-    engine::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    return tapPoint(centre.x, centre.y);
+    if (!target->isVisibleInTree()) {
+        out_ << "error: " << path << " is hidden\n";
+        return;
+    }
+    auto& touch = engine::TouchDispatcher::instance();
+    const bool listens = !touch.listenersFor(target.get()).empty();
+    std::string reached, cover;
+    touch.setTakeObserver([&](engine::Node* node, int priority, bool swallowed) {
+        if (!reached.empty()) return;
+        const bool mine = node && (node == target.get() || target->isAncestorOf(node) ||
+                                   (!listens && node->isAncestorOf(target.get())));
+        if (mine) {
+            reached = describeNode(node);
+        } else if (cover.empty() && swallowed) {
+            cover = node ? describeNode(node) : "a listener of priority " + std::to_string(priority);
+        }
+    });
+    const engine::Size size = target->getContentSize();
+    const engine::Vec2 centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
+    touch.beganAt(0, centre);
+    touch.setTakeObserver(nullptr);
+    touch.endedAt(0, centre);
+    if (!reached.empty()) out_ << "tap: " << path << " taken by " << reached << "\n";
+    else if (!cover.empty()) out_ << "error: " << path << " is covered by " << cover << "\n";
+    else out_ << "error: " << path << " took no touch (disabled, or outside its own area)\n";
+    watch();
+}
+
+bool Runner::storeSaved() {
+    auto& s = engine::Settings::instance();
+    s.commit();
+    return s.isOpen() && s.pendingWrites() == 0;
+}
+
+void Runner::relaunch(bool commitStore, bool fresh) {
+    auto& settings = engine::Settings::instance();
+    if (commitStore) {
+        if (launched_) engine::Director::instance().end();
+        if (!storeSaved())
+            out_ << "error: progress was not saved: the store in " << options_.dataDir << " cannot be written\n";
+        settings.close();
+    }
+    if (fresh) {
+        settings.close();
+        wipeStore(options_.dataDir);
+    }
+    std::vector<std::string> args = {"--data", options_.dataDir, "--seed", std::to_string(options_.seed)};
+    if (!options_.assetsDir.empty()) args.insert(args.end(), {"--assets", options_.assetsDir});
+    if (!options_.script.empty()) args.insert(args.end(), {"--script", options_.script});
+    char fraction[40];
+    std::snprintf(fraction, sizeof fraction, "%.17g", engine::LocalClock::wallSecondsExact() -
+                                                          static_cast<double>(engine::LocalClock::wallSeconds()));
+    args.insert(args.end(), {"--resume-line", std::to_string(lineNo_ + 1), "--resume-errors", std::to_string(errors()),
+                             "--resume-lock-fd", std::to_string(lockFd_), "--resume-clock",
+                             std::to_string(engine::LocalClock::wallSeconds()) + ":" + fraction});
+    out_.flush();
+    std::cout.flush();
+    std::cerr.flush();
+    std::string why;
+    execSelf(args, lockFd_, why);
+    out_ << "error: " << why << "\n";
 }
 
 bool Runner::command(const std::string& raw) {
@@ -200,32 +491,43 @@ bool Runner::command(const std::string& raw) {
     std::istringstream in(line);
     std::string cmd;
     if (!(in >> cmd)) return true;
-    // The game launches with the first command, unless that command launches it itself.
-    if (!launched_ && cmd != "restart") launch();
+    // The game launches with the first command, unless that command starts a new process.
+    if (!launched_ && cmd != "restart" && cmd != "kill") launch();
     out_ << "> " << line << "\n";
     auto& settings = engine::Settings::instance();
+    auto rest = [&] {
+        std::string extra;
+        return !(in >> extra);
+    };
     if (cmd == "quit") return false;
-    if (cmd == "advance") {
+    if (cmd == "advance" || cmd == "away") {
+        const double bound = cmd == "advance" ? kMaxAdvance : kMaxAway;
         double s = 0;
-        if (!(in >> s) || s < 0 || s > 86400 * 400) out_ << "error: advance wants seconds\n";
-        else advance(s);
+        if (!readNumber(in, s) || s < 0 || s > bound || !rest())
+            out_ << "error: " << cmd << " wants seconds 0.." << bound << (cmd == "advance" ? " (away for more)" : "")
+                 << "\n";
+        else if (cmd == "advance") advance(s);
+        else away(s);
     } else if (cmd == "tap") {
         std::string path;
-        in >> path;
-        tapPath(path);
+        if (!(in >> path) || !rest()) out_ << "error: tap wants PATH\n";
+        else tapPath(path);
     } else if (cmd == "touch") {
-        float x, y;
-        if (in >> x >> y) tapPoint(x, y);
+        double x = 0, y = 0;
+        if (readNumber(in, x) && readNumber(in, y) && rest()) touchPoint(static_cast<float>(x), static_cast<float>(y));
         else out_ << "error: touch wants X Y\n";
     } else if (cmd == "tree") {
         std::string path;
         in >> path;
         engine::Scene* scene = engine::Director::instance().getRunningScene();
-        engine::Node* node = scene && !path.empty() ? scene->getChildByPath(path) : scene;
+        engine::Node* node = scene && !path.empty() ? findByPath(scene, path) : scene;
         if (node) out_ << node->describeTree();
         else out_ << "error: no node " << path << "\n";
     } else if (cmd == "popups") {
-        for (const auto& n : lastPopups_) out_ << n << "\n";
+        std::vector<std::string> open;
+        if (engine::Scene* scene = engine::Director::instance().getRunningScene()) collectPopups(scene, true, open);
+        for (const auto& n : open) out_ << n << "\n";
+        if (open.empty()) out_ << "(no popup)\n";
     } else if (cmd == "settings") {
         std::string prefix;
         in >> prefix;
@@ -240,12 +542,20 @@ bool Runner::command(const std::string& raw) {
     } else if (cmd == "java") {
         std::string what;
         in >> what;
-        int n = 0;
-        if (what == "bought" && (in >> n)) game::java_reports::itemBought(n);
-        else if (what == "video-status" && (in >> n)) game::java_reports::videoStatus(n);
-        else if (what == "video-watched") game::java_reports::videoWatched();
-        else if (what == "big-ad") game::java_reports::showOurBigAd();
-        else out_ << "error: java bought N | video-status S | video-watched | big-ad\n";
+        long long n = 0;
+        if (what == "bought" && readInt(in, n) && n >= 0 && n <= kMaxItem && rest())
+            game::java_reports::itemBought(static_cast<int>(n));
+        else if (what == "video-status" && readInt(in, n) && n >= -1 && n <= 9 && rest())
+            game::java_reports::videoStatus(static_cast<int>(n));
+        else if (what == "video-watched" && rest()) game::java_reports::videoWatched();
+        else if (what == "big-ad" && rest()) game::java_reports::showOurBigAd();
+        else out_ << "error: java bought N (0.." << kMaxItem << ") | video-status S | video-watched | big-ad\n";
+    } else if (cmd == "clock") {
+        const engine::LocalDateTime t = engine::LocalClock::now();
+        char text[48];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                      t.second);
+        out_ << "clock: " << text << "\n";
     } else if (cmd == "requests") {
         for (int m : gJava->messages()) out_ << m << "\n";
     } else if (cmd == "events") {
@@ -253,12 +563,11 @@ bool Runner::command(const std::string& raw) {
     } else if (cmd == "restart") {
         std::string how;
         in >> how;
-        engine::Director::instance().end();
-        if (how == "fresh") settings.clearAll();
-        game::PackedRecord::unloadAll();  // a new process holds no record yet
-        engine::Random::seed(options_.seed);  // a restart is a new process: the same draws again
-        lastScene_ = nullptr;
-        launch();
+        if ((!how.empty() && how != "fresh") || !rest()) out_ << "error: restart [fresh]\n";
+        else relaunch(true, how == "fresh");
+    } else if (cmd == "kill") {
+        if (!rest()) out_ << "error: kill takes no argument\n";
+        else relaunch(false, false);
     } else if (cmd == "background") {
         game::AppStartup::instance().applicationDidEnterBackground();
     } else if (cmd == "foreground") {
@@ -270,12 +579,40 @@ bool Runner::command(const std::string& raw) {
     return true;
 }
 
-int Runner::runScript(std::istream& in) {
+int Runner::run() {
+    int fd = 0;
+    if (!options_.script.empty()) {
+        fd = ::open(options_.script.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            out_ << "error: cannot read " << options_.script << "\n";
+            return finish();
+        }
+    }
+    LineSource source(fd, fd != 0);
     std::string line;
-    while (std::getline(in, line))
+    bool tooLong = false;
+    while (source.next(line, tooLong)) {
+        ++lineNo_;
+        if (!options_.script.empty() && lineNo_ < options_.resumeLine) continue;
+        if (tooLong) {
+            out_ << "error: line " << lineNo_ << " is longer than " << kMaxLine << " characters; skipped\n";
+            continue;
+        }
         if (!command(line)) break;
+    }
+    return finish();
+}
+
+int Runner::finish() {
+    if (finished_) return errors() > 0 ? 1 : 0;
     if (!launched_) launch();
-    return 0;
+    finished_ = true;
+    engine::Director::instance().end();
+    if (!storeSaved())
+        out_ << "error: progress was not saved: the store in " << options_.dataDir << " cannot be written\n";
+    engine::Settings::instance().close();
+    out_.flush();
+    return errors() > 0 ? 1 : 0;
 }
 
 }  // namespace host

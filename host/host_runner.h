@@ -1,47 +1,101 @@
 // The desktop runner: boots the game as the app would and runs commands from a script or stdin.
 #pragma once
 #include <iosfwd>
-#include <set>
+#include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace host {
 
 struct Options {
     std::string dataDir = "data";
-    std::string assetsDir;  // the source asset pack (the build's generated assets come first)
+    std::string assetsDir;  // tried before the built-in pack; empty: the built-in pack alone
     unsigned seed = 1;
     std::string now;        // "YYYY-MM-DD HH:MM:SS"; empty: the system time, then frames move it
     std::string script;     // empty: standard input
     int autoplay = 0;       // above 0: plays that many levels, prints each result, and ends
+    bool help = false;
+
+    // Handed from a process to the one that replaces it (restart, kill); not for people.
+    long resumeLine = 0;        // above 0: the script's first line to run, the game launched at once
+    int resumeErrors = 0;       // "error:" lines printed by the earlier processes
+    int resumeLockFd = -1;      // the data folder's lock, still held
+    bool resumeClock = false;   // the local clock goes on from resumeWhole + resumeFraction
+    long long resumeWhole = 0;
+    double resumeFraction = 0;
 };
 
 // Parses argv; false with a message in error on a bad option.
 bool parseOptions(int argc, char** argv, Options& out, std::string& error);
+// The options and commands, for --help.
+std::string helpText();
+
+// Counts the lines that start with "error:" on their way to the sink.
+class ErrorCountingBuf : public std::streambuf {
+public:
+    explicit ErrorCountingBuf(std::streambuf* sink) : sink_(sink) {}
+    int errors() const { return errors_; }
+
+protected:
+    int overflow(int c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    void see(char c);
+    std::streambuf* sink_;
+    int errors_ = 0;
+    int matched_ = 0;  // characters of "error:" matched at the start of this line; -1: no match
+};
 
 class Runner {
 public:
-    Runner(Options options, std::ostream& out);
+    Runner(Options options, std::ostream& sink);
     ~Runner();
-    // Opens the store, sets clock, seed, roots and the host Java part; the first command launches.
+    // Takes the data folder, opens the store, sets clock, seed, roots and the host Java part. False
+    // (with a line on stderr) when the data folder belongs to another game-host.
     bool boot();
-    // One command line; false on "quit" (or end).
+    // One command line; false on "quit".
     bool command(const std::string& line);
-    int runScript(std::istream& in);
+    // Runs the script (or stdin) to its end or "quit", then finish().
+    int run();
+    // Ends the game, commits the store and gives the exit status: non-zero when any "error:" line
+    // was printed (by this process or the ones it replaced) or progress could not be saved.
+    int finish();
+    int errors() const;
 
 private:
     void advance(double seconds);
+    void away(double seconds);
     void frame();
     void watch();  // prints scene changes and popups as they happen
-    bool tapPath(const std::string& path);
-    bool tapPoint(float x, float y);
+    void tapPath(const std::string& path);
+    void touchPoint(float x, float y);
     void launch();
+    // restart (clean), restart fresh (store wiped) and kill (no commit): a new process.
+    void relaunch(bool commitStore, bool fresh);
+    bool storeSaved();
 
     Options options_;
-    std::ostream& out_;
+    ErrorCountingBuf buf_;
+    std::ostream out_;
+    int lockFd_ = -1;
     bool launched_ = false;
+    bool finished_ = false;
+    long lineNo_ = 0;
     const void* lastScene_ = nullptr;
-    std::set<std::string> lastPopups_;
+    std::vector<std::string> lastPopups_;
 };
+
+// Path lookup where a segment names a child, or the type of an unnamed child ("Sprite").
+engine::Node* findByPath(engine::Node* root, const std::string& path);
+// The node's path from its scene: names, or types for unnamed nodes.
+std::string describeNode(const engine::Node* node);
 
 }  // namespace host

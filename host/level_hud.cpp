@@ -94,7 +94,7 @@ void hudCommand(std::istream& args, std::ostream& out) {
     printState(s, out);
 }
 
-const bool kRegistered = registerHostCommand("hud", hudCommand);
+const bool kRegistered = registerHostCommand("hud", hudCommand, "open | play | undo | wild | add | state   the level HUD");
 
 }  // namespace
 }  // namespace host

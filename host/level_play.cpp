@@ -1,6 +1,5 @@
 // The runner's level commands: `play` (one level to its end) and `autoplay N`.
 #include <istream>
-#include <map>
 #include <ostream>
 
 #include "engine/core/director.h"
@@ -13,10 +12,6 @@
 namespace host {
 
 namespace {
-std::map<std::string, HostCommand>& commands() {
-    static std::map<std::string, HostCommand> c;
-    return c;
-}
 
 void frames(int n) {
     for (int i = 0; i < n; ++i) engine::Director::instance().tick(1.0f / 60);
@@ -66,29 +61,18 @@ void playOne(std::ostream& out) {
 }
 
 const bool kRegistered = [] {
-    registerHostCommand("play", [](std::istream&, std::ostream& out) { playOne(out); });
+    registerHostCommand("play", [](std::istream&, std::ostream& out) { playOne(out); },
+                        "plays the stored level to its end by taps");
     registerHostCommand("autoplay", [](std::istream& args, std::ostream& out) {
-        int n = 0;
-        if (!(args >> n) || n < 1 || n > 4600) {
+        long long n = 0;
+        if (!readInt(args, n) || n < 1 || n > 4600) {
             out << "error: autoplay wants a count 1..4600\n";
             return;
         }
         for (int i = 0; i < n; ++i) playOne(out);
-    });
+    }, "N   plays N levels in a row");
     return true;
 }();
 }  // namespace
-
-bool registerHostCommand(const std::string& name, HostCommand fn) {
-    commands()[name] = std::move(fn);
-    return true;
-}
-
-bool runHostCommand(const std::string& name, std::istream& args, std::ostream& out) {
-    auto it = commands().find(name);
-    if (it == commands().end()) return false;
-    it->second(args, out);
-    return true;
-}
 
 }  // namespace host

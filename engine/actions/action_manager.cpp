@@ -150,7 +150,14 @@ void ActionManager::update(float dt) {
     ++frame_;
     ++updating_;
     const std::size_t n = elements_.size();
+    constexpr std::size_t kAhead = 8;  // past a few thousand targets the step is bound by memory, not work
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const Element* next = elements_[i + kAhead];
+            __builtin_prefetch(next->target);
+            if (!next->actions.empty()) __builtin_prefetch(next->actions.front().action.get());
+        }
+        if (i + 2 * kAhead < n) __builtin_prefetch(elements_[i + 2 * kAhead]);
         Element* e = elements_[i];
         if (e->dead || e->paused) continue;
         // The target may lose its last owner inside a callback (remove-self); keep it until the step ends.

@@ -37,11 +37,13 @@ TouchDispatcher& TouchDispatcher::instance() {
 }
 
 void TouchDispatcher::add(Entry e) {
+    orderValid_ = false;
     e.seq = nextSeq_++;
     entries_.push_back(std::move(e));
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || !node) {
         logLine(LogLevel::Warn, "touch listener: null listener or node");
         return;
@@ -53,10 +55,12 @@ void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
     listener->registered_ = true;
     listener->node_ = node;
     listener->fixedPriority_ = 0;
+    node->hasTouchListeners_ = true;
     add({listener, nullptr, node, 0, 0});
 }
 
 void TouchDispatcher::addListener(MultiTouchListener* listener, Node* node) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || !node) {
         logLine(LogLevel::Warn, "touch listener: null listener or node");
         return;
@@ -67,10 +71,12 @@ void TouchDispatcher::addListener(MultiTouchListener* listener, Node* node) {
     }
     listener->registered_ = true;
     listener->node_ = node;
+    node->hasTouchListeners_ = true;
     add({nullptr, listener, node, 0, 0});
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || fixedPriority == 0 || listener->registered_) {
         logLine(LogLevel::Warn, "touch listener: refused (null, priority 0 or already registered)");
         return;
@@ -82,6 +88,7 @@ void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
 }
 
 void TouchDispatcher::addListener(MultiTouchListener* listener, int fixedPriority) {
+    sweep();  // a listener put back must not revive its dropped entry
     if (!listener || fixedPriority == 0 || listener->registered_) {
         logLine(LogLevel::Warn, "touch listener: refused (null, priority 0 or already registered)");
         return;
@@ -136,11 +143,20 @@ std::size_t TouchDispatcher::listenerCount() const {
 }
 
 void TouchDispatcher::purge() {
+    if (!dirty_) return;
+    orderValid_ = false;
+    // Closing a popup drops its listeners one by one; sweeping after each would be quadratic.
+    if (++dropped_ < entries_.size() / 2 + 8) return;
+    sweep();
+}
+
+void TouchDispatcher::sweep() {
     if (dispatching_ > 0 || !dirty_) return;
     std::erase_if(entries_, [](const Entry& e) {
         return e.one ? !e.one->registered_ : !(e.multi && e.multi->registered_);
     });
     dirty_ = false;
+    dropped_ = 0;
 }
 
 void TouchDispatcher::nodeDestroyed(Node* node) {
@@ -164,7 +180,9 @@ void TouchDispatcher::nodeDestroyed(Node* node) {
     }
 }
 
-std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
+const std::vector<TouchDispatcher::Entry>& TouchDispatcher::ordered() {
+    // A tap through a large scene would otherwise walk every node on each touch phase.
+    if (orderValid_ && orderGeneration_ == Node::treeGeneration()) return order_;
     std::vector<Entry> before, after;
     // Node-bound entries by node; the tree walk then picks them up front to back.
     std::unordered_map<const Node*, std::vector<const Entry*>> byNode;
@@ -197,7 +215,10 @@ std::vector<TouchDispatcher::Entry> TouchDispatcher::ordered() const {
         }
     }
     out.insert(out.end(), after.begin(), after.end());
-    return out;
+    order_ = std::move(out);
+    orderGeneration_ = Node::treeGeneration();
+    orderValid_ = true;
+    return order_;
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec2>>& points) {
@@ -220,7 +241,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
     if (event.empty()) return;
 
     ++dispatching_;
-    std::vector<Entry> list = ordered();
+    const std::vector<Entry> list = ordered();  // a copy: callbacks may change listeners
     std::vector<Touch*> unswallowed;
     for (auto& touch : event) {
         Touch* t = touch.get();
@@ -253,6 +274,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
                 }
                 break;
             }
+            if (claimed && phase == Phase::Began && takeObserver_) takeObserver_(l->node_, e.fixed, l->swallow_);  // null if the node died in its handler
             if (claimed && l->swallow_) {
                 swallowed = true;
                 break;
@@ -270,13 +292,14 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
                        : phase == Phase::Ended ? l->onTouchesEnded
                                                : l->onTouchesCancelled;
             if (fn) fn(unswallowed);
+            if (fn && phase == Phase::Began && takeObserver_) takeObserver_(l->node_, e.fixed, false);
         }
     }
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
         for (auto& t : event) touches_.erase(t->getId());
     }
     --dispatching_;
-    purge();
+    sweep();
 }
 
 namespace {
@@ -308,9 +331,13 @@ void TouchDispatcher::reset() {
         if (e.multi) e.multi->registered_ = false;
     }
     entries_.clear();
+    dropped_ = 0;
+    order_.clear();
+    orderValid_ = false;
     touches_.clear();
     dirty_ = false;
     enabled_ = true;
+    takeObserver_ = nullptr;
 }
 
 void injectTap(Vec2 viewPoint) {

@@ -1,6 +1,8 @@
 // The touch dispatcher: orders listeners front to back by the scene graph and feeds them touches.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -66,6 +68,12 @@ public:
     // Touches now down, by id.
     std::size_t activeTouchCount() const { return touches_.size(); }
 
+    // Told of every listener that takes a new touch, front to back: the node it is bound to (null for
+    // a fixed-priority one), that priority, and whether it swallowed the touch. Multi-touch listeners
+    // count as taking what reaches them. The host uses it to name what a tap hit.
+    using TakeObserver = std::function<void(Node* node, int fixedPriority, bool swallowed)>;
+    void setTakeObserver(TakeObserver fn) { takeObserver_ = std::move(fn); }
+
     // A node is going away: its listeners go with it (the node's destructor calls this).
     static void nodeDestroyed(Node* node);
     void reset();
@@ -82,16 +90,23 @@ private:
     };
     void add(Entry e);
     void dispatch(Phase phase, const std::vector<std::pair<int, Vec2>>& designPoints);
-    std::vector<Entry> ordered() const;
-    void purge();
+    const std::vector<Entry>& ordered();
+    void purge();  // after a listener is dropped
+    void sweep();  // removes dropped entries (not while dispatching)
 
     std::vector<Entry> entries_;
-    mutable std::vector<Node*> drawOrder_;  // reused by each walk
+    std::vector<Node*> drawOrder_;  // reused by each walk
+    // The last walk's result, valid while no listener and no part of the tree changed since.
+    std::vector<Entry> order_;
+    std::uint64_t orderGeneration_ = 0;
+    bool orderValid_ = false;
     std::map<int, RefPtr<Touch>> touches_;
     std::size_t nextSeq_ = 0;
+    std::size_t dropped_ = 0;  // drops since the last sweep
     int dispatching_ = 0;
     bool dirty_ = false;
     bool enabled_ = true;
+    TakeObserver takeObserver_;
 };
 
 // One touch (id 0) that begins and ends at once at a view point (frame pixels, origin lower-left).

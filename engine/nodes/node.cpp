@@ -16,6 +16,7 @@ namespace engine {
 
 namespace {
 std::uint64_t gArrival = 0;
+std::uint64_t gTreeGeneration = 0;
 const std::string kEmpty;
 const std::string kUpdateKey = "__update";
 const std::map<std::string, std::string, std::less<>> kNoValues;
@@ -33,16 +34,19 @@ RefPtr<Node> Node::create() { return makeRef<Node>(); }
 
 Node::Node() : arrival_(++gArrival) {}
 
+std::uint64_t Node::treeGeneration() { return gTreeGeneration; }
+
 Node::~Node() {
     // Children go first so that their callbacks are gone before this node's state is.
     for (auto& c : children_) {
         c->parent_ = nullptr;
     }
     children_.clear();
-    actions().removeAllActionsFromTarget(this);
-    scheduler().unscheduleAllForTarget(this);
+    ++gTreeGeneration;
+    if (usedActions_) actions().removeAllActionsFromTarget(this);
+    if (usedSchedules_) scheduler().unscheduleAllForTarget(this);
     if (hasObservers_) Notifications::instance().removeAll(this);
-    TouchDispatcher::nodeDestroyed(this);
+    if (hasTouchListeners_) TouchDispatcher::nodeDestroyed(this);
 }
 
 Node::Extra& Node::extra() {
@@ -89,6 +93,7 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::insertChild(Node* child, int z) {
+    ++gTreeGeneration;
     child->parent_ = this;
     child->localZ_ = z;
     child->arrival_ = ++gArrival;
@@ -108,6 +113,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    ++gTreeGeneration;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -131,6 +137,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<RefPtr<Node>> old;
     old.swap(children_);
+    ++gTreeGeneration;
     for (auto& c : old) {
         if (running_ && c->running_) {
             c->onExitTransitionDidStart();
@@ -201,6 +208,7 @@ void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
     arrival_ = ++gArrival;
+    ++gTreeGeneration;
     if (parent_) parent_->reorderDirty_ = true;
 }
 
@@ -326,7 +334,10 @@ void Node::setOpacity(std::uint8_t o) {
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
-    displayedOpacity_ = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
+    const auto shown = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
+    // The children already follow the shown value; a tree built bottom-up would walk each subtree again.
+    if (shown == displayedOpacity_) return;
+    displayedOpacity_ = shown;
     if (cascadeOpacity_)
         for (auto& c : children_) c->updateDisplayedOpacity(displayedOpacity_);
 }
@@ -344,9 +355,11 @@ void Node::setColor(const Color3B& c) {
 }
 
 void Node::updateDisplayedColor(const Color3B& p) {
-    displayedColor_ = {static_cast<std::uint8_t>(realColor_.r * p.r / 255),
-                       static_cast<std::uint8_t>(realColor_.g * p.g / 255),
-                       static_cast<std::uint8_t>(realColor_.b * p.b / 255)};
+    const Color3B shown{static_cast<std::uint8_t>(realColor_.r * p.r / 255),
+                        static_cast<std::uint8_t>(realColor_.g * p.g / 255),
+                        static_cast<std::uint8_t>(realColor_.b * p.b / 255)};
+    if (shown == displayedColor_) return;  // as for opacity
+    displayedColor_ = shown;
     if (cascadeColor_)
         for (auto& c : children_) c->updateDisplayedColor(displayedColor_);
 }
@@ -359,6 +372,7 @@ void Node::setCascadeColorEnabled(bool on) {
 // ---- life cycle ----
 
 void Node::onEnter() {
+    ++gTreeGeneration;
     running_ = true;
     syncPaused();
     // By index and with a hold: a child's onEnter may add or remove siblings.
@@ -388,6 +402,7 @@ void Node::onExit() {
         if (c->running_) c->onExit();
     }
     running_ = false;
+    ++gTreeGeneration;
     syncPaused();
 }
 
@@ -402,21 +417,20 @@ void Node::cleanup() {
 }
 
 void Node::syncPaused() {
-    if (effectivePaused()) {
-        actions().pauseTarget(this);
-        scheduler().pauseTarget(this);
-    } else {
-        actions().resumeTarget(this);
-        scheduler().resumeTarget(this);
-    }
+    // Most nodes never run an action or a schedule; they spare the managers' lookups on enter and exit.
+    const bool paused = effectivePaused();
+    if (usedActions_) paused ? actions().pauseTarget(this) : actions().resumeTarget(this);
+    if (usedSchedules_) paused ? scheduler().pauseTarget(this) : scheduler().resumeTarget(this);
 }
 
 void Node::pause() {
+    if (!userPaused_) ++gTreeGeneration;
     userPaused_ = true;
     syncPaused();
 }
 
 void Node::resume() {
+    if (userPaused_) ++gTreeGeneration;
     userPaused_ = false;
     syncPaused();
 }
@@ -435,6 +449,7 @@ void Node::resumeTree() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    usedActions_ = true;
     actions().addAction(action, this, effectivePaused());
     return action;
 }
@@ -443,7 +458,9 @@ void Node::stopAction(Action* action) {
     if (action && action->getOriginalTarget() == this) actions().removeAction(action);
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    if (usedActions_) actions().removeAllActionsFromTarget(this);
+}
 void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
 void Node::stopAllActionsByTag(int tag) { actions().removeAllActionsByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
@@ -458,13 +475,16 @@ void Node::schedule(ScheduleFn fn, float interval, const std::string& key) {
 }
 
 void Node::schedule(ScheduleFn fn, float interval, unsigned repeat, float delay, const std::string& key) {
+    usedSchedules_ = true;
     scheduler().schedule(std::move(fn), this, interval, repeat, delay, effectivePaused(), key);
 }
 
 void Node::scheduleOnce(ScheduleFn fn, float delay, const std::string& key) { schedule(std::move(fn), 0.0f, 0, delay, key); }
 
 void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    if (usedSchedules_) scheduler().unscheduleAllForTarget(this);
+}
 bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
 
 void Node::scheduleUpdate() {

@@ -22,6 +22,9 @@ constexpr unsigned kRepeatForever = 0xffffffffu;
 class Node : public Ref {
 public:
     static RefPtr<Node> create();
+    // Raised by every change that can alter the order nodes are drawn or touched in (children
+    // added, removed or reordered, a node paused or resumed), so walks of the tree can be cached.
+    static std::uint64_t treeGeneration();
     Node();
     ~Node() override;
 
@@ -224,6 +227,7 @@ protected:
     void markTransformDirty() { transformDirty_ = true; }
 
 private:
+    friend class TouchDispatcher;
     void insertChild(Node* child, int z);
     void detachChild(std::size_t index, bool cleanup);
     void syncPaused();
@@ -256,6 +260,9 @@ private:
     bool running_ = false;
     bool userPaused_ = false;
     bool hasObservers_ = false;
+    bool hasTouchListeners_ = false;
+    bool usedActions_ = false;    // ever ran an action
+    bool usedSchedules_ = false;  // ever scheduled a callback  // set by the touch dispatcher; spares every other node its scan
     RefPtr<Ref> userObject_;
     std::unique_ptr<Extra> extra_;
 };

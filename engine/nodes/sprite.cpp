@@ -41,7 +41,7 @@ void Sprite::setTexture(const std::string& file) {
     frame_.reset();
     Size size;
     if (!file.empty()) {
-        if (Files::instance().exists(file))
+        if (pictureExists(file))
             size = pictureSize(file);
         else
             logLine(LogLevel::Warn, "missing picture " + file);

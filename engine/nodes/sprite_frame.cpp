@@ -4,6 +4,7 @@
 #include <cjson/cJSON.h>
 
 #include <memory>
+#include <unordered_set>
 
 #include "engine/base/process_state.h"
 #include "engine/platform/files.h"
@@ -33,10 +34,16 @@ std::unordered_map<std::string, Size>& pictureSizes() {
     return sizes;
 }
 
+std::unordered_set<std::string>& foundPictures() {
+    static std::unordered_set<std::string> found;
+    return found;
+}
+
 const bool kResetRegistered = [] {
     addResetHook("sprite frames and picture sizes", [] {
         SpriteFrameCache::instance().reset();
         pictureSizes().clear();
+        foundPictures().clear();
     });
     return true;
 }();
@@ -137,6 +144,14 @@ Size pictureSize(const std::string& file) {
     }
     cache[file] = size;
     return size;
+}
+
+bool pictureExists(const std::string& file) {
+    auto& found = foundPictures();
+    if (found.count(file)) return true;
+    if (!Files::instance().exists(file)) return false;
+    found.insert(file);
+    return true;
 }
 
 }  // namespace engine

@@ -56,5 +56,8 @@ private:
 // Pixel size of a picture file (PNG header, or a JSON stand-in {"size": [w, h]}); cached. Zero when
 // unknown.
 Size pictureSize(const std::string& file);
+// Whether the picture file is in the pack. A found picture is remembered, as a loaded texture would be;
+// a missing one is looked up again next time.
+bool pictureExists(const std::string& file);
 
 }  // namespace engine

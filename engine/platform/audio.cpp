@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/process_state.h"
+#include "engine/base/recent.h"
 
 namespace engine {
 namespace {
@@ -20,30 +21,30 @@ int Audio::playEffect(const std::string& path, bool loop, float volume) {
     const int id = nextId_;
     nextId_ = nextId_ == kMaxId ? 1 : nextId_ + 1;
     playing_.push_back({id, loop, effectSeconds_, false});
-    calls_.push_back({"effect", path, id, loop, volume});
+    pushRecent(calls_, Call{"effect", path, id, loop, volume});
     return id;
 }
 
 void Audio::stopEffect(int id) {
     std::erase_if(playing_, [id](const Playing& p) { return p.id == id; });
-    calls_.push_back({"stop", {}, id, false, 1.0f});
+    pushRecent(calls_, Call{"stop", {}, id, false, 1.0f});
 }
 
 void Audio::stopAllEffects() {
     playing_.clear();
-    calls_.push_back({"stopAll", {}, -1, false, 1.0f});
+    pushRecent(calls_, Call{"stopAll", {}, -1, false, 1.0f});
 }
 
 void Audio::pauseAll() {
     for (auto& p : playing_) p.paused = true;
     paused_ = true;
-    calls_.push_back({"pauseAll", {}, -1, false, 1.0f});
+    pushRecent(calls_, Call{"pauseAll", {}, -1, false, 1.0f});
 }
 
 void Audio::resumeAll() {
     for (auto& p : playing_) p.paused = false;
     paused_ = false;
-    calls_.push_back({"resumeAll", {}, -1, false, 1.0f});
+    pushRecent(calls_, Call{"resumeAll", {}, -1, false, 1.0f});
 }
 
 bool Audio::isPlaying(int id) const {
@@ -52,12 +53,12 @@ bool Audio::isPlaying(int id) const {
 
 void Audio::playMusic(const std::string& path, bool loop) {
     music_ = path;
-    calls_.push_back({"music", path, -1, loop, 1.0f});
+    pushRecent(calls_, Call{"music", path, -1, loop, 1.0f});
 }
 
 void Audio::stopMusic() {
     music_.clear();
-    calls_.push_back({"stopMusic", {}, -1, false, 1.0f});
+    pushRecent(calls_, Call{"stopMusic", {}, -1, false, 1.0f});
 }
 
 void Audio::update(float dt) {

@@ -40,6 +40,7 @@ public:
     void update(float dt);  // the director calls it each frame
     void setEffectSeconds(float s);  // for effects started afterwards
 
+    // The most recent calls (engine::kRecentEntries at least), oldest first.
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
     void reset();  // nothing playing, no calls, ids from 1, default effect length

@@ -46,11 +46,11 @@ void runStartupSteps();
 enum HomeBuildStage {
     kHomeBuildRotation = 100,    // initEventRotation
     kHomeBuildWidgets = 200,     // coin counter, lives, chests, quests, buttons
+    kHomeBuildGuide = 250,       // the guide overlay at depth 1, before the villa that guides on it
     kHomeBuildMetaGame = 300,    // villa progress, then villa or farm map
     kHomeBuildEventIcons = 400,  // updateEventIcons
     kHomeBuildRightIcons = 500,  // buildRightIcons
     kHomeBuildBottomIcons = 600, // refreshBottomIcons
-    kHomeBuildGuide = 700,       // the guide overlay at depth 1
     kHomeBuildLast = 900,
 };
 using HomeHook = std::function<void(HomeScene&)>;

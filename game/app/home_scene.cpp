@@ -75,9 +75,11 @@ bool HomeScene::init() {
     bottomBar_ = engine::Node::create();
     bottomBar_->setName("BottomIcons");
     bottomBar_->setPosition(w / 2, 60);
-    addChild(eventColumn_, 2);
-    addChild(rightColumn_, 2);
-    addChild(bottomBar_, 2);
+    // Icons lie above the layout but under every screen and popup added later: a modal popup or a
+    // feature's screen must cover them, and its close button must not reach an icon beneath.
+    addChild(eventColumn_, 0);
+    addChild(rightColumn_, 0);
+    addChild(bottomBar_, 0);
 
     // Build order: rotation, widgets, meta game, then the icon columns, guide; each feature's step
     // runs at its stage, and each icon column is built when its stage is reached.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/base/process_state.h"
+#include "engine/base/recent.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
@@ -64,7 +65,7 @@ void HostJavaPart::sendMessage(int n) {
     std::function<void(int)> cb;
     {
         std::lock_guard<std::mutex> l(m_);
-        messages_.push_back(n);
+        engine::pushRecent(messages_, n);
         cb = onMessage_;
     }
     if (cb) cb(n);
@@ -72,7 +73,7 @@ void HostJavaPart::sendMessage(int n) {
 
 void HostJavaPart::logString(const std::string& text) {
     std::lock_guard<std::mutex> l(m_);
-    logs_.push_back(text);
+    engine::pushRecent(logs_, text);
 }
 
 void HostJavaPart::onEventNew(const std::string& name, const std::string& fields) {
@@ -80,7 +81,7 @@ void HostJavaPart::onEventNew(const std::string& name, const std::string& fields
     Event e{name, fields};
     {
         std::lock_guard<std::mutex> l(m_);
-        events_.push_back(e);
+        engine::pushRecent(events_, e);
         cb = onEvent_;
     }
     if (cb) cb(e);

@@ -19,7 +19,7 @@ public:
     virtual void onEventNew(const std::string& name, const std::string& fields) = 0;
 };
 
-// The host Java part: records every request, answers settings from its table. Thread-safe.
+// The host Java part: records the recent requests, answers settings from its table. Thread-safe.
 class HostJavaPart : public JavaPart {
 public:
     struct Event {

@@ -8,9 +8,34 @@
 #include "engine/nodes/node.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/sprite_frame.h"
+#include "engine/nodes/progress_timer.h"
+#include "engine/platform/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "game/app/string_pool.h"
 
 namespace game {
+
+engine::Node* poolDescendant(const engine::Node* root, int entry) {
+    if (!root) return nullptr;
+    const std::string name = poolString(entry);
+    if (engine::Node* n = root->findDescendantByName(name)) return n;
+    ENGINE_LOG_WARN("missing child %s in %s", name.c_str(), root->getName().c_str());
+    return nullptr;
+}
+
+void setLabelText(engine::Node* node, const std::string& text) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
+    else if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(node)) b->setString(text);
+    else if (auto* button = dynamic_cast<engine::ui::Button*>(node)) button->setTitleText(text);
+}
+
+void setBarPercent(engine::Node* node, float percent) {
+    if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(node)) bar->setPercent(percent);
+    else if (auto* timer = dynamic_cast<engine::ProgressTimer*>(node)) timer->setPercentage(percent);
+}
 
 engine::Node* runAfterDelay(engine::Node* node, std::function<void()> call, float seconds) {
     if (!node) return nullptr;

@@ -15,6 +15,13 @@ namespace game {
 // else the picture file. Other nodes are left alone.
 void setNodePicture(engine::Node* node, const std::string& name);
 
+// The first descendant of root named by string-pool entry `entry`, or null and a "missing child" line.
+engine::Node* poolDescendant(const engine::Node* root, int entry);
+// The text of a Text, a TextBMFont or a button's title; other nodes are left alone.
+void setLabelText(engine::Node* node, const std::string& text);
+// The fill of a LoadingBar or a ProgressTimer, in percent; other nodes are left alone.
+void setBarPercent(engine::Node* node, float percent);
+
 // Runs call once after seconds on a plain timer node added to node, which then removes itself.
 // Removing node first cancels it. Returns the timer node (null when node is null).
 engine::Node* runAfterDelay(engine::Node* node, std::function<void()> call, float seconds);

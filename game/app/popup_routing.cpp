@@ -62,6 +62,15 @@ Registry<Gate>& gates() {
     return r;
 }
 
+struct FollowUp {
+    std::string name;
+    std::function<int()> pending;
+};
+Registry<FollowUp>& followUps() {
+    static Registry<FollowUp> r;
+    return r;
+}
+
 int gStoredLayer = -1;
 
 const bool kResetRegistered = (engine::addResetHook("popup routing", [] {
@@ -69,6 +78,7 @@ const bool kResetRegistered = (engine::addResetHook("popup routing", [] {
     candidates().resetToStatic();
     groups().resetToStatic();
     gates().resetToStatic();
+    followUps().resetToStatic();
     gStoredLayer = -1;
 }), true);
 
@@ -134,6 +144,24 @@ bool registerPopupQueueGate(std::string name, std::function<bool()> holds) {
     return true;
 }
 
+bool registerFollowUpLayer(std::string name, std::function<int()> pendingLayer) {
+    if (!pendingLayer) return false;
+    followUps().items.push_back({std::move(name), std::move(pendingLayer)});
+    return true;
+}
+
+int pendingFollowUpLayer() {
+    for (const auto& f : followUps().items)
+        if (const int layer = f.pending(); layer >= 0) return layer;
+    return -1;
+}
+
+std::vector<std::string> followUpLayerNames() {
+    std::vector<std::string> names;
+    for (const auto& f : followUps().items) names.push_back(f.name);
+    return names;
+}
+
 std::string runPopupCandidates(const PopupQueueContext& context) {
     for (const auto& g : gates().items)
         if (g.holds()) return {};
@@ -157,6 +185,12 @@ bool registerPurchaseGroup(int order, std::string name, PurchaseGroup group) {
     auto& r = groups();
     r.items.push_back({order, std::move(name), std::move(group), r.items.size()});
     return true;
+}
+
+std::vector<std::string> purchaseGroupNames() {
+    std::vector<std::string> names;
+    for (const auto& g : groups().items) names.push_back(g.name);
+    return names;
 }
 
 int purchaseTargetSelector() { return engine::Settings::instance().getInt("purchase_target_selector", 0); }

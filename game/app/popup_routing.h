@@ -57,6 +57,12 @@ using PopupCandidate = std::function<bool(const PopupQueueContext&)>;
 bool registerPopupCandidate(PopupQueueSlot slot, std::string name, PopupCandidate candidate);
 // While any gate holds (e.g. the adventure pass opening from its icon) the queue opens nothing.
 bool registerPopupQueueGate(std::string name, std::function<bool()> holds);
+// A layer a feature wants opened when a reward popup closes, in place of the queue; -1 when none
+// (the adventure pass opening after its quest reward).
+bool registerFollowUpLayer(std::string name, std::function<int()> pendingLayer);
+// The first pending follow-up layer, or -1.
+int pendingFollowUpLayer();
+std::vector<std::string> followUpLayerNames();
 // Asks the candidates in slot order and stops at the first that opened; its name, or "".
 std::string runPopupCandidates(const PopupQueueContext& context);
 std::vector<std::string> popupCandidateNames();
@@ -71,6 +77,7 @@ enum PurchaseOrder {
 // The group finds its first pending item, lowers its counter and pays it on the scene.
 using PurchaseGroup = std::function<void(engine::Scene* scene)>;
 bool registerPurchaseGroup(int order, std::string name, PurchaseGroup group);
+std::vector<std::string> purchaseGroupNames();
 // The purchase target selector: which of two features a paid pack goes to (the magic pair shop
 // sets 0 before its request). Stored, so a purchase delivered after a restart still finds it.
 int purchaseTargetSelector();

@@ -19,7 +19,9 @@
 #include "game/home/home_reward_flights.h"
 #include "game/home/home_rewards.h"
 #include "game/home/home_ui.h"
+#include "game/home/home_screen.h"
 #include "game/home/room_build_panel.h"
+#include "game/progress/reward_flight.h"
 
 namespace game {
 
@@ -67,8 +69,12 @@ bool HomeCongratsPopup::init() {
     if (!Popup::init(poolString(2247), completionFrame("glassIsLan_sho_face"))) return false;
     engine::Node* panel = homeChild(root(), 3);
     if (!panel) return false;
-    const int g = homePhaseIndex();
-    const int r = homeClampRoom(HomeScreenStatics::m_index);
+    // The claim waiting in the store names the chapter; without one, the phase just advanced does.
+    const HomeClaim claim = pendingHomeClaim();
+    const int r = claim.room >= 0 ? claim.room : homeClampRoom(HomeScreenStatics::m_index);
+    const int g = claim.room >= 0 ? claim.chapter + 1 : homePhaseIndex();
+    room_ = r;
+    phase_ = g;
     if (engine::Node* box = homeChild(panel, 2173)) {
         setTextFromId(homeChild(box, 457), 646);
         if (engine::Node* next = homeChild(box, 458)) {
@@ -101,19 +107,21 @@ void HomeCongratsPopup::onClaim() {
     if (claimed_) return;
     claimed_ = true;
     homeSetEnabled(claim_, false);
-    const int g = homePhaseIndex();
-    const int r = homeClampRoom(HomeScreenStatics::m_index);
-    auto flightParent = [this] { return getParent(); };
+    const int g = phase_;
+    const int r = room_;
+    // The rewards were stored with the piece that finished the chapter: these only fly.
     for (int i = 0; i < 4; ++i) {
         const HomeReward rw = homeChapterReward(r, g - 1, i);
-        HomeRewardFlight::Spec s;
-        s.kind = rw.kind;
-        s.count = rw.count;
-        s.from = worldOf(slots_ ? homeChild(slots_, 2036, i + 1) : nullptr);
-        s.to = kCounter;
-        s.delay = 0.2f * static_cast<float>(i);
-        HomeRewardFlight::start(this, s, flightParent);
+        if (rw.kind < 0) continue;
+        flyPaidIcon(getParent(), rw.kind, rw.count, worldOf(slots_ ? homeChild(slots_, 2036, i + 1) : nullptr),
+                    0.2f * static_cast<float>(i));
     }
+    // The claim is settled at the tap (after the room's last chapter the event moves on now), so a
+    // kill during the popups that follow does not offer it again.
+    settleHomeClaim();
+    // Offered again after a relaunch, over the board itself: the board deals the next room now.
+    if (resumed_ && homeIsRoomLastChapter(r, g - 1))
+        if (HomeScreen* screen = HomeScreen::find(getParent())) screen->rebuildHomeBoard();
     const int chapter = g - 1;
     runAction(engine::Sequence::create(engine::DelayTime::create(0.8f), engine::CallFunc::create([this, r, chapter] {
                                            engine::RefPtr<engine::Node> parent(getParent());
@@ -135,7 +143,6 @@ void HomeCongratsPopup::followUp(engine::Node* parent, int room, int chapter) {
         }
         return;
     }
-    finishHomeRoom();
     if (parent->getChildByName(poolString(2266))) return;
     if (auto done = HomeRoomCompletePopup::create()) addPopupOnce(parent, done.get(), poolString(2266));
 }
@@ -209,17 +216,16 @@ void HomeRoomRewardPopup::onClaim() {
     if (claimed_) return;
     claimed_ = true;
     homeSetEnabled(claim_, false);
-    auto flightParent = [this] { return getParent(); };
-    for (int i = 0; i < 3; ++i) {
+    // Stored with the room's last piece: the coins and items only fly.
+    engine::Node* parent = getParent();
+    for (int i = 0; i < 3 && parent; ++i) {
         const HomeReward rw = homeTopReward(room_, i);
-        HomeRewardFlight::Spec s;
-        s.kind = rw.kind;
-        s.count = rw.count;
-        s.style = i == 0 ? HomeRewardFlight::Style::Coins : HomeRewardFlight::Style::Item;
-        s.from = worldOf(slots_ ? homeChild(slots_, 334, i + 1) : nullptr);
-        s.to = kCounter;
-        s.delay = 0.2f * static_cast<float>(i);
-        HomeRewardFlight::start(this, s, flightParent);
+        const engine::Vec2 from = worldOf(slots_ ? homeChild(slots_, 334, i + 1) : nullptr);
+        if (i == 0) {
+            showCoinsShownFlight(parent, parent->convertToNodeSpace(from), parent->convertToNodeSpace(kCounter), rw.count);
+        } else if (rw.kind >= 0) {
+            flyPaidIcon(parent, rw.kind, rw.count, from, 0.2f * static_cast<float>(i));
+        }
     }
     using namespace engine;
     runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] {

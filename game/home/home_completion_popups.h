@@ -16,6 +16,8 @@ public:
     void onClaim();
     engine::Node* claimButton() const { return claim_; }
     engine::Node* sceneRoot() const { return root(); }
+    // Opened by the board for a claim a relaunch interrupted (no build panel beneath).
+    void setResumed(bool on) { resumed_ = on; }
 
 private:
     friend class Popup;
@@ -23,7 +25,10 @@ private:
     static void followUp(engine::Node* parent, int room, int chapter);
     engine::Node* slots_ = nullptr;
     engine::Node* claim_ = nullptr;
+    int room_ = 0;
+    int phase_ = 0;
     bool claimed_ = false;
+    bool resumed_ = false;
 };
 
 class HomeRoomCompletePopup : public HomePartsPopup {

@@ -17,4 +17,17 @@ bool homeIsRoomLastChapter(int room, int c);
 // (the dining room finished: both built counts 0); saved.
 void finishHomeRoom();
 
+// A chapter finished by a recorded piece: its four rewards, and after the room's last chapter the
+// room's three rewards too, are stored at once with a claim marker. The popups that follow only
+// fly what was stored, and a relaunch before the claim offers the claim again without paying twice.
+void earnHomeChapter(int room, int chapter);
+struct HomeClaim {
+    int room = -1;     ///< -1: no claim waits
+    int chapter = -1;  ///< the finished chapter, 0-based
+};
+HomeClaim pendingHomeClaim();
+// The claim tapped: the marker goes, and after the room's last chapter the event moves to the
+// other room (finishHomeRoom), in the same step.
+void settleHomeClaim();
+
 }  // namespace game

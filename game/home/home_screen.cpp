@@ -1,6 +1,10 @@
 // HomeScreen: the home decoration board of covered blocks over the hidden piece.
 #include "game/home/home_screen.h"
 
+#include "game/home/home_completion_state.h"
+
+#include "game/home/home_completion_popups.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -435,6 +439,17 @@ void HomeScreen::afterOpen(bool found, bool bonus) {
 // A found piece not yet built: its popups take over (again, after an app stop) and the board stays
 // busy until a build panel records it.
 void HomeScreen::resumeFoundPiece() {
+    // A chapter earned but not claimed when the app stopped: its congratulation comes first (its
+    // rewards are already stored); after a room's last chapter the board then deals the next room.
+    if (pendingHomeClaim().room >= 0) {
+        engine::Node* parent = getParent();
+        if (!parent || parent->getChildByName(poolString(2218))) return;
+        if (auto popup = HomeCongratsPopup::create()) {
+            popup->setResumed(true);
+            addPopupOnce(parent, popup.get(), poolString(2218));
+        }
+        return;
+    }
     const int state = homeFoundState();
     if (state == kHomeFoundNone) return;
     busy_ = true;

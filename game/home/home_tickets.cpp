@@ -22,6 +22,7 @@
 #include "game/level/ticket_cards.h"
 #include "game/progress/curve_points.h"
 #include "game/progress/event_rotation.h"
+#include "game/progress/ticket_pool.h"
 
 namespace game {
 
@@ -30,7 +31,11 @@ int HomeTicketHudIcon::count = 0;
 namespace {
 
 HomeTicketHudIcon* gCurrent = nullptr;
-constexpr float kMarkerWidth = 222;
+
+TicketPool& hudPool() {
+    static TicketPool p({2153, 2152, 451, homeTicketHudShows, &HomeTicketHudIcon::count});
+    return p;
+}
 constexpr int kWinPanelOrder = 170;
 constexpr int kHudOrder = 170;
 
@@ -43,7 +48,7 @@ void bindHud(GameHud& hud, LevelScene&) {
 }
 
 const bool kRegistered = [] {
-    engine::addResetHook("home level tickets", [] { HomeTicketHudIcon::count = 0; });
+    hudPool();
     TicketEvent tickets;
     tickets.name = "home";
     tickets.timeLeft = [] { return homeEventSecondsLeft(); };
@@ -66,17 +71,6 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-std::vector<HomeProgressLeg> homeProgressLegs(float oldPercent, float newPercent) {
-    if (oldPercent < newPercent) return {{newPercent, 1.0f, false}};
-    if (oldPercent > newPercent) return {{100, (100 - oldPercent) / 100, false}, {newPercent, newPercent / 100, true}};
-    return {};
-}
-
-float homeProgressPercent(int progress, int cost) {
-    if (cost <= 0) cost = 1;
-    return static_cast<float>(progress) / static_cast<float>(cost) * 100;
-}
-
 bool homeTicketHudShows() {
     const std::int64_t left = static_cast<std::int64_t>(getActivityEndTime(kHomeActivityKind)) - gameClockSeconds();
     return left >= 1 && left <= kHomeWindowSeconds;
@@ -87,7 +81,9 @@ bool homeTicketHudShows() {
 HomeTicketHudIcon* HomeTicketHudIcon::current() { return gCurrent; }
 
 HomeTicketHudIcon::~HomeTicketHudIcon() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent != this) return;
+    gCurrent = nullptr;
+    hudPool().detach();
 }
 
 void attachHomeTicketHud(engine::Node* node, engine::Node* holder) {
@@ -95,56 +91,20 @@ void attachHomeTicketHud(engine::Node* node, engine::Node* holder) {
     if (!node || !holder) return;
     engine::RefPtr<HomeTicketHudIcon> hud(new HomeTicketHudIcon());
     hud->node_ = node;
-    node->setVisible(homeTicketHudShows());
-    if (auto t = engine::loadTimeline(poolString(2153))) {
-        hud->timeline_ = t.get();
-        node->runAction(t);
-        t->gotoFrameAndPause(0);
-    }
     if (!node->getParent()) hud->addChild(node);
     holder->addChild(hud);
-    if (engine::Node* box = homeChild(node, 451)) hud->text_ = homeChildNamed(box, "Text");
+    hudPool().attach(node, hud.get());
+    hud->text_ = hudPool().countText();
     gCurrent = hud.get();
-    HomeTicketHudIcon::count = 0;
-    refreshHomeTicketHud();
 }
 
 void refreshHomeTicketHud() {
-    if (HomeTicketHudIcon* hud = gCurrent) homeSetText(hud->countText(), "x" + std::to_string(HomeTicketHudIcon::count));
+    if (gCurrent) hudPool().refresh();
 }
 
 void flyHomeTicketToHud(engine::Vec2 worldPoint, int n) {
-    // Counted before any node exists, so the level's tickets never depend on the flight.
-    HomeTicketHudIcon::count += n;
-    HomeTicketHudIcon* hud = gCurrent;
-    engine::Node* node = hud ? hud->node_.get() : nullptr;
-    if (!node) return;
-    using namespace engine;
-    const Vec2 p = node->convertToNodeSpace(worldPoint);
-    const Vec2 c1 = randomCurveControlPoint(p, {0, 0});
-    const Vec2 c2 = randomCurveControlPoint(p, {0, 0});
-    const float d = std::sqrt(p.x * p.x + p.y * p.y) / 1280.0f;
-    auto particles = ParticleSystem::create("happily/hot_pool.plist");
-    RefPtr<Node> ticket = loadSceneFile(poolString(2152));
-    playSoundEffect("ticket_move");
-    if (ticket) {
-        ticket->setPosition(p);
-        node->addChild(ticket);
-        ticket->runAction(Sequence::create(BezierTo::create(d, c1, c2, {0, 0}), Hide::create(),
-                                           CallFunc::create([node] {
-                                               if (Timeline* t = timelineOf(node)) t->gotoFrameAndPlay(0, 40, false);
-                                               playSoundEffect("ticket_move_down");
-                                           }),
-                                           DelayTime::create(1.0f / 3), CallFunc::create([] { refreshHomeTicketHud(); }),
-                                           RemoveSelf::create()));
-    } else {
-        refreshHomeTicketHud();
-    }
-    if (particles) {
-        particles->setPosition(p);
-        node->addChild(particles);
-        particles->runAction(Sequence::create(BezierTo::create(d, c1, c2, {0, 0}), RemoveSelf::create()));
-    }
+    if (gCurrent) hudPool().fly(worldPoint, n);
+    else HomeTicketHudIcon::count += n;
 }
 
 // ---- level-win panel ----
@@ -185,25 +145,8 @@ bool HomeProgressPopup::init() {
     const HomeTicketOpens after = homeTicketOpens();
     new_ = homeProgressPercent(after.progress, after.nextCost);
 
-    using namespace engine;
-    const auto legs = homeProgressLegs(old_, new_);
-    if (legs.empty()) return true;
-    ActionList markerSteps{DelayTime::create(0.5f)};
-    ActionList barSteps{DelayTime::create(0.5f)};
-    float from = old_;
-    for (const auto& leg : legs) {
-        if (leg.fromZero) {
-            if (marker_) markerSteps.push_back(Place::create({0, marker_->getPositionY()}));
-            from = 0;
-        }
-        if (marker_) markerSteps.push_back(MoveTo::create(leg.seconds, {leg.to / 100 * kMarkerWidth, marker_->getPositionY()}));
-        barSteps.push_back(ProgressFromTo::create(leg.seconds, from, leg.to));
-        from = leg.to;
-    }
-    barSteps.push_back(CallFunc::create([this] { showState(); }));
-    if (marker_) marker_->runAction(Sequence::createList(markerSteps));
-    // The bar node may be missing from a scene: the closing state still shows.
-    (bar_ ? bar_ : this)->runAction(Sequence::createList(barSteps));
+    const auto legs = progressLegs(old_, new_);
+    if (!legs.empty()) runProgressLegs(this, bar_, marker_, old_, legs, 0.5f, [this] { showState(); });
     return true;
 }
 

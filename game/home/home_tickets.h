@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/nodes/node.h"
+#include "game/progress/win_panel_bar.h"
 
 namespace engine {
 class Timeline;
@@ -11,16 +12,9 @@ class Timeline;
 
 namespace game {
 
-// One leg of the win panel's marker and bar: reach `to` percent in `seconds`, from 0 when fromZero.
-struct HomeProgressLeg {
-    float to = 0;
-    float seconds = 0;
-    bool fromZero = false;
-};
-// The legs from the old to the new percent: one 1 s leg up, a wrap through 100 when the new is
-// lower, none when they are equal.
-std::vector<HomeProgressLeg> homeProgressLegs(float oldPercent, float newPercent);
-float homeProgressPercent(int progress, int cost);  // a cost of 0 or less counts as 1
+// The win panel's legs and percent are the shared bar's (game/progress/win_panel_bar.h).
+using HomeProgressLeg = ProgressLeg;
+inline float homeProgressPercent(int progress, int cost) { return progressPercent(progress, cost); }
 // The counter shows while 1 <= end - now <= the event window.
 bool homeTicketHudShows();
 
@@ -38,7 +32,6 @@ private:
     friend void flyHomeTicketToHud(engine::Vec2 worldPoint, int n);
     HomeTicketHudIcon() = default;
     engine::RefPtr<engine::Node> node_;
-    engine::Timeline* timeline_ = nullptr;
     engine::Node* text_ = nullptr;
 };
 

@@ -16,6 +16,9 @@
 #include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
 #include "game/progress/coin_store_state.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/guide_overlay.h"
+#include "game/progress/guide_steps_state.h"
 #include "game/progress/item_inventory.h"
 #include "game/home/panda_home_tables.h"
 
@@ -80,6 +83,26 @@ const bool kRegistered = [] {
     registerPurchaseGroup(kPurchasePandaHome, "panda home pack", [](engine::Scene* scene) { payPandaHomePurchase(scene); });
     return true;
 }();
+
+int pandaHomeGuideSecondsLeft() {
+    const auto s = pandaHomeTimeLeft();
+    return s > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(s);
+}
+
+const bool kPandaHomeLinks = (
+    registerActivity({kActivityPandaHome, "panda home", [] { return static_cast<int>(pandaHomeTimeLeft()); },
+                      [] { pandaHomeResetRound(); }}),
+    registerItemOwner(kItemPandaHomeTickets, {"panda home tickets", pandaHomeAddTickets, pandaHomeAddTickets}),
+    registerGuideFamily(GuideFamily::PandaHome,
+                        {"panda home", pandaHomeGuideStep, pandaHomeSetGuideStep, pandaHomeGuideSecondsLeft}),
+    registerGuidePanelAction(12, [](engine::Node* parent) {
+        if (auto* panda = dynamic_cast<PandaHomeEventPanel*>(parent->getChildByName(poolString(82))))
+            panda->pandaHomeShowCollectGuide();
+    }),
+    registerIconGuide("panda home", [](TutorialGuideLayer& guide, engine::Node* icon) {
+        return dynamic_cast<PandaHomeEventIcon*>(icon) && guide.showPandaHomeGuideStep0(icon);
+    }),
+    true);
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 // The room build panels: the living room's and the dining room's pieces, progress and rewards.
 #include "game/home/room_build_panel.h"
 
+#include "game/home/home_completion_state.h"
+
 #include "engine/actions/actions.h"
 #include "engine/fx/skeleton_node.h"
 #include "engine/platform/log.h"
@@ -174,6 +176,8 @@ void RoomBuildPanel::recordFoundPiece() {
     }
     advanceHomePhase();
     const int p1 = homePhaseIndex();
+    // A finished chapter is earned with its piece: rewards and claim stored in this step.
+    if (p1 != p0) earnHomeChapter(spec_.room, p1 - 1);
     HomeScreenStatics::bCollectBlock = false;
     HomeScreenStatics::bReStart = true;
     homeSetEnabled(close_, false);

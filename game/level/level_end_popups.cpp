@@ -55,6 +55,18 @@ bool WinStreakPanel::registerWinCredit(int order, std::string name, std::functio
     return true;
 }
 
+std::vector<std::string> WinStreakPanel::eventPanelNames() {
+    std::vector<std::string> out;
+    for (const auto& p : panels()) out.push_back(p.panel.name);
+    return out;
+}
+
+std::vector<std::string> WinStreakPanel::winCreditNames() {
+    std::vector<std::string> out;
+    for (const auto& c : credits()) out.push_back(c.name);
+    return out;
+}
+
 namespace {
 std::vector<PanelReg> gPanelsAside;
 std::vector<CreditReg> gCreditsAside;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/app/popup.h"
 
@@ -31,6 +32,9 @@ public:
     static bool registerEventPanel(int order, EventPanel panel);
     // Credits of a won level that come without a panel (car race, magical sale star, …).
     static bool registerWinCredit(int order, std::string name, std::function<void()> credit);
+    // The names of the registered panels and credits, in order.
+    static std::vector<std::string> eventPanelNames();
+    static std::vector<std::string> winCreditNames();
     // Tests: set the registrations aside, and bring them back.
     static void setRegistrationsAside();
     static void restoreRegistrations();

@@ -45,6 +45,11 @@ std::vector<DealtReg>& dealtHooks() {
     static std::vector<DealtReg> h;
     return h;
 }
+LevelScene::DealtHook& missedTapHook() {
+    static LevelScene::DealtHook hook;
+    return hook;
+}
+
 LevelScene::OverlayFactory& overlayFactory() {
     static LevelScene::OverlayFactory f;
     return f;
@@ -69,6 +74,12 @@ bool GameHud::registerBinding(int order, std::string name, Binding bind) {
     b.push_back({order, std::move(name), std::move(bind)});
     std::stable_sort(b.begin(), b.end(), [](const BindingReg& x, const BindingReg& y) { return x.order < y.order; });
     return true;
+}
+
+std::vector<std::string> GameHud::bindingNames() {
+    std::vector<std::string> out;
+    for (const auto& b : bindings()) out.push_back(b.name);
+    return out;
 }
 
 namespace {
@@ -140,6 +151,8 @@ void GameHud::resetForRestart() { resetPendingTickets(); }
 BoosterSelection& LevelScene::nextBoosters() { return gNextBoosters; }
 
 void LevelScene::setGuideOverlayFactory(OverlayFactory f) { overlayFactory() = std::move(f); }
+
+void LevelScene::setMissedTapHook(DealtHook hook) { missedTapHook() = std::move(hook); }
 
 bool LevelScene::registerDealtHook(int order, std::string name, DealtHook hook) {
     auto& h = dealtHooks();
@@ -229,7 +242,11 @@ void LevelScene::buildCards() {
         if (!node) continue;
         node->setTableIndex(i);
         node->onTapped = [this](CardNode* n) {
-            if (table_.onTableCardTapped(n->tableIndex())) playSoundEffect("card_tap");
+            if (table_.onTableCardTapped(n->tableIndex())) {
+                playSoundEffect("card_tap");
+            } else if (!table_.isForbid && table_.canUndo() && missedTapHook()) {
+                missedTapHook()(*this);
+            }
         };
         holder->addChild(node.get(), cards[i].layer, "Card" + std::to_string(i));
         node->showCardNode(cards[i].shownFaceUp ? 1 : 0);

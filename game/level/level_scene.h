@@ -38,6 +38,7 @@ public:
     // Features bind their in-level widgets here when the HUD is built (in order).
     using Binding = std::function<void(GameHud&, LevelScene&)>;
     static bool registerBinding(int order, std::string name, Binding bind);
+    static std::vector<std::string> bindingNames();
     static void setBindingsAside();  ///< tests: bindings set aside, and back
     static void restoreBindings();
 
@@ -94,6 +95,8 @@ public:
     // card here (cardNode, table()).
     using DealtHook = std::function<void(LevelScene&)>;
     static bool registerDealtHook(int order, std::string name, DealtHook hook);
+    // A tapped table card that cannot be played while the last move can be undone (the miss guide).
+    static void setMissedTapHook(DealtHook hook);
     static void setHooksAside();  ///< tests: hooks and overlay factory set aside, and back
     static void restoreHooks();
 

@@ -8,7 +8,6 @@
 #include "engine/base/process_state.h"
 #include "engine/platform/log.h"
 #include "game/app/game_clock.h"
-#include "game/events/race/tournament_state.h"
 #include "game/level/level_flow.h"
 #include "game/progress/packed_record.h"
 
@@ -132,11 +131,11 @@ void startDueActivities() {
         const int kind = activityAtRingPosition(position);
         const ActivitySpec* spec = activitySpec(kind);
         if (!spec) continue;
-        if (kind == 0) {
-            // The tournament keeps its own test and is bound neither by the band nor the limit.
-            if (!resetTournamentRound()) continue;
-            addActivityRun(0);
-            markActivityRunning(0);
+        if (spec->start) {
+            // An activity with its own test (the tournament) is bound neither by the band nor the limit.
+            if (!spec->start()) continue;
+            addActivityRun(kind);
+            markActivityRunning(kind);
             if (spec->reset) spec->reset();
             continue;
         }

@@ -18,14 +18,12 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/settings_access.h"
 #include "game/app/sound.h"
+#include "game/app/static_registry.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
-#include "game/events/seasonal/treasure_express_state.h"
-#include "game/merge/merge_state.h"
 #include "game/progress/monthly_quest_state.h"
 #include "game/progress/quest_state.h"
 #include "game/app/text_tables.h"
-#include "game/events/wheel/magic_pair_state.h"
 #include "game/level/card_node.h"
 #include "game/level/card_table.h"
 #include "game/level/level_flow.h"
@@ -39,10 +37,17 @@ namespace {
 TutorialGuideLayer* gShared = nullptr;
 const bool kSharedReset = (engine::addResetHook("guide overlay shared", [] { gShared = nullptr; }), true);
 
-std::map<int, GuidePanelAction>& panelActions() {
-    static std::map<int, GuidePanelAction> m;
-    return m;
+struct Registered {
+    std::map<int, GuidePanelAction> actions;
+    std::vector<std::pair<std::string, IconGuide>> iconGuides;
+};
+StaticRegistry<Registered>& registry() {
+    static StaticRegistry<Registered> r;
+    return r;
 }
+std::map<int, GuidePanelAction>& panelActions() { return registry().items.actions; }
+std::vector<std::pair<std::string, IconGuide>>& iconGuides() { return registry().items.iconGuides; }
+const bool kRegistryReset = (engine::addResetHook("guide actions", [] { registry().resetToStatic(); }), true);
 
 constexpr const char* kLayouts[] = {"glassIsLan_empl_iceberg.csb", "transitive/flus_container.csb",
                                     "yip/trav_else.csb",           "neighbour/trav_bitwise.csb",
@@ -55,6 +60,7 @@ constexpr int kMaskAlpha = 170;
 // Panels of the tags that act on a feature's screen: the string-pool entry naming it.
 int panelEntry(int tag) {
     switch (tag) {
+    case 4: return 79;
     case 15: return 85;
     case 16: return 86;
     case 17: return 87;
@@ -75,6 +81,31 @@ int panelEntry(int tag) {
 bool registerGuidePanelAction(int tag, GuidePanelAction action) {
     panelActions()[tag] = std::move(action);
     return true;
+}
+
+std::vector<int> guidePanelActionTags() {
+    std::vector<int> out;
+    for (const auto& [tag, action] : panelActions()) out.push_back(tag);
+    return out;
+}
+
+bool registerIconGuide(std::string name, IconGuide guide) {
+    iconGuides().emplace_back(std::move(name), std::move(guide));
+    return true;
+}
+
+bool showIconGuides(TutorialGuideLayer& guide, engine::Node* column) {
+    if (!column) return false;
+    for (const auto& icon : column->getChildren())
+        for (const auto& [name, show] : iconGuides())
+            if (show(guide, icon.get())) return true;
+    return false;
+}
+
+std::vector<std::string> iconGuideSlots() {
+    std::vector<std::string> out;
+    for (const auto& [name, show] : iconGuides()) out.push_back(name);
+    return out;
 }
 
 engine::RefPtr<TutorialGuideLayer> TutorialGuideLayer::create() {
@@ -274,7 +305,7 @@ bool TutorialGuideLayer::showMonthlyNoProgressGuide(engine::Node* target) {
 }
 
 namespace {
-bool treasureExpressStep(int from) { return takeKeyedStep("te_guide", from, treasureExpressTimeLeft() >= 1); }
+bool treasureExpressStep(int from) { return takeLadderStep(GuideFamily::TreasureExpress, from); }
 constexpr const char* kTreasureExpressTexts = "fat_treasure_express.csv";
 constexpr const char* kMergeTexts = "fat_merge.csv";
 }  // namespace
@@ -356,16 +387,14 @@ bool TutorialGuideLayer::showMergeGuideText49() {
 }
 
 bool TutorialGuideLayer::showMergeGuideText51() {
-    if (getMergeConfig(57) != 0) return false;
-    setMergeConfig(57, 1);
+    if (!takeLadderStep(GuideFamily::MergeIntro, 0)) return false;
     const Finger f{0, {640, 360 + 1000}};
     showKeyed(localizedFromCatalog(kMergeTexts, 51), 2, 200, kMiddle, 100, 8, &f);
     return true;
 }
 
 bool TutorialGuideLayer::showMergeGuideText52() {
-    if (getMergeConfig(57) != 1) return false;
-    setMergeConfig(57, 2);
+    if (!takeLadderStep(GuideFamily::MergeIntro, 1)) return false;
     const Finger f{0, {640, 360 + 1000}};
     showKeyed(localizedFromCatalog(kMergeTexts, 52), 2, 200, kMiddle, 100, 8, &f);
     return true;
@@ -383,9 +412,7 @@ bool TutorialGuideLayer::showMedusaCardGuide(engine::Node* target, engine::Node*
 }
 
 bool TutorialGuideLayer::showPairTurnGuide(engine::Node* target, engine::Node* second) {
-    const int seen = magicPairConfigValue(5);
-    if (seen != 0) return false;
-    setMagicPairConfigValue(5, seen + 1);
+    if (!takeLadderStep(GuideFamily::PairTurn, 0)) return false;
     showGuide(localizedString(368), 3, 250, 270, -110, 0, target, second);
     catcher_->setScale(2);
     return true;
@@ -507,7 +534,7 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
         if (auto* copy = cardPanel_->getChildByName(poolString(78))) copy->removeFromParent();
         cardButton_->stopAllActions();
         cardButton_->setVisible(false);
-        if (auto* f = cardPanel_->getChildByName("guide")) f->removeFromParent();
+        // The finger stays in the card panel, hidden with the overlay: the next card guide reuses it.
         if (table_ && card_) table_->onTableCardTapped(card_->tableIndex());
         card_ = nullptr;
         break;
@@ -563,21 +590,28 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
             mask_->setOpacity(kMaskAlpha);
         }
         break;
-    default:
+    default: {
+        if (tag < 4 || tag > 29) return;  // no action of its own
         // The overlay hides before the feature acts: the action may show the feature's next step.
         stays = true;
+        const auto it = panelActions().find(tag);
+        const bool known = it != panelActions().end() && it->second;
         if (int entry = panelEntry(tag)) {
+            if (!known) ENGINE_LOG_INFO("guide overlay: tag %d: no screen acts on it yet", tag);
             actOnPanel(tag, entry);
-        } else if (auto it = panelActions().find(tag); it != panelActions().end() && it->second) {
-            // 4, 5, 7, 12, 13, 14 and 29: the feature's own hook finds its screen in the parent.
+        } else if (known) {
+            // 5, 7, 12, 13, 14 and 29: the feature's own hook finds its screen in the parent.
             removeBoth();
             setVisible(false);
             if (getParent()) it->second(getParent());
         } else {
-            ENGINE_LOG_INFO("guide overlay: no action for tag %d", tag);
-            return;
+            // A tag whose feature is not built: the guide still ends, so the dark never stays.
+            ENGINE_LOG_INFO("guide overlay: tag %d: no screen acts on it yet", tag);
+            removeBoth();
+            setVisible(false);
         }
         break;
+    }
     }
     if (!stays) setVisible(false);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/nodes/layer.h"
@@ -55,6 +56,15 @@ class LevelRetryPopup;
 // What a feature's screen does when the guide's tap action of a tag reaches it (tags 12 to 28).
 using GuidePanelAction = std::function<void(engine::Node* panel)>;
 bool registerGuidePanelAction(int tag, GuidePanelAction action);
+std::vector<int> guidePanelActionTags();
+
+class TutorialGuideLayer;
+// The first step of a running home event at its icon in the event column; true when it showed.
+using IconGuide = std::function<bool(TutorialGuideLayer& guide, engine::Node* icon)>;
+bool registerIconGuide(std::string name, IconGuide guide);
+// True when a registered icon guide showed at one of the column's icons (asked icon by icon).
+bool showIconGuides(TutorialGuideLayer& guide, engine::Node* column);
+std::vector<std::string> iconGuideSlots();
 
 class TutorialGuideLayer : public engine::Layer {
 public:

@@ -3,22 +3,12 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 
 #include "engine/base/process_state.h"
 #include "game/app/settings_access.h"
+#include "game/app/static_registry.h"
 #include "game/app/text_tables.h"
-#include "game/events/dice/dice_journey_state.h"
-#include "game/events/race/snowman_rider_state.h"
-#include "game/events/seasonal/adventure_pass_state.h"
-#include "game/events/seasonal/open_box_state.h"
-#include "game/events/seasonal/santa_state.h"
-#include "game/events/wheel/bingo_state.h"
-#include "game/events/wheel/jigsaw_state.h"
-#include "game/events/wheel/super_roulette_state.h"
-#include "game/home/home_event_state.h"
-#include "game/home/panda_home_state.h"
-#include "game/sidegames/eggsmash/egg_smash_state.h"
-#include "game/sidegames/maze/panda_maze_state.h"
 
 namespace game {
 
@@ -125,36 +115,52 @@ constexpr std::array kPandaHome{
     row(3, 657, 2, 580, 90, 170, 230, 3.2f, 3.2f),
 };
 
-int pandaHomeSecondsLeft() {
-    const auto s = pandaHomeTimeLeft();
-    return s > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(s);
+constexpr std::size_t kFamilyCount = static_cast<std::size_t>(GuideFamily::PairTurn) + 1;
+
+GuideFamilyInfo family(const char* catalog, std::span<const GuideStepRow> rows, bool gateEveryStep = false) {
+    GuideFamilyInfo f;
+    f.catalog = catalog;
+    f.rows = rows;
+    f.gateEveryStep = gateEveryStep;
+    return f;
 }
 
-int homeSecondsLeft() {
-    const auto s = homeEventSecondsLeft();
-    return s > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(s);
-}
+struct Registered {
+    std::array<GuideFamilyInfo, kFamilyCount> families;
+    std::map<std::size_t, std::string> names;
+};
 
 // In enum order.
-const GuideFamilyInfo kFamilies[] = {
-    {"fat_panda_maze.csv", pandaMazeGuideStep, pandaMazeSetGuideStep, pandaMazeTimeLeft, kMaze},
-    {"fat_open_box.csv", openBoxGuideStep, openBoxSetGuideStep, openBoxTimeLeft, kOpenBox},
-    {"fat_asia_journey.csv", journeyGuideStep, setJourneyGuideStep, nullptr, kJourney},
-    {"fat_asia_journey.csv", journeyTaskGuideStep, setJourneyTaskGuideStep, nullptr, kJourneyTask},
-    {"fat_asia_journey.csv", journeyBalloonGuide, setJourneyBalloonGuide, nullptr, kJourneyBalloon},
-    {"fat_bingo.csv", bingoGuideStep, setBingoGuideStep, bingoEventTimeLeft, kBingo},
-    {"", snowmanRiderGuideStep, setSnowmanRiderGuideStep, snowmanRiderSecondsLeft, kRider},
-    {"", eggSmashGuideStep, setEggSmashGuideStep, eggSmashTimeLeft, kEggSmash},
-    {"fat_adventure_pass.csv", adventurePassGuideStep, setAdventurePassGuideStep, adventurePassTimeLeft,
-     kAdventurePass},
-    {"fat_jolly_santa.csv", santaGuideStep, santaSetGuideStep, santaTimeLeft, kSanta},
-    {"fat_flower_sale.csv", jigsawGuideStep, setJigsawGuideStep, jigsawSecondsLeft, kJigsaw},
-    {"fat_super_roulette.csv", superRouletteGuideIndex, setSuperRouletteGuideIndex, nullptr, kRoulette},
-    {"fat_decorate_home.csv", homeGuideStep, setHomeGuideStep, homeSecondsLeft, kHomeFirst},
-    {"fat_decorate_home.csv", homeGuideStep2, setHomeGuideStep2, nullptr, kHomeSecond},
-    {"", pandaHomeGuideStep, pandaHomeSetGuideStep, pandaHomeSecondsLeft, kPandaHome},
-};
-static_assert(std::size(kFamilies) == static_cast<std::size_t>(GuideFamily::PandaHome) + 1);
+StaticRegistry<Registered>& registry() {
+    static StaticRegistry<Registered> r = [] {
+        StaticRegistry<Registered> out;
+        out.items.families = {
+            family("fat_panda_maze.csv", kMaze),
+            family("fat_open_box.csv", kOpenBox),
+            family("fat_asia_journey.csv", kJourney),
+            family("fat_asia_journey.csv", kJourneyTask),
+            family("fat_asia_journey.csv", kJourneyBalloon),
+            family("fat_bingo.csv", kBingo),
+            family("", kRider),
+            family("", kEggSmash),
+            family("fat_adventure_pass.csv", kAdventurePass),
+            family("fat_jolly_santa.csv", kSanta),
+            family("fat_flower_sale.csv", kJigsaw),
+            family("fat_super_roulette.csv", kRoulette),
+            family("fat_decorate_home.csv", kHomeFirst),
+            family("fat_decorate_home.csv", kHomeSecond),
+            family("", kPandaHome),
+            family("fat_treasure_express.csv", {}, true),
+            family("fat_merge.csv", {}),
+            family("", {}),
+        };
+        return out;
+    }();
+    return r;
+}
+std::array<GuideFamilyInfo, kFamilyCount>& families() { return registry().items.families; }
+std::map<std::size_t, std::string>& familyNames() { return registry().items.names; }
+const bool kRegistryReset = (engine::addResetHook("guide families", [] { registry().resetToStatic(); }), true);
 
 constexpr CardGuideRow kCardGuides[] = {
     {CardGuide::Kind2, 1, 49, 2, 529, true, 0},   {CardGuide::Kind8, 2, 50, 2, 360, false, 1},
@@ -168,9 +174,26 @@ const bool kCardReset = (engine::addResetHook("card guide flags", [] { gCardShow
 
 }  // namespace
 
+bool registerGuideFamily(GuideFamily family, GuideFamilyHooks hooks) {
+    const auto i = static_cast<std::size_t>(family);
+    if (i >= kFamilyCount) return false;
+    GuideFamilyInfo& f = families()[i];
+    f.progress = std::move(hooks.progress);
+    f.setProgress = std::move(hooks.setProgress);
+    f.timeLeft = std::move(hooks.timeLeft);
+    familyNames()[i] = std::move(hooks.name);
+    return true;
+}
+
+std::vector<std::string> guideFamilySlots() {
+    std::vector<std::string> out;
+    for (const auto& [i, name] : familyNames()) out.push_back(std::to_string(i) + " " + name);
+    return out;
+}
+
 const GuideFamilyInfo& guideFamily(GuideFamily family) {
     auto i = static_cast<std::size_t>(family);
-    return kFamilies[i < std::size(kFamilies) ? i : 0];
+    return families()[i < kFamilyCount ? i : 0];
 }
 
 const GuideStepRow* guideStepRow(GuideFamily family, int value) {
@@ -186,8 +209,8 @@ std::string guideStepText(GuideFamily family, const GuideStepRow& row) {
 
 bool takeLadderStep(GuideFamily family, int value) {
     const auto& f = guideFamily(family);
-    if (f.progress() != value) return false;
-    if (value == 0 && f.timeLeft && f.timeLeft() < 1) return false;
+    if (!f.progress || !f.setProgress || f.progress() != value) return false;
+    if ((value == 0 || f.gateEveryStep) && f.timeLeft && f.timeLeft() < 1) return false;
     f.setProgress(value + 1);
     return true;
 }

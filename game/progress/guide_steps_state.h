@@ -1,8 +1,10 @@
 // Tutorial guide steps: the step rows, each feature's guide progress and the rules that decide a step; no nodes.
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -10,6 +12,9 @@ namespace game {
 enum class GuideFamily {
     Maze, OpenBox, Journey, JourneyTask, JourneyBalloon, Bingo, Rider, EggSmash, AdventurePass,
     Santa, Jigsaw, Roulette, HomeFirst, HomeSecond, PandaHome,
+    // Keyed steps whose progress a feature keeps: the treasure express ("te_guide", gated by its
+    // window at every step), the merge board's intro texts and the magic pair's turn guide.
+    TreasureExpress, MergeIntro, PairTurn,
 };
 
 // One ladder step. Zero-valued optional fields leave the common presentation as it is.
@@ -30,12 +35,24 @@ struct GuideStepRow {
     float catcherAnchorY = 0;        ///< 0: unchanged
 };
 
+// What the family's feature hands the guide (static registration from the feature's folder).
+struct GuideFamilyHooks {
+    std::string name{};
+    std::function<int()> progress{};
+    std::function<void(int)> setProgress{};
+    std::function<int()> timeLeft{};  ///< empty: value 0 needs no running event
+};
+bool registerGuideFamily(GuideFamily family, GuideFamilyHooks hooks);
+// "family name" of every registered family, in enum order.
+std::vector<std::string> guideFamilySlots();
+
 struct GuideFamilyInfo {
     const char* catalog;      ///< per-feature text table, or "" for the main texts
-    int (*progress)();
-    void (*setProgress)(int);
-    int (*timeLeft)();        ///< null: value 0 needs no running event
     std::span<const GuideStepRow> rows;
+    bool gateEveryStep = false;  ///< timeLeft gates every step, not only value 0
+    std::function<int()> progress{};  ///< empty while no feature registered the family: no step shows
+    std::function<void(int)> setProgress{};
+    std::function<int()> timeLeft{};
 };
 const GuideFamilyInfo& guideFamily(GuideFamily family);
 // The row of the family at that progress value, or null.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/actions/actions.h"
+#include "engine/base/process_state.h"
 #include "engine/core/notifications.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/sprite_frame.h"
@@ -22,11 +23,11 @@
 #include "game/app/random_helpers.h"
 #include "game/app/shared_popups.h"
 #include "game/app/sound.h"
+#include "game/app/static_registry.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/progress/game_config_store.h"
 #include "game/progress/item_inventory.h"
-#include "game/home/villa_state.h"
 #include "game/progress/mail_inbox_state.h"
 #include "game/progress/reward_chest_popup.h"
 #include "game/progress/reward_flight.h"
@@ -71,6 +72,15 @@ CoinBonusIcon::InfoOpener& infoOpener() {
     static CoinBonusIcon::InfoOpener f;
     return f;
 }
+
+StaticRegistry<StarBalance>& starRegistry() {
+    static StaticRegistry<StarBalance> r;
+    return r;
+}
+StarBalance& starBalance() { return starRegistry().items; }
+const bool kStarReset = (engine::addResetHook("star balance", [] { starRegistry().resetToStatic(); }), true);
+
+int starCount() { return starBalance().get ? starBalance().get() : 0; }
 
 std::string roomKey(const char* format, int room) {
     char key[48];
@@ -199,13 +209,20 @@ bool StarCounter::attach(engine::Node* root, engine::Node* holder) {
     return true;
 }
 
+bool registerStarBalance(StarBalance balance) {
+    starBalance() = std::move(balance);
+    return true;
+}
+
+bool starBalanceRegistered() { return starBalance().get && starBalance().set; }
+
 void StarCounter::refreshStarCounter() {
-    if (text_) setTextFromString(text_, std::to_string(villaStarCount()));
+    if (text_) setTextFromString(text_, std::to_string(starCount()));
 }
 
 void StarCounter::onRelease() {
     playSoundEffect(kClick);
-    setVillaStarCount(villaStarCount() + kTapStars);
+    if (starBalance().set) starBalance().set(starCount() + kTapStars);
     refreshStarCounter();
 }
 

@@ -73,6 +73,14 @@ private:
     engine::ui::Text* text_ = nullptr;
 };
 
+// The star balance the star counter shows and raises (the villa keeps it; static registration).
+struct StarBalance {
+    std::function<int()> get{};
+    std::function<void(int)> set{};
+};
+bool registerStarBalance(StarBalance balance);
+bool starBalanceRegistered();
+
 class StarCounter : public HomeCounterWidget {
 public:
     static constexpr int kTapStars = 9;

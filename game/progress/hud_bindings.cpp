@@ -7,6 +7,7 @@
 #include "game/progress/card_run_bar.h"
 #include "game/progress/coin_counter.h"
 #include "game/progress/game_config_store.h"
+#include "game/progress/guide_overlay.h"
 #include "game/progress/level_buttons.h"
 #include "game/progress/level_counters.h"
 #include "game/progress/star_progress.h"
@@ -111,7 +112,14 @@ const bool kRegistered = [] {
     });
     LevelLinks& links = levelLinks();
     links.advanceCardRun = [](int suitKind) {
-        if (CardRunBar* bar = currentCardRunBar()) bar->advanceCardRun(suitKind);
+        CardRunBar* bar = currentCardRunBar();
+        if (!bar) return;
+        bar->advanceCardRun(suitKind);
+        // The second card of a run: the bar is filling, the moment its guide explains it.
+        if (bar->run().length != 2) return;
+        auto* scene = LevelScene::current();
+        auto* guide = scene ? dynamic_cast<TutorialGuideLayer*>(scene->guideOverlay()) : nullptr;
+        if (guide && !guide->isVisible() && bar->root()) guide->showStreakGuide(bar->root());
     };
     links.undoCardRunStep = [] {
         if (CardRunBar* bar = currentCardRunBar()) bar->undoCardRunStep();
@@ -122,7 +130,6 @@ const bool kRegistered = [] {
     links.resetCardRun = [] {
         if (CardRunBar* bar = currentCardRunBar()) bar->resetCardRun();
     };
-    links.finishLevelStars = finishLevelStars;
     links.levelStars = getLevelStarProgressFlag;
     return true;
 }();

@@ -2,11 +2,9 @@
 #include "game/progress/item_icon.h"
 
 #include "engine/actions/actions.h"
-#include "engine/nodes/sprite.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/ui/text.h"
 #include "game/app/string_pool.h"
-#include "game/events/dice/dice_journey_state.h"
 #include "game/progress/item_inventory.h"
 
 namespace game {
@@ -19,7 +17,6 @@ constexpr int kFrameEntry = 3;
 constexpr int kIconSlotEntry = 8;
 constexpr int kVariantAEntry = 140;
 constexpr int kVariantBEntry = 141;
-constexpr int kSuperPackDiceEntry = 58;
 
 void setNodeText(engine::Node* node, const std::string& text) {
     if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
@@ -65,11 +62,7 @@ engine::RefPtr<engine::Node> getItemIconNode(int kind, int amount, float yOffset
         if (engine::Node* a = icon->getChildByName(poolString(kVariantAEntry))) a->setVisible(kind == 22);
         if (engine::Node* b = icon->getChildByName(poolString(kVariantBEntry))) b->setVisible(kind == 23);
     }
-    if (kind == kItemJourneyDice && superPackSecondsLeft() > 0) {
-        if (auto* dice = dynamic_cast<engine::Sprite*>(icon->getChildByName(poolString(kSuperPackDiceEntry)))) {
-            dice->setSpriteFrame("device/waste/black/trai_computational.png");
-        }
-    }
+    if (const ItemOwner* owner = itemOwner(kind); owner && owner->dressIcon) owner->dressIcon(icon.get());
     engine::Node* plain = icon->getChildByName("Text");
     engine::Node* bitmap = bitmapText(icon.get());
     const std::string text = itemAmountText(kind, amount);

@@ -3,29 +3,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
+#include "engine/base/process_state.h"
 #include "engine/core/notifications.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/app/formats.h"
-#include "game/events/dice/dice_dash_state.h"
-#include "game/events/dice/dice_journey_state.h"
-#include "game/events/dice/monopoly_state.h"
-#include "game/events/seasonal/open_box_state.h"
-#include "game/events/seasonal/santa_state.h"
-#include "game/events/wheel/bingo_state.h"
-#include "game/farm/farm_state.h"
-#include "game/home/home_event_state.h"
-#include "game/home/panda_home_state.h"
+#include "game/app/static_registry.h"
 #include "game/level/level_file.h"
 #include "game/level/level_flow.h"
-#include "game/merge/merge_state.h"
 #include "game/progress/coins.h"
 #include "game/progress/lives_state.h"
-#include "game/sidegames/eggsmash/egg_smash_state.h"
-#include "game/sidegames/jackpot/jackpot_state.h"
-#include "game/sidegames/maze/panda_maze_state.h"
 
 namespace game {
 namespace {
@@ -44,8 +34,6 @@ bool isTimerKind(int kind) {
     return (kind >= kItemUnlimitedBooster3 && kind <= kItemUnlimitedBooster6) || kind == kItemUnlimitedLevelCoins;
 }
 
-bool isMergeItemKind(int kind) { return (kind >= 38 && kind <= 44) || (kind >= 49 && kind <= 51); }
-
 void storeCount(int kind, int n) {
     long long next = static_cast<long long>(getItemCount(kind)) + n;
     next = std::clamp<long long>(next, 0, INT_MAX);
@@ -54,31 +42,34 @@ void storeCount(int kind, int n) {
     if (kind == kItemStarChestPercent) engine::Notifications::instance().post("refresh_star_chest");
 }
 
-// The event currencies that both grants route the same way; false when kind is not one.
-bool grantEventCurrency(int kind, int n) {
-    switch (kind) {
-    case kItemPandaHomeTickets:
-        pandaHomeAddTickets(n);
-        return true;
-    case 53: eggSmashAddTickets(n); return true;
-    case 56: pandaMazeAddTickets(n); return true;
-    case 57: pandaMazeAddLives(n); return true;
-    case 58: pandaMazeAddBuildCount(n); return true;
-    case 60: pandaMazeAddCandies(n); return true;
-    case 61: santaAddTickets(n); return true;
-    case kItemHomeTickets: addHomeTickets(n); return true;
-    case 63: addBingoTickets(n); return true;
-    case 64: openBoxAddTickets(n); return true;
-    case kItemFarmCash: addFarmCash(n); return true;
-    default: return false;
-    }
+StaticRegistry<std::map<int, ItemOwner>>& ownerRegistry() {
+    static StaticRegistry<std::map<int, ItemOwner>> r;
+    return r;
 }
+std::map<int, ItemOwner>& owners() { return ownerRegistry().items; }
+const bool kOwnersReset = (engine::addResetHook("item owners", [] { ownerRegistry().resetToStatic(); }), true);
 
 }  // namespace
 
+bool registerItemOwner(int kind, ItemOwner owner) {
+    owners()[kind] = std::move(owner);
+    return true;
+}
+
+const ItemOwner* itemOwner(int kind) {
+    auto it = owners().find(kind);
+    return it == owners().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> itemOwnerSlots() {
+    std::vector<std::string> out;
+    for (const auto& [kind, owner] : owners()) out.push_back(std::to_string(kind) + " " + owner.name);
+    return out;
+}
+
 int getItemCount(int kind) {
     if (kind == kItemCoins) return getCoins();
-    if (kind == kItemMonopolyDice) return monopolyDiceCount();
+    if (const ItemOwner* owner = itemOwner(kind); owner && owner->count) return owner->count();
     if (kind == kItemAllPercent) return 0;
     return std::max(0, engine::Settings::instance().getInt(countKey(kind), defaultCount(kind)));
 }
@@ -89,30 +80,16 @@ void addItemCount(int kind, int n) {
         return;
     }
     if (isTimerKind(kind)) return addUnlimitedItemTime(kind, static_cast<std::int64_t>(n) * 60);
-    if (isMergeItemKind(kind)) {
-        const MergeItemData item = mergeItemFromGameItem(kind);
-        for (int i = 0; i < n; ++i) queueMergeItemToAdd(item.kind, item.level);
-        return;
-    }
-    if (grantEventCurrency(kind, n)) return;
+    if (const ItemOwner* owner = itemOwner(kind); owner && owner->add) return owner->add(n);
     switch (kind) {
     case kItemCoins: addCoins(n); return;
     case kItemUnlimitedLives: addUnlimitedLives(static_cast<std::int64_t>(n) * 60); return;
-    case kItemMonopolyDice: addMonopolyDice(n); return;
-    case 18: diceDashAddDice(n); return;
     case kItemDiceDashMoney: return;  // shown only; the dice dash stores it itself
-    case 20: addJackpotFreeDrops(n); return;
     case kItemAllPercent:
         for (int k = kItemWinCoinsPercent; k <= kItemStarChestPercent; ++k) storeCount(k, n);
         return;
-    case kItemJourneyDice: addJourneyDice(n); return;
-    case 45:
-    case 46:
-    case 47: changeMergeChestCount(n, kind - 45); return;
-    case 48: addMergeRubies(n); return;
     case kItemOpenBoxKeys:
     case kItemNothing: return;
-    case kItemFarmExp: addFarmExp(n); return;
     default: storeCount(kind, n); return;  // counted kinds, and kinds past the table
     }
 }
@@ -120,12 +97,13 @@ void addItemCount(int kind, int n) {
 void grantItem(int kind, int n) {
     if ((kind >= kItemWildCard && kind <= kItemBooster6) || kind == kItemLivesRefill) return storeCount(kind, n);
     if (isTimerKind(kind)) return addUnlimitedItemTime(kind, static_cast<std::int64_t>(n) * 60);
-    if (grantEventCurrency(kind, n)) return;
+    if (const ItemOwner* owner = itemOwner(kind)) {
+        if (owner->grant) owner->grant(n);
+        return;
+    }
     switch (kind) {
     case kItemCoins: addCoins(n); return;
     case kItemUnlimitedLives: addUnlimitedLives(static_cast<std::int64_t>(n) * 60); return;
-    case kItemMonopolyDice: addMonopolyDice(n); return;
-    case kItemOpenBoxKeys: openBoxAddKeys(n); return;
     default: return;
     }
 }

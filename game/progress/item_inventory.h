@@ -1,7 +1,13 @@
 // The player's reward items: counts, unlimited timers, unlock levels, prices and the grant by kind.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace game {
 
@@ -35,6 +41,20 @@ enum GameItem : int {
     kItemFarmCash = 68,
     kItemKindCount = 69,
 };
+
+// A feature that keeps an item kind itself: what each grant and the count do with it.
+struct ItemOwner {
+    std::string name{};
+    std::function<void(int n)> add{};    // addItemCount's route; empty: the base's own handling
+    std::function<void(int n)> grant{};  // grantItem's route; empty: grantItem ignores the kind
+    std::function<int()> count{};        // getItemCount's source; empty: the stored count
+    std::function<void(engine::Node* icon)> dressIcon{};  // the feature's change to a new icon of the kind
+};
+// Features register the kinds they keep (static registration); a second owner of a kind replaces it.
+bool registerItemOwner(int kind, ItemOwner owner);
+const ItemOwner* itemOwner(int kind);
+// "kind name" of every registered owner, by kind.
+std::vector<std::string> itemOwnerSlots();
 
 int getItemCount(int kind);
 // The full grant: stores, routes to the owning feature, or ignores, by kind.

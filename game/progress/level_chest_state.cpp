@@ -17,6 +17,7 @@ constexpr const char* kLevelCountKey = "level_chest_level";
 constexpr const char* kLevelGuideKey = "level_chest_guide";
 constexpr const char* kStarCountKey = "star_chest_star";
 constexpr const char* kStarGuideKey = "star_chest_guide";
+constexpr const char* kStarPendingKey = "star_chest_pending";
 
 const bool kReset = (engine::addResetHook("progress chest needs",
                                           [] { ChestNeeds::levelNeeded = ChestNeeds::starNeeded = 0; }),
@@ -83,6 +84,19 @@ int addArrivingStar() {
     const int count = std::min(stored + 1, chestNeed(ProgressChest::Star));
     storeInt(kStarCountKey, count);
     return count;
+}
+
+int pendingChestStars() { return std::max(0, getStoredInt(kStarPendingKey, 0)); }
+
+void addPendingChestStars(int n) {
+    const long long sum = static_cast<long long>(pendingChestStars()) + n;
+    storeInt(kStarPendingKey, static_cast<int>(std::clamp<long long>(sum, 0, 1000)));
+}
+
+void takePendingChestStar() {
+    if (pendingChestStars() < 1) return;
+    addPendingChestStars(-1);
+    addArrivingStar();
 }
 
 bool isChestFull(ProgressChest chest) { return chestCount(chest) >= chestNeed(chest); }

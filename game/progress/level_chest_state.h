@@ -36,6 +36,12 @@ void addLevelChestLevel(int n);
 void addStarChestStars(int n);
 // One arriving star: min(stored + 1, need), a stored value below -1 counting as 0. Returns the count.
 int addArrivingStar();
+// Stars of won levels not yet flown into the star chest: stored at the win, so a relaunch still
+// flies them; each arrival takes one.
+int pendingChestStars();
+void addPendingChestStars(int n);
+// One pending star arrives: counted into the chest and taken off the pending count in one step.
+void takePendingChestStar();
 
 bool isChestFull(ProgressChest chest);
 bool chestGuideDone(ProgressChest chest);

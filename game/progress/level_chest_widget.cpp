@@ -20,7 +20,13 @@
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
+#include "game/level/level_links.h"
 #include "game/progress/chest_opening_popup.h"
+#include "game/app/screen_metrics.h"
+#include "game/progress/curve_points.h"
+#include "game/progress/reward_flight.h"
+#include "game/progress/star_progress.h"
+#include "engine/nodes/sprite.h"
 
 namespace game {
 
@@ -263,6 +269,39 @@ void addStarChestProgress() {
 }
 
 namespace {
+constexpr float kStarFlight = 1.0f;
+constexpr float kStarGap = 0.15f;
+constexpr const char* kStarPicture = "level/star.png";
+
+// The stars of won levels fly from the middle of the screen into the star chest; each arrival
+// counts one. The count waits in the store, so a star in flight when the app stops flies again.
+void flyPendingStars(HomeScene& home) {
+    const int n = pendingChestStars();
+    ProgressChestIcon* chest = ProgressChestIcon::current(ProgressChest::Star);
+    if (n < 1 || !chest || !chest->button()) return;
+    engine::ui::Button* button = chest->button();
+    const engine::Vec2 to = button->getParent()->convertToWorldSpace(button->getPosition());
+    const engine::Vec2 from{static_cast<float>(screenSize) / 2, 360};
+    for (int i = 0; i < n; ++i) {
+        auto star = engine::Sprite::create(kStarPicture);
+        if (!star) star = engine::Sprite::create();
+        star->setPosition(from);
+        star->setVisible(false);
+        home.addChild(star.get(), 20, "FlyingChestStar");
+        auto grant = PendingGrant::create([] {
+            if (pendingChestStars() < 1) return;
+            addPendingChestStars(-1);
+            addStarChestProgress();
+        });
+        star->addChild(grant);
+        engine::RefPtr<PendingGrant> keep(grant);
+        star->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.5f + kStarGap * static_cast<float>(i)), engine::Show::create(),
+            engine::BezierTo::create(kStarFlight, randomStarCurvePoint(from, to), randomStarCurvePoint(from, to), to),
+            engine::CallFunc::create([keep] { keep->fire(); }), engine::RemoveSelf::create()));
+    }
+}
+
 // The home scene's two chests, on its left side, each from the chest scene file.
 void buildHomeChests(HomeScene& home) {
     const struct {
@@ -278,6 +317,13 @@ void buildHomeChests(HomeScene& home) {
 }
 const bool kHomeHooks = [] {
     registerHomeBuildStep(kHomeBuildWidgets, "progress chests", buildHomeChests);
+    registerHomeBuildStep(kHomeBuildLast, "won level stars", flyPendingStars);
+    // A won level counts into the level chest and leaves its stars for the home scene to fly in.
+    levelLinks().addLevelChestLevel = addLevelChestLevel;
+    levelLinks().finishLevelStars = [] {
+        finishLevelStars();
+        addPendingChestStars(getLevelStarProgressFlag());
+    };
     return registerHomeLanguageRefresh("progress chests", [](HomeScene&) {
         for (ProgressChest c : {ProgressChest::Level, ProgressChest::Star})
             if (auto* icon = ProgressChestIcon::current(c)) icon->setTipText();

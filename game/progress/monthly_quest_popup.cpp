@@ -23,6 +23,8 @@
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
 #include "game/level/level_flow.h"
+#include "game/app/node_helpers.h"
+#include "game/progress/guide_overlay.h"
 #include "game/progress/item_icon.h"
 #include "game/progress/reward_list_popup.h"
 
@@ -130,6 +132,9 @@ bool MonthlyQuestPanel::init() {
         setTextFromIdArg(textOf(bubble), kBubbleText, 2);
     }
     for (int i = 0; i < kMonthlyQuestSteps; ++i) buildStep(i);
+    runAfterDelay(this, [this] {
+        if (auto* guide = TutorialGuideLayer::shared()) guide->showMonthlyNoProgressGuide(poolChild(content_, kProgressEntry));
+    }, 1.0f / 3.0f);
     if (scroll_ && f > 59) {
         const float x = std::max(347.0f - kStepSpacing * static_cast<float>(f / kMonthlyQuestWinsPerStep), -3392.0f);
         scroll_->setInnerContainerPosition({x, -2.0f});
@@ -263,6 +268,7 @@ bool MonthlyQuestIcon::init() {
     timeline_->gotoFrameAndPause(0);
     auto* button = dynamic_cast<engine::ui::Button*>(poolChild(content_.get(), kIconButtonEntry));
     if (!button) return false;
+    button_ = button;
     button->setTouchEnabled(true);
     button->setPressedActionEnabled(true);
     button->setPressedScale(0.95f);

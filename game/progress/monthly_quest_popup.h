@@ -53,10 +53,12 @@ public:
     static engine::RefPtr<MonthlyQuestIcon> create();
     bool init();
     void refresh();
+    engine::Node* button() const { return button_; }
     const char* typeName() const override { return "MonthlyQuestIcon"; }
 
 private:
     engine::RefPtr<engine::Node> content_;
+    engine::Node* button_ = nullptr;
     engine::Timeline* timeline_ = nullptr;
     engine::Node* badge_ = nullptr;
     engine::Node* badgeText_ = nullptr;

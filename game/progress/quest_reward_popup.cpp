@@ -13,7 +13,6 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
-#include "game/events/seasonal/adventure_pass_state.h"
 #include "game/progress/item_icon.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/quest_state.h"
@@ -140,14 +139,14 @@ void QuestRewardPopup::collect() {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([] {
             setQuestRewardPending(false);
-            if (adventurePassLayerPending()) {
-                showPopupLayer(kAdventurePassLayer);
+            if (const int layer = pendingFollowUpLayer(); layer >= 0) {
+                showPopupLayer(layer);
             } else {
                 engine::Notifications::instance().post("check_show_layer");
             }
         }),
         engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {
-            if (!adventurePassLayerPending()) refreshBottomIcons();
+            if (pendingFollowUpLayer() < 0) refreshBottomIcons();
         }),
         engine::RemoveSelf::create()));
     playSoundEffect("glassIsLan_cop_parser");

@@ -16,7 +16,6 @@ class QuestRewardPopup : public Popup {
 public:
     static constexpr float kCloseDelay = 1.0f;
     static constexpr float kRemoveDelay = 0.5f;
-    static constexpr int kAdventurePassLayer = 22;
 
     static engine::RefPtr<QuestRewardPopup> create();
     bool initQuestRewardPopup();

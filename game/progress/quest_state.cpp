@@ -7,8 +7,8 @@
 #include "engine/base/process_state.h"
 #include "game/app/game_clock.h"
 #include "game/app/settings_access.h"
-#include "game/events/seasonal/adventure_pass_state.h"
 #include "game/level/level_flow.h"
+#include "game/progress/event_rotation.h"
 #include "game/progress/item_inventory.h"
 #include "game/progress/quest_tables.h"
 
@@ -64,7 +64,7 @@ void setQuestRewardPending(bool pending) { gQuest.willReward = pending; }
 int longTimeReEnterIndex() { return gQuest.longTimeReEnterIndex; }
 void setLongTimeReEnterIndex(int index) { gQuest.longTimeReEnterIndex = index; }
 
-bool canShowQuest() { return adventurePassTimeLeft() < 1 && playerLevel() > 19; }
+bool canShowQuest() { return activitySecondsLeft(kActivityAdventurePass) < 1 && playerLevel() > 19; }
 
 bool assignQuest(int suit, int rank) {
     if (suit != getQuestType() || suit < 0 || !canShowQuest()) return false;
@@ -132,6 +132,9 @@ void prepareQuestOnBind(std::int64_t secondsSinceLastWin) {
         gQuest.longTimeReEnterIndex = 0;
         startNewQuest();
     }
+    // The widget's refresh replaces a quest whose window ended before the pending points are
+    // weighed: the old quest's progress must not raise the reward flag for the new one.
+    replaceExpiredQuest();
     gQuest.willReward = false;
     if (gQuest.tempCount >= 1)
         gQuest.willReward = questCurrent() + gQuest.tempCount >= questTarget() && canShowQuest();

@@ -59,9 +59,11 @@ engine::RefPtr<engine::Node> loadCoin() {
 
 }  // namespace
 
-void showCoinsFlyEffect(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount) {
+namespace {
+
+void coinShower(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount, bool credit) {
     if (!parent) {
-        addCoins(amount);
+        if (credit) addCoins(amount);
         return;
     }
     playSoundEffect("glassIsLan_bui_inspector");
@@ -77,7 +79,9 @@ void showCoinsFlyEffect(engine::Node* parent, engine::Vec2 from, engine::Vec2 to
         const engine::Vec2 c2 = randomCoinCurvePoint(from, to);
         const float delay = 0.04f * static_cast<float>(i) + 0.02f * static_cast<float>(randomInt() % 3);
         longest = std::max(longest, delay);
-        PendingGrant* grant = attachGrant(coin.get(), [portion] { addCoins(portion); });
+        PendingGrant* grant = attachGrant(coin.get(), [portion, credit] {
+            if (credit) addCoins(portion);
+        });
         engine::RefPtr<PendingGrant> keep(grant);
         coin->runAction(engine::Sequence::create(
             engine::Show::create(), engine::DelayTime::create(delay),
@@ -88,7 +92,9 @@ void showCoinsFlyEffect(engine::Node* parent, engine::Vec2 from, engine::Vec2 to
             engine::RemoveSelf::create()));
     }
     const int rest = amount % kCoinShowerCoins;
-    auto timer = PendingGrant::create([rest] { addCoins(rest); });
+    auto timer = PendingGrant::create([rest, credit] {
+        if (credit) addCoins(rest);
+    });
     parent->addChild(timer);
     engine::RefPtr<PendingGrant> keep(timer);
     timer->runAction(engine::Sequence::create(engine::DelayTime::create(longest + 0.1f + kCoinShowerFlight),
@@ -96,14 +102,24 @@ void showCoinsFlyEffect(engine::Node* parent, engine::Vec2 from, engine::Vec2 to
                                               engine::RemoveSelf::create()));
 }
 
+}  // namespace
+
+void showCoinsFlyEffect(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount) {
+    coinShower(parent, from, to, amount, true);
+}
+
+void showCoinsShownFlight(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount) {
+    coinShower(parent, from, to, amount, false);
+}
+
 namespace {
 
 void flyItem(int kind, engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount, float scale,
-             bool useBitmapFont, float sideDegrees, float duration, bool shrink) {
+             bool useBitmapFont, float sideDegrees, float duration, bool shrink, bool credit = true) {
     engine::RefPtr<engine::Node> icon = getItemIconNode(kind, amount, 1, useBitmapFont);
     if (!parent || !icon) {
         // Nothing to show: the reward is still paid.
-        addItemCount(kind, amount);
+        if (credit) addItemCount(kind, amount);
         return;
     }
     parent->addChild(icon);
@@ -115,7 +131,9 @@ void flyItem(int kind, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,
     }
     const engine::Vec2 c1 = curveControlPoint(from, to, sideDegrees);
     const engine::Vec2 c2 = curveControlPoint(from, to, sideDegrees);
-    engine::RefPtr<PendingGrant> keep(attachGrant(icon.get(), [kind, amount] { addItemCount(kind, amount); }));
+    engine::RefPtr<PendingGrant> keep(attachGrant(icon.get(), [kind, amount, credit] {
+        if (credit) addItemCount(kind, amount);
+    }));
     engine::RefPtr<engine::FiniteTimeAction> path = engine::BezierTo::create(duration, c1, c2, to);
     if (shrink) {
         path = engine::Spawn::create(path, engine::Sequence::create(engine::DelayTime::create(0.6f),
@@ -136,6 +154,26 @@ void showItemAddEffect(int kind, engine::Node* parent, engine::Vec2 from, engine
 void showItemDescriptionEffect(int kind, engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount,
                                float scale, bool useBitmapFont) {
     flyItem(kind, parent, from, to, amount, scale, useBitmapFont, -90.0f, 0.7f, false);
+}
+
+void showItemShownFlight(int kind, engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount, float scale,
+                         bool useBitmapFont) {
+    flyItem(kind, parent, from, to, amount, scale, useBitmapFont, -90.0f, 0.7f, false, false);
+}
+
+void showGrantedFlight(int kind, int amount, engine::Node* parent, engine::Vec2 from, engine::Vec2 coinsTo,
+                       engine::Vec2 itemsTo, float delay) {
+    if (!parent || kind < 0 || amount <= 0) return;
+    if (kind == kItemCoins) {
+        showCoinsShownFlight(parent, from, coinsTo, amount);
+        return;
+    }
+    // Runs on the parent itself, so the parent is alive when it fires.
+    auto start = [kind, amount, parent, from, itemsTo] {
+        showItemShownFlight(kind, parent, from, itemsTo, amount, 0.5f, true);
+    };
+    if (delay <= 0) start();
+    else parent->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(start)));
 }
 
 }  // namespace game

@@ -33,4 +33,14 @@ void showItemAddEffect(int kind, engine::Node* parent, engine::Vec2 from, engine
 void showItemDescriptionEffect(int kind, engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount,
                                float scale, bool useBitmapFont);
 
+// Show-only flights: the grant is already stored (with the record change that earned it), so the
+// icons only travel and nothing is credited on arrival or when they are cut short.
+void showCoinsShownFlight(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount);
+void showItemShownFlight(int kind, engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount, float scale,
+                         bool useBitmapFont);
+// A stored grant's flight: coins as the coin shower to coinsTo, other items as one icon to itemsTo
+// after `delay` (scale 0.5).
+void showGrantedFlight(int kind, int amount, engine::Node* parent, engine::Vec2 from, engine::Vec2 coinsTo,
+                       engine::Vec2 itemsTo, float delay);
+
 }  // namespace game

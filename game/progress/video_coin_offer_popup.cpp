@@ -15,6 +15,8 @@
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
 #include "game/progress/coin_counter.h"
+#include "game/progress/coins.h"
+#include "game/progress/video_coin_offer_state.h"
 #include "game/progress/reward_flight.h"
 #include "game/progress/reward_popup_frame.h"
 
@@ -96,9 +98,9 @@ void VideoRewardDonePopup::close() {
     if (isClosing()) return;
     engine::Node* parent = getParent();
     Popup::close();
-    // On the parent, so the popup's removal does not cut the flight; the grant rides with the coins.
+    // The coins were stored when the video paid; these only show them landing.
     const engine::Vec2 from{static_cast<float>(layoutShiftX() + 640), 360};
-    showCoinsFlyEffect(parent, reward_frame::toNodeSpace(parent, from),
+    showCoinsShownFlight(parent, reward_frame::toNodeSpace(parent, from),
                        reward_frame::toNodeSpace(parent, CoinCounter::endPos), kVideoCoinOfferCoins);
 }
 
@@ -116,6 +118,8 @@ namespace {
 const bool kRegistered = [] {
     registerPopupCandidate(PopupQueueSlot::VideoCoinOffer, "video coin offer", openVideoCoinOfferFromQueue);
     registerVideoReward(kVideoCoinOfferKind, "video coin offer", [](HomeScene& home) {
+        // Paid here, when the video pays: a kill before the done popup is tapped loses nothing.
+        addCoins(kVideoCoinOfferCoins);
         if (engine::Node* offer = home.getChildByName(poolString(kVideoCoinOfferEntry))) offer->removeFromParent();
         if (auto done = VideoRewardDonePopup::create()) home.addChild(done, 1, kVideoRewardDoneName);
     });

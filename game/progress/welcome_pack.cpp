@@ -1,6 +1,8 @@
 // The welcome pack offer, its payment and its popups.
 #include "game/progress/welcome_pack.h"
 
+#include "engine/platform/log.h"
+
 #include "engine/actions/actions.h"
 #include "engine/core/notifications.h"
 #include "engine/nodes/scene.h"
@@ -49,6 +51,11 @@ bool offerWelcomePack(const PopupQueueContext& ctx) {
 void payWelcomePackPurchase(engine::Scene* scene) {
     if (!isItemBought(kWelcomePackItem)) return;
     markItemBought(kWelcomePackItem, false);
+    // A one-time pack: a second report of it (a repeated billing callback) pays nothing.
+    if (welcomePackStage() == kWelcomePackBought) {
+        ENGINE_LOG_WARN("welcome pack reported again after it was paid: nothing more is paid");
+        return;
+    }
     // Goods with the counter, so a popup that cannot be built loses nothing.
     setWelcomePackStage(kWelcomePackBought);
     addItemCount(kItemExtraCards, kWelcomePackExtraCards);

@@ -4,29 +4,69 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/process_state.h"
+#include "engine/core/director.h"
+#include "engine/nodes/scene.h"
 #include "engine/platform/files.h"
+#include "engine/platform/local_clock.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
 #include "ui_helpers.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 
 namespace testsupport {
 
-void GameTest::SetUp() {
-    EngineTest::SetUp();
+namespace {
+void setUpGameServices(std::shared_ptr<game::HostJavaPart>& java) {
     auto& files = engine::Files::instance();
     files.clearRoots();
     files.addRoot(GAME_BUILD_ASSETS_DIR);
     files.addRoot(GAME_SOURCE_ASSETS_DIR);
-    java_ = std::make_shared<game::HostJavaPart>();
-    game::setJavaPart(java_);
-    setRequestSource([java = java_] {
+    java = std::make_shared<game::HostJavaPart>();
+    game::setJavaPart(java);
+    setRequestSource([java] {
         std::vector<std::string> out;
         for (int n : java->messages()) out.push_back("zenkoSendMessage(" + std::to_string(n) + ")");
         return out;
     });
     game::decipherStringPool();
+}
+}  // namespace
+
+void GameTest::SetUp() {
+    EngineTest::SetUp();
+    setUpGameServices(java_);
     ASSERT_TRUE(game::loadTextTables());
     clearLog();
+}
+
+void GameTest::useStoreFile() {
+    auto& settings = engine::Settings::instance();
+    const auto kept = settings.entries();  // what the test stored so far moves into the file
+    settings.open(tempDir() + "/player.db");
+    for (const auto& [key, value] : kept) settings.setString(key, value);
+    settings.commit();
+}
+
+void GameTest::relaunch() {
+    auto& settings = engine::Settings::instance();
+    const std::string path = settings.path();
+    ASSERT_NE(path, ":memory:") << "useStoreFile() first: a store in memory does not outlive the process";
+    // A kill lands between frames; the director committed the last one.
+    ASSERT_EQ(settings.pendingWrites(), 0u) << "writes not yet committed by a frame";
+    const std::int64_t wall = engine::LocalClock::wallSeconds();
+    // Cut loose from the file first: nothing that runs while the scenes are torn down (a grant
+    // paid on exit, a closing popup) reaches the store, as nothing runs in a killed process.
+    settings.open(":memory:");
+    engine::Director::instance().end();
+    engine::resetProcessState();
+    settings.open(path);
+    engine::LocalClock::setFixedWallSeconds(wall);
+    engine::Random::seed(kSeed + 1);
+    setUpGameServices(java_);
+    ASSERT_TRUE(game::loadTextTables());
+    engine::Director::instance().runWithScene(engine::Scene::create());
 }
 
 void GameTest::TearDown() {

@@ -19,6 +19,12 @@ protected:
     game::HostJavaPart& java() { return *java_; }
     // A fresh folder for files the test writes; removed at the end.
     const std::string& tempDir();
+    // From here on the player's store is a file in tempDir(), so that relaunch() finds it again.
+    void useStoreFile();
+    // The app killed between two frames and started again: what the last frame committed is all
+    // that survives. Every process-wide state is reset, the store reopened from its file, the
+    // fixture's services set up again and a fresh scene run; the clock goes on where it was.
+    void relaunch();
     static engine::LocalDateTime dateTime(int year, int month, int day, int hour = 12, int minute = 0,
                                           int second = 0);
 

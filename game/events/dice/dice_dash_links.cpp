@@ -1,6 +1,8 @@
-// Dice dash hooks into the home popup queue.
+// What the dice dash hands the home popup queue, the rotation and the item grants.
 #include "game/app/popup_routing.h"
 #include "game/events/dice/dice_dash_state.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/item_inventory.h"
 
 namespace game {
 
@@ -14,7 +16,11 @@ bool diceDashQueueCandidate(const PopupQueueContext& context) {
 }
 
 namespace {
-const bool kQueued = registerPopupCandidate(PopupQueueSlot::DiceDash, "dice_dash", diceDashQueueCandidate);
+constexpr int kDiceDashDiceItem = 18;
+
+const bool kDiceDashLinks = (registerPopupCandidate(PopupQueueSlot::DiceDash, "dice_dash", diceDashQueueCandidate),
+                             registerActivity({kActivityDiceDash, "dice dash", diceDashTimeLeft, diceDashReset}),
+                             registerItemOwner(kDiceDashDiceItem, {"dice dash dice", diceDashAddDice}), true);
 }  // namespace
 
 }  // namespace game

@@ -279,3 +279,55 @@ TEST_F(TouchDispatch, SurvivesHandlersThatReshapeTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// The front-to-back order is kept between touches; each change of the tree must show in the next tap.
+TEST_F(TouchDispatch, OrderFollowsTreeChangesBetweenTaps) {
+    auto a = child(scene(), 1);
+    auto b = child(scene(), 0);
+    listen(a.get(), "a");
+    listen(b.get(), "b");
+    auto first = [this] {
+        trace.clear();
+        testsupport::tapAt({10, 10});
+        return trace.empty() ? std::string("none") : trace.front();
+    };
+    EXPECT_EQ(first(), "a:began");
+    b->setLocalZOrder(2);
+    EXPECT_EQ(first(), "b:began") << "z-order raised";
+    b->pause();
+    EXPECT_EQ(first(), "a:began") << "paused node waits";
+    b->resume();
+    EXPECT_EQ(first(), "b:began") << "resumed";
+    b->removeFromParent();
+    EXPECT_EQ(first(), "a:began") << "removed from the scene";
+    auto holder = child(scene(), 5);
+    holder->addChild(b);
+    EXPECT_EQ(first(), "b:began") << "added again under a front node";
+    auto c = child(scene(), 9);
+    listen(c.get(), "c");
+    EXPECT_EQ(first(), "c:began") << "new listener";
+    c = nullptr;
+    scene()->removeChild(scene()->getChildren().back().get());
+    EXPECT_EQ(first(), "b:began") << "front node destroyed";
+}
+
+}  // namespace
+
+namespace {
+
+// Dropped listeners are swept lazily; one taken off and put back must still hear each touch once.
+TEST_F(TouchDispatch, ListenerPutBackHearsOnce) {
+    auto n = child(scene());
+    auto l = listen(n.get(), "n");
+    for (int i = 0; i < 3; ++i) {
+        TouchDispatcher::instance().removeListener(l.get());
+        TouchDispatcher::instance().addListener(l, n.get());
+    }
+    testsupport::tapAt({10, 10});
+    EXPECT_EQ(trace, (std::vector<std::string>{"n:began", "n:ended"}));
+    EXPECT_EQ(TouchDispatcher::instance().listenerCount(), 1u);
+}
+
+}  // namespace

@@ -246,7 +246,7 @@ TEST_F(HomeBuild, StepsAndIconColumnsInStageOrder) {
         return static_cast<engine::Node*>(nullptr);
     });
     auto home = game::createHomeScene();
-    EXPECT_EQ(order, (std::vector<std::string>{"rotation", "widgets", "event icons", "right icons", "guide"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"rotation", "widgets", "guide", "event icons", "right icons"}));
     EXPECT_EQ(home->eventIconColumn()->getChildrenCount(), 1u);
 }
 

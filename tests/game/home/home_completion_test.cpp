@@ -67,6 +67,12 @@ protected:
         saveHomeConfig();
         HomeScreenStatics::m_index = room;
     }
+    // The room at the piece that finished a chapter, as the build panel records it: the chapter
+    // (and the room's last one, the room) earned and stored with the piece.
+    void setRoomAtFinishedChapter(int room, int phase, int found, int built) {
+        setRoom(room, phase, found, built);
+        earnHomeChapter(room, phase - 1);
+    }
     engine::Node* named(int entry) const { return scene()->getChildByName(poolString(entry)); }
     static bool enabled(engine::Node* n) {
         auto* w = dynamic_cast<engine::ui::Widget*>(n);
@@ -195,8 +201,9 @@ TEST_F(HomeCompletionTest, BoardButtonsOpenHelpPostTheShopAndARowClosesTheBuildP
 }
 
 TEST_F(HomeCompletionTest, ChapterCongratulationPaysItsRewardsThenOpensTheBoard) {
-    setRoom(0, 1, 5, 5);
     const Wallet before = wallet();
+    setRoomAtFinishedChapter(0, 1, 5, 5);
+    EXPECT_EQ(wallet().coins - before.coins, 16000) << "stored with the piece";
     auto popup = createHomePopup(HomePopupKind::Congrats);
     ASSERT_TRUE(popup);
     scene()->addChild(popup, 0, poolString(2218));
@@ -222,8 +229,8 @@ TEST_F(HomeCompletionTest, ChapterCongratulationPaysItsRewardsThenOpensTheBoard)
 }
 
 TEST_F(HomeCompletionTest, CongratulationRemovedMidClaimStillPaysEachRewardOnce) {
-    setRoom(0, 1, 5, 5);
     const Wallet before = wallet();
+    setRoomAtFinishedChapter(0, 1, 5, 5);
     auto congrats = HomeCongratsPopup::create();
     scene()->addChild(congrats, 0, poolString(2218));
     advance(0.4);
@@ -240,7 +247,8 @@ TEST_F(HomeCompletionTest, CongratulationRemovedMidClaimStillPaysEachRewardOnce)
 }
 
 TEST_F(HomeCompletionTest, FinishedLivingRoomMovesOnAndUnlocksTheDoor) {
-    setRoom(0, 4, 21, 21);
+    const Wallet start = wallet();
+    setRoomAtFinishedChapter(0, 4, 21, 21);
     auto panel = LivingRoomBuildPanel::create();
     scene()->addChild(panel, 0, poolString(91));
     auto congrats = HomeCongratsPopup::create();
@@ -277,13 +285,17 @@ TEST_F(HomeCompletionTest, FinishedLivingRoomMovesOnAndUnlocksTheDoor) {
     EXPECT_FALSE(named(2311));
     EXPECT_FALSE(named(2324));
     const Wallet after = wallet();
-    EXPECT_EQ(after.coins - before.coins, 70000);
-    EXPECT_EQ(after.k1 - before.k1, 2);
-    EXPECT_EQ(after.k0 - before.k0, 2);
+    EXPECT_EQ(after.coins - before.coins, 0) << "the room's rewards were stored with its last piece";
+    // Chapter 4 (20,000 coins, 1 extra cards) and the room (70,000 coins, 2 extra cards, 2 wild cards).
+    EXPECT_EQ(after.coins - start.coins, 90000);
+    EXPECT_EQ(after.k1 - start.k1, 3);
+    EXPECT_EQ(after.k0 - start.k0, 2);
+    EXPECT_EQ(after.k2 - start.k2, 1);
 }
 
 TEST_F(HomeCompletionTest, FinishedDiningRoomStartsOverAndShowsTheUnlockNotice) {
-    setRoom(1, 3, 14, 14);
+    const Wallet start = wallet();
+    setRoomAtFinishedChapter(1, 3, 14, 14);
     auto panel = DiningRoomBuildPanel::create();
     ASSERT_TRUE(panel);
     scene()->addChild(panel, 0, poolString(2072));
@@ -311,9 +323,11 @@ TEST_F(HomeCompletionTest, FinishedDiningRoomStartsOverAndShowsTheUnlockNotice) 
     ASSERT_TRUE(unlock);
     advance(4.0);
     const Wallet after = wallet();
-    EXPECT_EQ(after.coins - before.coins, 90000);
-    EXPECT_EQ(after.k0 - before.k0, 2);
-    EXPECT_EQ(after.k1 - before.k1, 2);
+    EXPECT_EQ(after.coins - before.coins, 0);
+    // Chapter 3 (24,000 coins, 1 wild card) and the room (90,000 coins, 2 wild cards, 2 extra cards).
+    EXPECT_EQ(after.coins - start.coins, 114000);
+    EXPECT_EQ(after.k0 - start.k0, 3);
+    EXPECT_EQ(after.k1 - start.k1, 2);
 
     tap(unlock->okButton());
     EXPECT_FALSE(enabled(unlock->okButton()));

@@ -10,6 +10,7 @@
 #include "game/home/home_collect_popups.h"
 #include "game/home/home_event_state.h"
 #include "game/home/home_rewards.h"
+#include "game/home/home_completion_popups.h"
 #include "game/home/home_screen.h"
 #include "game/home/room_build_panel.h"
 #include "game/progress/coins.h"
@@ -350,6 +351,45 @@ TEST_F(HomeScreensTest, RecordingTheFifthPieceEndsTheChapter) {
         EXPECT_EQ(panel->pieceSkeleton(found + 1)->getCurrentAnimation(), "idle");
         panel->removeFromParent();
     }
+}
+
+TEST_F(HomeScreensTest, KilledBeforeTheRoomsLastClaimTheBoardOffersTheClaimAgainAndPaysOnce) {
+    useStoreFile();
+    homeConfigs()[kHomeSlotFound] = 20;
+    homeConfigs()[kHomeSlotLivingBuilt] = 20;
+    homeConfigs()[kHomeSlotPhase] = 3;
+    saveHomeConfig();
+    HomeScreenStatics::m_index = 0;
+    HomeScreenStatics::bCollectBlock = true;
+    const int coins = getCoins();
+    auto panel = LivingRoomBuildPanel::create();
+    ASSERT_TRUE(panel);
+    scene()->addChild(panel, 0, poolString(91));
+    EXPECT_EQ(livingRoomBuilt(), 21);
+    EXPECT_EQ(getCoins(), coins + 20000 + 70000) << "the last chapter and the room, stored with the piece";
+    advance(2.0);
+    ASSERT_TRUE(named(2218));
+    relaunch();  // killed with the congratulation on screen
+
+    EXPECT_EQ(getCoins(), coins + 90000);
+    EXPECT_EQ(homeRoomIndex(), 0);
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    auto* congrats = dynamic_cast<HomeCongratsPopup*>(named(2218));
+    ASSERT_TRUE(congrats) << "the claim is offered again, not a 22nd piece";
+    ASSERT_TRUE(testsupport::tapNode(congrats->claimButton()));
+    EXPECT_EQ(homeRoomIndex(), 1) << "the event moves to the dining room at the claim";
+    EXPECT_EQ(homeItemsFound(), 0);
+    advance(1.5);
+    ASSERT_TRUE(named(2266));
+    relaunch();  // killed again, between the room popups
+
+    EXPECT_EQ(homeRoomIndex(), 1);
+    EXPECT_EQ(getCoins(), coins + 90000);
+    openBoard();
+    advance(2.0);
+    EXPECT_FALSE(named(2218)) << "claimed once";
+    EXPECT_EQ(getCoins(), coins + 90000);
 }
 
 TEST_F(HomeScreensTest, RoomSwitchLeavesTheRebuildToThePanelThatCloses) {

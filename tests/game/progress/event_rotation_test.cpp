@@ -1,7 +1,7 @@
 // The activity rotation: its start test, the pass over the ring, kind 0's own test and the band.
 #include "game/progress/event_rotation.h"
 
-#include "game/events/race/tournament_state.h"
+#include "game/events/tournament/tournament_state.h"
 #include "game/events/wheel/wish_wheel_state.h"
 #include "game/level/level_flow.h"
 #include "game/progress/packed_record.h"

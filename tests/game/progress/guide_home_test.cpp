@@ -10,7 +10,11 @@
 #include "game/home/panda_home_panel.h"
 #include "game/home/panda_home_state.h"
 #include "game/progress/event_rotation.h"
+#include "game/app/popup.h"
+#include "game/app/settings_access.h"
+#include "game/level/level_flow.h"
 #include "game/progress/guide_overlay.h"
+#include "game/progress/quest_widget.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 
@@ -137,6 +141,59 @@ TEST_F(GuideQueueTest, HomeQueuePointsAtTheHomeEventIconOnce) {
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(homeGuideStep(), 1);
     EXPECT_NE(runPopupCandidates(context), "guide steps") << "shown once";
+}
+
+}  // namespace
+
+namespace {
+
+class GuideWidgetsTest : public testsupport::GameTest {
+protected:
+    // The home queue asked until the guide steps take their turn; the popups of the candidates
+    // before them are closed as they open.
+    std::string runQueueToGuides(engine::Node* home) {
+        std::string opened;
+        for (int i = 0; i < 40 && opened != "guide steps"; ++i) {
+            opened = runPopupCandidates(PopupQueueContext{home, 0, true});
+            if (opened.empty()) break;
+            if (opened == "guide steps") break;
+            // The player closes what opened first.
+            std::vector<engine::RefPtr<engine::Node>> popups;
+            for (const auto& child : home->getChildren())
+                if (dynamic_cast<Popup*>(child.get())) popups.push_back(child);
+            for (auto& p : popups) p->removeFromParent();
+        }
+        return opened;
+    }
+};
+
+TEST_F(GuideWidgetsTest, QuestThenMonthlyGuidesPointAtTheirWidgetsAndTheirTapsAct) {
+    setPlayerLevel(70);  // the quest and the monthly quest both show
+    HomeScene::setEntryKind(0);
+    auto home = createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_TRUE(guide);
+    ASSERT_EQ(runQueueToGuides(home.get()), "guide steps");
+    EXPECT_EQ(getStoredInt("level_quest", 0), 1);
+    EXPECT_EQ(guide->catcher()->getTag(), 4);
+    auto* quest = dynamic_cast<QuestWidget*>(home->getChildByName(poolString(79)));
+    ASSERT_TRUE(quest);
+    EXPECT_FALSE(quest->isBubbleOpen());
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_TRUE(quest->isBubbleOpen()) << "the tap pops the quest out";
+
+    ASSERT_EQ(runQueueToGuides(home.get()), "guide steps");
+    EXPECT_EQ(getStoredInt("monthly_guide", 0), 1);
+    EXPECT_EQ(guide->catcher()->getTag(), 8);
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    advance(0.1);
+    EXPECT_NE(home->getChildByName(poolString(5194)), nullptr) << "the tap fell through to the monthly icon";
+    advance(0.5);
+    EXPECT_EQ(getStoredInt("monthly_guide", 0), 2) << "the panel's own step";
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->catcher()->getTag(), 6);
 }
 
 }  // namespace

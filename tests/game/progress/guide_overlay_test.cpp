@@ -8,12 +8,14 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/events/dice/dice_journey_state.h"
-#include "game/events/race/snowman_rider_state.h"
+#include "game/events/rider/snowman_rider_state.h"
 #include "game/events/wheel/bingo_state.h"
 #include "game/level/card_node.h"
 #include "game/progress/event_rotation.h"
 #include "game/progress/game_config_store.h"
+#include "engine/scenefiles/scene_loader.h"
 #include "game/progress/guide_overlay.h"
+#include "game/progress/quest_widget.h"
 #include "progress_test_util.h"
 #include "support/ui_helpers.h"
 
@@ -218,7 +220,7 @@ TEST_F(GuideOverlayTest, CardGuidesReuseTheFingerInTheCardPanel) {
     EXPECT_FALSE(g->catcher()->isVisible());
     EXPECT_TRUE(g->cardButton()->isVisible());
     EXPECT_EQ(g->cardButton()->getPosition(), card->getPosition());
-    auto* finger = g->cardPanel()->getChildByName("guide");
+    engine::RefPtr<engine::Node> finger(g->cardPanel()->getChildByName("guide"));
     ASSERT_TRUE(finger);
     EXPECT_FLOAT_EQ(finger->getPositionY(), 280);
     EXPECT_NE(g->cardPanel()->getChildByName(poolString(78)), nullptr);
@@ -231,6 +233,35 @@ TEST_F(GuideOverlayTest, CardGuidesReuseTheFingerInTheCardPanel) {
     g->onGuideTouched(g->cardButton(), Touch::Ended);
     EXPECT_EQ(g->cardPanel()->getChildByName(poolString(78)), nullptr);
     EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(g->cardPanel()->getChildByName("guide"), finger) << "the tap leaves the finger for the next card guide";
+}
+
+TEST_F(GuideOverlayTest, EveryStepTagEndsItsGuideEvenWhereNoScreenActsYet) {
+    auto* g = build();
+    for (int tag : {5, 7, 13, 14, 15, 16, 17, 22, 23, 24, 25, 26, 27, 28, 29}) {
+        SCOPED_TRACE(tag);
+        g->showGuide("x", 1, 360, 0, 0, 100, nullptr);
+        g->catcher()->setTag(tag);
+        tapCatcher(g);
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(g->getChildByName("guide"), nullptr);
+        EXPECT_EQ(g->getChildByName("nodeContentNew"), nullptr);
+    }
+    EXPECT_TRUE(logged("tag 27: no screen acts on it yet"));
+}
+
+TEST_F(GuideOverlayTest, QuestTagPopsTheQuestWidgetOut) {
+    store().setInt("card_level", 30);
+    engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(72));
+    ASSERT_TRUE(root);
+    QuestWidget* quest = attachQuestWidget(root.get(), scene());
+    ASSERT_TRUE(quest);
+    auto* g = build();
+    ASSERT_TRUE(g->showLevelQuestGuide(quest->root()));
+    EXPECT_EQ(g->catcher()->getTag(), 4);
+    tapCatcher(g);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_TRUE(quest->isBubbleOpen());
 }
 
 TEST_F(GuideOverlayTest, BoosterGuideTakesTagThree) {

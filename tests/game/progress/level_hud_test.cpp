@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(LevelHudTest, UndoSpendsItemThenCoinsAndOpensTheStoreWhenShort) {
-    LevelScene* s = enter(1);
+    LevelScene* s = enter(3);  // level 1 opens its card guide over the buttons
     auto* undo = widget<UndoButton>(s, "Node_Buttons", "UndoButton");
     ASSERT_NE(undo, nullptr);
     ASSERT_TRUE(undo->isShown());
@@ -101,7 +101,7 @@ TEST_F(LevelHudTest, UndoSpendsItemThenCoinsAndOpensTheStoreWhenShort) {
 }
 
 TEST_F(LevelHudTest, AddCardsPaysRisingPricesAndHides) {
-    LevelScene* s = enter(1);
+    LevelScene* s = enter(3);  // level 1 opens its card guide over the buttons
     auto* add = widget<AddCardsButton>(s, "Node_Buttons", "AddCardsButton");
     ASSERT_NE(add, nullptr);
     const std::size_t stock = s->table().stock().size();
@@ -128,7 +128,7 @@ TEST_F(LevelHudTest, AddCardsPaysRisingPricesAndHides) {
 }
 
 TEST_F(LevelHudTest, WildCardBecomesTheOpenTopAndTheLockIgnoresTaps) {
-    LevelScene* s = enter(1);
+    LevelScene* s = enter(3);  // level 1 opens its card guide over the buttons
     auto* wild = widget<WildCardButton>(s, "Node_Buttons", "WildCardButton");
     ASSERT_NE(wild, nullptr);
     s->table().isForbid = true;
@@ -150,7 +150,7 @@ TEST_F(LevelHudTest, WildCardBecomesTheOpenTopAndTheLockIgnoresTaps) {
 
 TEST_F(LevelHudTest, CardRunFollowsTheTableAndPaysAFullBar) {
     engine::Random::seed(5);
-    LevelScene* s = enter(1);
+    LevelScene* s = enter(3);  // level 1 opens its card guide over the buttons
     auto* bar = widget<CardRunBar>(s, "", "CardRunBar");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(currentCardRunBar(), bar);
@@ -185,7 +185,7 @@ TEST_F(LevelHudTest, CardRunFollowsTheTableAndPaysAFullBar) {
 
 TEST_F(LevelHudTest, StarsAndTableCounter) {
     LevelStarProgress::starsCount = 3;
-    LevelScene* s = enter(1);
+    LevelScene* s = enter(3);  // level 1 opens its card guide over the buttons
     EXPECT_EQ(getLevelStarProgressFlag(), 0);
     ASSERT_NE(getLevelStarProgress(), nullptr);
     EXPECT_FALSE(getLevelStarProgress()->root()->isVisible());

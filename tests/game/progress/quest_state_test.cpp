@@ -159,12 +159,15 @@ TEST_F(QuestStateTest, StoredValuesOutOfRangeReadSafely) {
 }
 
 TEST_F(QuestStateTest, BindTellsWhetherPendingPointsComplete) {
-    struct Case {
+    struct Case2 {
         int current, target, pending;
         bool pendingReward;
+        std::int64_t left;
     };
-    for (const Case& c : {Case{40, 50, 10, true}, Case{40, 50, 9, false}, Case{0, 50, 0, false}}) {
-        quest(c.current, c.target);
+    // A quest whose window ended is replaced first: its 40 points no longer count.
+    for (const Case2& c : {Case2{40, 50, 10, true, 50'000}, Case2{40, 50, 9, false, 50'000},
+                           Case2{0, 50, 0, false, 50'000}, Case2{40, 50, 10, false, -10}}) {
+        quest(c.current, c.target, 0, c.left);
         setQuestTempCount(c.pending);
         prepareQuestOnBind(0);
         EXPECT_EQ(isQuestRewardPending(), c.pendingReward) << c.current << "+" << c.pending;

@@ -176,3 +176,21 @@ TEST_F(ItemIconTest, GlowAndEffectFrameTheIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardFlightTest, ShownFlightsCreditNothingArrivedOrCut) {
+    game::addItemCount(3, 0);
+    const int boosters = game::getItemCount(3);
+    game::showCoinsShownFlight(popup_.get(), {0, 0}, {100, 100}, 120);
+    game::showGrantedFlight(3, 2, popup_.get(), {0, 0}, {45, 680}, {45, 620}, 0.1f);
+    game::showGrantedFlight(game::kItemCoins, 50, popup_.get(), {0, 0}, {45, 680}, {45, 620}, 0);
+    advance(0.5);
+    EXPECT_GT(popup_->getChildrenCount(), 0u) << "the icons travel";
+    popup_->removeAllChildren();  // cut short
+    advance(3);
+    EXPECT_EQ(game::getCoins(), 0);
+    EXPECT_EQ(game::getItemCount(3), boosters);
+}
+
+}  // namespace

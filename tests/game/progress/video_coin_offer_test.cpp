@@ -79,6 +79,7 @@ TEST_F(VideoCoinOfferTest, WatchedVideoReplacesTheOfferAndEitherButtonPaysOnce) 
 
     for (const char* which : {"Button_Close", "Button_Action"}) {
         SCOPED_TRACE(which);
+        const int coins = getCoins();
         requestRewardedVideo(kVideoCoinOfferKind);
         java_reports::videoWatched();
         advance(1.05);
@@ -86,13 +87,30 @@ TEST_F(VideoCoinOfferTest, WatchedVideoReplacesTheOfferAndEitherButtonPaysOnce) 
         engine::Node* done = home->getChildByName(kVideoRewardDoneName);
         ASSERT_NE(done, nullptr);
         EXPECT_EQ(done->getLocalZOrder(), 1);
-        const int coins = getCoins();
-        release(button(done, which));
-        release(button(done, which));
+        EXPECT_EQ(getCoins(), coins + kVideoCoinOfferCoins) << "stored when the video pays";
+        advance(0.4);  // opened
+        ASSERT_TRUE(testsupport::tapNode(button(done, which)));
+        ASSERT_TRUE(testsupport::tapNode(button(done, which)));
         advance(3.0);
         EXPECT_EQ(home->getChildByName(kVideoRewardDoneName), nullptr);
-        EXPECT_EQ(getCoins(), coins + kVideoCoinOfferCoins);
+        EXPECT_EQ(getCoins(), coins + kVideoCoinOfferCoins) << "the popup's coins only fly";
     }
+}
+
+TEST_F(VideoCoinOfferTest, AKillBeforeTheDonePopupIsTappedKeepsTheCoins) {
+    useStoreFile();
+    setPlayerLevel(25);
+    enterHome(1);
+    const int coins = getCoins();
+    requestRewardedVideo(kVideoCoinOfferKind);
+    java_reports::videoWatched();
+    advance(1.05);
+    ASSERT_NE(engine::Director::instance().getRunningScene()->getChildByName(kVideoRewardDoneName), nullptr);
+    relaunch();
+    EXPECT_EQ(getCoins(), coins + kVideoCoinOfferCoins);
+    enterHome(1);
+    advance(2.0);
+    EXPECT_EQ(getCoins(), coins + kVideoCoinOfferCoins) << "the watched video does not pay again";
 }
 
 TEST_F(VideoCoinOfferTest, ClosingTheOfferPaysNothingAndAsksTheQueueAgain) {

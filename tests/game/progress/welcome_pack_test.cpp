@@ -6,6 +6,7 @@
 #include "game/progress/coin_store_state.h"
 #include "game/progress/coins.h"
 #include "game/progress/item_inventory.h"
+#include "game/app/java_bridge.h"
 #include "game/progress/welcome_pack.h"
 #include "progress_test_util.h"
 #include "support/ui_helpers.h"
@@ -71,6 +72,17 @@ TEST_F(WelcomePackTest, PaymentStoresGoodsAndShowsTheDonePopup) {
     ASSERT_TRUE(testsupport::tapNode("Panel_Main/Panel_Content/Button_Action", done->root()));
     advance(0.5);
     EXPECT_FALSE(done->getParent());
+}
+
+TEST_F(WelcomePackTest, ReportedTwiceItPaysOnce) {
+    allowLog("welcome pack reported again");
+    java_reports::itemBought(kWelcomePackItem);
+    java_reports::itemBought(kWelcomePackItem);
+    const int coins = getCoins(), extra = getItemCount(kItemExtraCards);
+    for (int pass = 0; pass < 3; ++pass) checkPurchases(scene());
+    EXPECT_FALSE(isItemBought(kWelcomePackItem)) << "both reports are used up";
+    EXPECT_EQ(getCoins(), coins + 25000);
+    EXPECT_EQ(getItemCount(kItemExtraCards), extra + 2);
 }
 
 TEST_F(WelcomePackTest, ClosingKeepsItOnOffer) {

@@ -1,5 +1,5 @@
 // The shared time-left widget of event panels and popups: a time text and two turning rings.
-#include "game/events/race/event_countdown_label.h"
+#include "game/events/countdown/event_countdown_label.h"
 
 #include <algorithm>
 

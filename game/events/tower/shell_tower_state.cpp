@@ -1,5 +1,5 @@
 // Shell tower: time left through its cached end and new round (activity 3).
-#include "game/events/race/shell_tower_state.h"
+#include "game/events/tower/shell_tower_state.h"
 
 #include "engine/platform/settings.h"
 #include "game/progress/event_rotation.h"

@@ -1,5 +1,5 @@
 // Star tournament: opponents, ranking and its tie-break, rewards, settlement by mail, start and stars.
-#include "game/events/race/tournament_state.h"
+#include "game/events/tournament/tournament_state.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 // Deals chain: time left and new round over "wonderdeals_config" (activity 14).
-#include "game/events/race/deals_chain_state.h"
+#include "game/events/deals/deals_chain_state.h"
 
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"

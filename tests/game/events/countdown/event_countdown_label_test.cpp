@@ -1,5 +1,5 @@
 // Event countdown label: binding to its sub-layout, the time text and the turning rings.
-#include "game/events/race/event_countdown_label.h"
+#include "game/events/countdown/event_countdown_label.h"
 
 #include "engine/nodes/scene.h"
 #include "engine/scenefiles/scene_loader.h"

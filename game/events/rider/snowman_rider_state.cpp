@@ -1,5 +1,5 @@
 // Snowman rider: time left and new round over "snowman_rider_config" (activity 17).
-#include "game/events/race/snowman_rider_state.h"
+#include "game/events/rider/snowman_rider_state.h"
 
 #include "game/progress/event_rotation.h"
 #include "game/progress/packed_record.h"

@@ -1,5 +1,5 @@
 // Star tournament (activity 0): stored round, simulated opponents, ranking, rewards, start and end.
-#include "game/events/race/tournament_state.h"
+#include "game/events/tournament/tournament_state.h"
 
 #include <algorithm>
 #include <cstdlib>

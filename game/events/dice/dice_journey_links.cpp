@@ -1,0 +1,30 @@
+// What the dice journey hands the rotation, the item grants and the guide.
+#include "engine/nodes/sprite.h"
+#include "game/app/string_pool.h"
+#include "game/events/dice/dice_journey_state.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/guide_steps_state.h"
+#include "game/progress/item_inventory.h"
+
+namespace game {
+namespace {
+
+constexpr int kSuperPackDiceEntry = 58;
+
+// While the super pack runs, the dice icon shows its golden dice.
+void dressJourneyDiceIcon(engine::Node* icon) {
+    if (superPackSecondsLeft() <= 0) return;
+    if (auto* dice = dynamic_cast<engine::Sprite*>(icon->getChildByName(poolString(kSuperPackDiceEntry))))
+        dice->setSpriteFrame("device/waste/black/trai_computational.png");
+}
+
+const bool kDiceJourneyLinks =
+    (registerActivity({kActivityDiceJourney, "dice journey", diceJourneySecondsLeft, resetDiceJourney}),
+     registerItemOwner(kItemJourneyDice, {"journey dice", addJourneyDice, {}, {}, dressJourneyDiceIcon}),
+     registerGuideFamily(GuideFamily::Journey, {"dice journey", journeyGuideStep, setJourneyGuideStep}),
+     registerGuideFamily(GuideFamily::JourneyTask, {"journey task", journeyTaskGuideStep, setJourneyTaskGuideStep}),
+     registerGuideFamily(GuideFamily::JourneyBalloon, {"journey balloon", journeyBalloonGuide, setJourneyBalloonGuide}),
+     true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,15 @@
+// What the monopoly board hands the rotation and the item grants.
+#include "game/events/dice/monopoly_state.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/item_inventory.h"
+
+namespace game {
+namespace {
+
+const bool kMonopolyLinks =
+    (registerActivity({kActivityMonopoly, "monopoly", monopolyTimeLeft, resetMonopoly}),
+     registerItemOwner(kItemMonopolyDice, {"monopoly dice", addMonopolyDice, addMonopolyDice, monopolyDiceCount}),
+     true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,12 @@
+// The shell tower's share of the activity rotation.
+#include "game/events/tower/shell_tower_state.h"
+#include "game/progress/event_rotation.h"
+
+namespace game {
+namespace {
+
+const bool kShellTowerLinks =
+    (registerActivity({kActivityShellTower, "shell tower", shellTowerTimeLeft, resetShellTower}), true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,16 @@
+// What the super roulette hands the rotation and the guide.
+#include "game/events/wheel/super_roulette_state.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/guide_steps_state.h"
+
+namespace game {
+namespace {
+
+const bool kSuperRouletteLinks =
+    (registerActivity({kActivitySuperRoulette, "super roulette", superRouletteTimeLeft, resetSuperRoulette}),
+     registerGuideFamily(GuideFamily::Roulette,
+                         {"super roulette", superRouletteGuideIndex, setSuperRouletteGuideIndex}),
+     true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,35 @@
+// The level-win panels' progress bar: the legs from the old to the new percent and their run on bar and marker.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/nodes/node.h"
+
+namespace game {
+
+// One leg: reach `to` percent in `seconds`, from 0 when fromZero (the bar wrapped through 100).
+struct ProgressLeg {
+    float to = 0;
+    float seconds = 0;
+    bool fromZero = false;
+};
+
+// One 1 s leg up; a fall wraps through 100 at one percent per 1/100 s; equal: none.
+std::vector<ProgressLeg> progressLegs(float oldPercent, float newPercent);
+inline std::vector<ProgressLeg> homeProgressLegs(float oldPercent, float newPercent) {
+    return progressLegs(oldPercent, newPercent);
+}
+// progress / cost in percent; a cost of 0 or less counts as 1.
+float progressPercent(int progress, int cost);
+
+constexpr float kWinBarWidth = 222.0f;
+
+// Runs the bar (LoadingBar or ProgressTimer) and the marker (x = percent / 100 × width) along the
+// legs after `delay`, from `fromPercent`; sets the end state and calls `done` when the last leg ends.
+// The run belongs to `owner`: removing it stops the run.
+void runProgressLegs(engine::Node* owner, engine::Node* bar, engine::Node* marker, float fromPercent,
+                     std::vector<ProgressLeg> legs, float delay, std::function<void()> done,
+                     float markerWidth = kWinBarWidth);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// What the egg smash hands the rotation, the item grants and the guide.
+#include "game/progress/event_rotation.h"
+#include "game/progress/guide_steps_state.h"
+#include "game/progress/item_inventory.h"
+#include "game/sidegames/eggsmash/egg_smash_state.h"
+
+namespace game {
+namespace {
+
+constexpr int kEggSmashTicketsItem = 53;
+
+const bool kEggSmashLinks =
+    (registerActivity({kActivityEggSmash, "egg smash", eggSmashTimeLeft, resetEggSmash}),
+     registerItemOwner(kEggSmashTicketsItem, {"egg smash tickets", eggSmashAddTickets, eggSmashAddTickets}),
+     registerGuideFamily(GuideFamily::EggSmash,
+                         {"egg smash", eggSmashGuideStep, setEggSmashGuideStep, eggSmashTimeLeft}),
+     true);
+
+}  // namespace
+}  // namespace game

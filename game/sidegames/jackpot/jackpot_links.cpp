@@ -1,0 +1,16 @@
+// What the jackpot drop hands the rotation and the item grants.
+#include "game/progress/event_rotation.h"
+#include "game/progress/item_inventory.h"
+#include "game/sidegames/jackpot/jackpot_state.h"
+
+namespace game {
+namespace {
+
+constexpr int kJackpotFreeDropsItem = 20;
+
+const bool kJackpotLinks =
+    (registerActivity({kActivityJackpot, "jackpot drop", jackpotSecondsLeft, {}}),
+     registerItemOwner(kJackpotFreeDropsItem, {"jackpot free drops", addJackpotFreeDrops}), true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,21 @@
+// What the panda maze hands the rotation, the item grants and the guide.
+#include "game/progress/event_rotation.h"
+#include "game/progress/guide_steps_state.h"
+#include "game/progress/item_inventory.h"
+#include "game/sidegames/maze/panda_maze_state.h"
+
+namespace game {
+namespace {
+
+const bool kPandaMazeLinks =
+    (registerActivity({kActivityPandaMaze, "panda maze", pandaMazeTimeLeft, pandaMazeResetRound}),
+     registerItemOwner(56, {"panda maze tickets", pandaMazeAddTickets, pandaMazeAddTickets}),
+     registerItemOwner(57, {"panda maze lives", pandaMazeAddLives, pandaMazeAddLives}),
+     registerItemOwner(58, {"panda maze build count", pandaMazeAddBuildCount, pandaMazeAddBuildCount}),
+     registerItemOwner(60, {"panda maze candies", pandaMazeAddCandies, pandaMazeAddCandies}),
+     registerGuideFamily(GuideFamily::Maze,
+                         {"panda maze", pandaMazeGuideStep, pandaMazeSetGuideStep, pandaMazeTimeLeft}),
+     true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,179 @@
+// Every slot the built features fill in the shared registries, seen after a real launch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/settings.h"
+#include "game/app/app_hooks.h"
+#include "game/app/app_startup.h"
+#include "game/app/home_scene.h"
+#include "game/app/popup_routing.h"
+#include "game/level/level_end_popups.h"
+#include "game/level/level_scene.h"
+#include "game/level/ticket_cards.h"
+#include "game/progress/event_rotation.h"
+#include "game/progress/guide_overlay.h"
+#include "game/progress/guide_steps_state.h"
+#include "game/progress/home_counters.h"
+#include "game/progress/item_inventory.h"
+#include "support/game_test.h"
+
+namespace {
+
+std::set<std::string> filledSlots() {
+    std::set<std::string> out;
+    auto add = [&](const char* registry, const std::vector<std::string>& names) {
+        for (const auto& n : names) out.insert(std::string(registry) + ": " + n);
+    };
+    auto hooks = [](const auto& list) {
+        std::vector<std::string> names;
+        for (const auto& h : list.ordered()) names.push_back(h.name);
+        return names;
+    };
+    add("item owner", game::itemOwnerSlots());
+    add("activity", game::activitySlots());
+    add("guide family", game::guideFamilySlots());
+    std::vector<std::string> tags;
+    for (int tag : game::guidePanelActionTags()) tags.push_back(std::to_string(tag));
+    add("guide tap action", tags);
+    add("icon guide", game::iconGuideSlots());
+    add("follow-up layer", game::followUpLayerNames());
+    if (game::starBalanceRegistered()) out.insert("star balance: villa");
+    add("home build step", hooks(game::detail::homeBuildSteps()));
+    add("event icon", hooks(game::detail::eventIcons()));
+    add("right icon", hooks(game::detail::rightIcons()));
+    add("bottom icon", hooks(game::detail::bottomIcons()));
+    add("language refresh", hooks(game::detail::languageRefreshes()));
+    add("video reward", hooks(game::detail::videoRewards()));
+    add("item bought", hooks(game::detail::itemBoughtHooks()));
+    std::vector<std::string> layers;
+    for (int id = 0; id < 100; ++id)
+        if (game::popupLayerRoute(id)) layers.push_back(std::to_string(id));
+    add("popup layer", layers);
+    add("popup candidate", game::popupCandidateNames());
+    add("purchase group", game::purchaseGroupNames());
+    std::vector<std::string> tickets;
+    for (const auto& e : game::ticketEvents()) tickets.push_back(e.name);
+    add("ticket event", tickets);
+    add("win panel", game::WinStreakPanel::eventPanelNames());
+    add("win credit", game::WinStreakPanel::winCreditNames());
+    add("hud binding", game::GameHud::bindingNames());
+    return out;
+}
+
+// Each built feature and the slots it must fill; a feature that forgets a registration is named here.
+struct FeatureSlots {
+    const char* feature;
+    std::vector<const char*> slots;
+};
+
+const std::vector<FeatureSlots>& builtFeatures() {
+    static const std::vector<FeatureSlots> kFeatures = {
+        {"star tournament", {"activity: 0 star tournament", "win credit: star tournament"}},
+        {"run mini game", {"activity: 1 run mini game"}},
+        {"magic pair", {"activity: 2 magic pair", "guide family: 17 magic pair turn"}},
+        {"shell tower", {"activity: 3 shell tower"}},
+        {"monopoly", {"activity: 4 monopoly", "item owner: 14 monopoly dice"}},
+        {"jackpot drop", {"activity: 5 jackpot drop", "item owner: 20 jackpot free drops"}},
+        {"dice dash", {"activity: 6 dice dash", "item owner: 18 dice dash dice", "popup candidate: dice_dash"}},
+        {"treasure wheel", {"activity: 7 treasure wheel"}},
+        {"wish wheel", {"activity: 8 wish wheel"}},
+        {"treasure express", {"activity: 9 treasure express", "guide family: 15 treasure express"}},
+        {"magical sale", {"activity: 10 magical sale"}},
+        {"flower sale", {"activity: 11 flower sale"}},
+        {"jigsaw", {"activity: 12 jigsaw", "guide family: 10 jigsaw"}},
+        {"dice journey",
+         {"activity: 13 dice journey", "item owner: 32 journey dice", "guide family: 2 dice journey",
+          "guide family: 3 journey task", "guide family: 4 journey balloon"}},
+        {"deals chain", {"activity: 14 deals chain"}},
+        {"car race", {"activity: 15 car race"}},
+        {"super roulette", {"activity: 16 super roulette", "guide family: 11 super roulette"}},
+        {"snowman rider", {"activity: 17 snowman rider", "guide family: 6 snowman rider"}},
+        {"panda home",
+         {"activity: 18 panda home", "item owner: 52 panda home tickets", "guide family: 14 panda home",
+          "guide tap action: 12", "icon guide: panda home", "event icon: panda home", "hud binding: panda home pool",
+          "ticket event: panda_home", "win panel: Layer_PandaHomeWinTickets", "purchase group: panda home pack"}},
+        {"egg smash", {"activity: 19 egg smash", "item owner: 53 egg smash tickets", "guide family: 7 egg smash"}},
+        {"panda maze",
+         {"activity: 20 panda maze", "item owner: 56 panda maze tickets", "item owner: 57 panda maze lives",
+          "item owner: 58 panda maze build count", "item owner: 60 panda maze candies", "guide family: 0 panda maze"}},
+        {"santa", {"activity: 21 santa", "item owner: 61 santa tickets", "guide family: 9 santa"}},
+        {"home decoration",
+         {"activity: 22 home event", "item owner: 62 home tickets", "guide family: 12 home first",
+          "guide family: 13 home second", "guide tap action: 18", "guide tap action: 19", "guide tap action: 20",
+          "guide tap action: 21", "icon guide: home event", "event icon: home decoration", "hud binding: home tickets",
+          "ticket event: home", "win panel: Layer_DecorateHomeProgress", "purchase group: home shop pack",
+          "purchase group: home moments packs"}},
+        {"bingo", {"activity: 23 bingo", "item owner: 63 bingo tickets", "guide family: 5 bingo"}},
+        {"open box",
+         {"activity: 24 open box", "item owner: 64 open box tickets", "item owner: 65 open box keys",
+          "guide family: 1 open box"}},
+        {"adventure pass",
+         {"activity: 25 adventure pass", "guide family: 8 adventure pass", "follow-up layer: adventure pass"}},
+        {"farm", {"item owner: 67 farm exp", "item owner: 68 farm cash"}},
+        {"merge board",
+         {"item owner: 38 merge board item", "item owner: 39 merge board item", "item owner: 40 merge board item",
+          "item owner: 41 merge board item", "item owner: 42 merge board item", "item owner: 43 merge board item",
+          "item owner: 44 merge board item", "item owner: 45 merge chest 0", "item owner: 46 merge chest 1",
+          "item owner: 47 merge chest 2", "item owner: 48 merge rubies", "item owner: 49 merge board item",
+          "item owner: 50 merge board item", "item owner: 51 merge board item", "guide family: 16 merge intro"}},
+        {"villa", {"star balance: villa", "home build step: villa", "popup candidate: villa guide"}},
+        {"level play", {"home build step: level entry", "popup layer: 5", "hud binding: booster buttons"}},
+        {"coins and store",
+         {"home build step: coin counter", "hud binding: coin counter", "purchase group: coin packs",
+          "purchase group: bundles", "right icon: free coins", "video reward: free coins"}},
+        {"lives", {"home build step: lives counter"}},
+        {"chests", {"home build step: progress chests", "language refresh: progress chests"}},
+        {"quests",
+         {"home build step: quest widget", "bottom icon: monthly quest", "language refresh: monthly quest icon",
+          "popup layer: 3"}},
+        {"guide", {"home build step: guide overlay", "popup candidate: guide steps", "guide tap action: 4"}},
+        {"level pass",
+         {"right icon: level pass", "language refresh: level pass icon", "popup layer: 0",
+          "popup candidate: level pass season over"}},
+        {"sales",
+         {"right icon: sales", "popup candidate: sales", "purchase group: sales", "popup layer: 7", "popup layer: 8",
+          "popup layer: 10", "popup layer: 11", "popup layer: 21", "popup layer: 25"}},
+        {"welcome pack", {"popup candidate: welcome pack", "purchase group: welcome pack", "popup layer: 26"}},
+        {"exclusive offer", {"popup layer: 9"}},
+        {"daily harvest", {"popup candidate: daily harvest"}},
+        {"video coin offer", {"popup candidate: video coin offer", "video reward: video coin offer"}},
+        {"home counters",
+         {"home build step: settings button", "home build step: coin bonus icon", "home build step: star counter"}},
+        {"level hud", {"hud binding: card run bar", "hud binding: star progress"}},
+        {"event rotation", {"home build step: event rotation"}},
+    };
+    return kFeatures;
+}
+
+class RegistrySlotsTest : public testsupport::GameTest {};
+
+TEST_F(RegistrySlotsTest, EveryBuiltFeatureFillsItsSlotsInTheLaunchedGame) {
+    engine::Settings::instance().setInt("card_level", 40);
+    ASSERT_TRUE(game::AppStartup::instance().applicationDidFinishLaunching());
+    advance(1.0);
+    ASSERT_NE(game::HomeScene::current(), nullptr);
+    const std::set<std::string> filled = filledSlots();
+    for (const auto& f : builtFeatures())
+        for (const char* slot : f.slots) EXPECT_TRUE(filled.count(slot)) << f.feature << " does not fill \"" << slot << "\"";
+}
+
+// The rotation opens a window for every row; a row with no calls would run an event nobody shows.
+TEST_F(RegistrySlotsTest, EveryActivityRowAndGuideFamilyHasItsCalls) {
+    for (int kind = 0; kind < game::kActivityCount; ++kind) {
+        const game::ActivitySpec* spec = game::activitySpec(kind);
+        ASSERT_NE(spec, nullptr);
+        EXPECT_TRUE(spec->timeLeft) << "activity " << kind;
+        EXPECT_EQ(static_cast<bool>(spec->reset), kind != game::kActivityJackpot) << "activity " << kind;
+        EXPECT_EQ(static_cast<bool>(spec->start), kind == game::kActivityTournament) << "activity " << kind;
+    }
+    for (int f = 0; f <= static_cast<int>(game::GuideFamily::PairTurn); ++f) {
+        const auto& family = game::guideFamily(static_cast<game::GuideFamily>(f));
+        EXPECT_TRUE(family.progress && family.setProgress) << "guide family " << f;
+    }
+}
+
+}  // namespace
