@@ -5,9 +5,5 @@ add_test(NAME host_autoplay_200
 set_tests_properties(host_autoplay_200 PROPERTIES TIMEOUT 600)
 
 # game-host plays the last two levels; after a win at 4600 the player level stays there.
-add_test(NAME host_last_levels
-         COMMAND $<TARGET_FILE:game-host> --data ${CMAKE_BINARY_DIR}/host-last-levels-data --seed 7
-                 --now "2026-06-15 12:00:00" --script ${CMAKE_SOURCE_DIR}/tests/host_scripts/last_levels.txt)
-set_tests_properties(host_last_levels PROPERTIES TIMEOUT 300
-  FAIL_REGULAR_EXPRESSION "error:|no level file|level 4601"
-  PASS_REGULAR_EXPRESSION "> autoplay 10\n(.*\n)?level 4599: won[^\n]*\n(.*\n)?level 4600: won.*> settings card_level\ncard_level = 4600\n")
+game_host_script(host_last_levels last_levels.txt
+  PASS "> autoplay 10\n(.*\n)?level 4599: won[^\n]*\n(.*\n)?level 4600: won.*> settings card_level\ncard_level = 4600\n")
