@@ -14,11 +14,11 @@
 #include "game/level/level_end_popups.h"
 #include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_overlay.h"
-#include "game/progress/guide_steps_state.h"
-#include "game/progress/home_counters.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_overlay.h"
+#include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/counters/home_counters.h"
+#include "game/progress/items/item_inventory.h"
 #include "support/game_test.h"
 
 namespace {
@@ -78,7 +78,9 @@ const std::vector<FeatureSlots>& builtFeatures() {
         {"shell tower", {"activity: 3 shell tower"}},
         {"monopoly", {"activity: 4 monopoly", "item owner: 14 monopoly dice"}},
         {"jackpot drop", {"activity: 5 jackpot drop", "item owner: 20 jackpot free drops"}},
-        {"dice dash", {"activity: 6 dice dash", "item owner: 18 dice dash dice", "popup candidate: dice_dash"}},
+        {"dice dash",
+         {"activity: 6 dice dash", "item owner: 18 dice dash dice", "popup candidate: dice_dash", "popup layer: 1",
+          "popup layer: 2", "purchase group: dice dash packs", "event icon: dice dash", "win panel: LayerDiceDashStatus"}},
         {"treasure wheel", {"activity: 7 treasure wheel"}},
         {"wish wheel", {"activity: 8 wish wheel"}},
         {"treasure express", {"activity: 9 treasure express", "guide family: 15 treasure express"}},
