@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 #include <optional>
@@ -123,6 +124,25 @@ bool fileExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// False for a non-empty file that does not start as a store does (a missing or empty file is new).
+bool hasStoreHeader(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return true;
+    char head[16] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == 0 || (n == sizeof head && std::memcmp(head, "SQLite format 3", sizeof head) == 0);
+}
+
+// The write-ahead journal stays when the store closes and is not folded into the file there: a
+// launch then neither creates nor syncs a journal, and an exit syncs nothing. Commits stay as safe as
+// before (the journal is what a reopen reads first); folding happens during play, every 1,000 pages.
+void keepJournalAcrossLaunches(sqlite3* db) {
+    int on = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &on);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 // Codes that say the file itself is unusable as our store (not a busy or missing file).
 bool isCorruption(int code) {
     const int primary = code & 0xff;
@@ -189,6 +209,11 @@ struct Settings::Impl {
     // Opens the file and reads our table into `loaded`; returns the SQLite code of the first failure.
     int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error) {
         closeDb();
+        if (!hasStoreHeader(file)) {
+            // The kept journal could otherwise stand in for a damaged first page.
+            error = "file is not a database";
+            return SQLITE_NOTADB;
+        }
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
         auto fail = [&](int code) {
@@ -199,6 +224,7 @@ struct Settings::Impl {
         if (rc != SQLITE_OK) return fail(rc);
         sqlite3_busy_timeout(db, 2000);
         sqlite3_extended_result_codes(db, 1);
+        keepJournalAcrossLaunches(db);
 
         // Read before anything is written, so that a file we then set aside is left as it was.
         sqlite3_stmt* select = nullptr;
@@ -228,10 +254,13 @@ struct Settings::Impl {
         // Preparing the upsert also proves that the key is the table's unique key.
         if (hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
 
+        // A new store is made unsynced: until the table exists there is nothing to lose, and a file
+        // torn by a power cut would be set aside on the next launch.
         const char* setup =
+            "PRAGMA synchronous=OFF;"
             "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;";
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+            "PRAGMA synchronous=NORMAL;";
         if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
         if (!hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
         return SQLITE_OK;
