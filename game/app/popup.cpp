@@ -78,7 +78,7 @@ void Popup::close() {
     const bool queued = queued_;
     auto onClosed = onClosed_;
     runAction(engine::Sequence::create(
-        engine::DelayTime::create(kPopupRemoveDelay), engine::CallFunc::create([queued, onClosed] {
+        engine::DelayTime::create(frame_.removeDelay), engine::CallFunc::create([queued, onClosed] {
             // After this frame, when the popup has left its parent.
             engine::Director::instance().getScheduler().runOnMainThread([queued, onClosed] {
                 if (onClosed) onClosed();

@@ -27,6 +27,7 @@ struct PopupFrame {
     int closeFrom = 80, closeTo = 100;
     int backdropAlpha = 170;  // black layer over the root's child entry 2, scaled 1.2; <0: none
     bool shift = true;        // root moved right by (design width - 1280) / 2
+    float removeDelay = 1.0f / 3.0f;  // from the close to the removal
 };
 
 constexpr float kPopupRemoveDelay = 1.0f / 3.0f;

@@ -16,7 +16,7 @@ namespace game {
 // ---- layer ids ("show_layer") ----
 // The popups the home scene opens by id; features register a route for theirs.
 enum LayerId {
-    kLayerLevelPass = 0, kLayerMonthlyQuest = 3, kLayerStarTournament = 4, kLayerPlayLevel = 5,
+    kLayerLevelPass = 0, kLayerDiceDash = 1, kLayerDreamDashMap = 2, kLayerMonthlyQuest = 3, kLayerStarTournament = 4, kLayerPlayLevel = 5,
     kLayerPiggyBank = 6, kLayerSale7 = 7, kLayerSale8 = 8, kLayerExclusiveOffer = 9, kLayerSale10 = 10,
     kLayerSale11 = 11, kLayerTreasureWheel = 12, kLayerMagicalSale = 13, kLayerFlowerSale = 14,
     kLayerCarRace = 18, kLayerCarRaceOffer = 19, kLayerSuperRoulette = 20, kLayerSale21 = 21,

@@ -132,7 +132,8 @@ void RewardChestPopup::flyRewards() {
         engine::Node* s = slot(shape_.firstSlot + i);
         const engine::Vec2 startWorld = s ? s->convertToWorldSpace({0, 0}) : engine::Vec2{640, 360};
         const engine::Vec2 start = reward_frame::toNodeSpace(parent, startWorld);
-        showItemDescriptionEffect(kinds_[i], parent, start, flightEnd(i), amounts_[i], 0.6f, false);
+        if (showOnly_) showItemShownFlight(kinds_[i], parent, start, flightEnd(i), amounts_[i], 0.6f, false);
+        else showItemDescriptionEffect(kinds_[i], parent, start, flightEnd(i), amounts_[i], 0.6f, false);
     }
     playSoundEffect("thusactually");
     timeline()->gotoFrameAndPlay(80, 100, false);
@@ -140,6 +141,7 @@ void RewardChestPopup::flyRewards() {
 
 void RewardChestPopup::grantUnflown() {
     flown_ = true;
+    if (showOnly_) return;
     for (int i = 0; i < shape_.slots; ++i)
         if (amounts_[i] != 0) addItemCount(kinds_[i], amounts_[i]);
 }

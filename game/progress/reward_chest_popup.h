@@ -26,6 +26,9 @@ public:
     int entryAmount(int i) const { return i >= 0 && i < kMaxEntries ? amounts_[i] : 0; }
     engine::Vec2 target() const { return target_; }
     bool hasFlown() const { return flown_; }
+    // For rewards the caller already stored: the chest opens and its icons fly, crediting nothing.
+    void setShowOnly(bool on) { showOnly_ = on; }
+    bool isShowOnly() const { return showOnly_; }
     void onExit() override;
 
 protected:
@@ -57,6 +60,7 @@ private:
     engine::Vec2 target_{0, 0};
     engine::Vec2 defaultTarget_{-1, -1};
     bool flown_ = false;
+    bool showOnly_ = false;
     engine::RefPtr<engine::Node> content_, chest_;
     engine::RefPtr<engine::Timeline> chestTimeline_;
 };

@@ -40,8 +40,11 @@ constexpr int kShowCooldown = 1020;
 constexpr int kFirstSeconds = 15;
 constexpr int kGoldStarTool = 19;
 
+constexpr const char* kLevelPendingKey = "dice_level_done";
+constexpr const char* kFirstBuyKey = "dream_dash_first_buy";
+
 struct Process {
-    bool firstBuy = false;
+    int endTime = 0;   // the end of activity 6 as last read
     int giftTurn = 0;  // which item of the list the next timed gift pays
 };
 Process gProcess;
@@ -98,7 +101,11 @@ int diceDashTickets() { return store().getInt("dream_ticket", 0); }
 void setDiceDashStars(int n) { store().setInt("dice_star_count", n); }
 int diceDashStars() { return store().getInt("dice_star_count", 0); }
 
-int diceDashTimeLeft() { return activityTimeLeft(kDiceDashKind, kDiceDashWindow); }
+int diceDashTimeLeft() {
+    gProcess.endTime = getActivityEndTime(kDiceDashKind);
+    return activityTimeLeftFromEnd(gProcess.endTime, kDiceDashWindow);
+}
+int diceDashEndTime() { return gProcess.endTime; }
 bool isDiceDashActive() { return playerLevel() > 30 && diceDashTimeLeft() > 0; }
 
 bool canShowDiceDash() {
@@ -259,14 +266,23 @@ int diceDashBarPercent() {
     return static_cast<int>(static_cast<long long>(diceDashCollectedMoney()) * 100 / (diceDashStageMoney(diceDashLevel()) * kStages));
 }
 
+bool diceDashLevelPending() { return store().getBool(kLevelPendingKey, false); }
+
 DiceDashBar diceDashSettleBar() {
     DiceDashBar bar;
     auto& s = store();
+    if (diceDashLevelPending()) {
+        bar.levelComplete = true;
+        return bar;
+    }
     const int stages = std::clamp(s.getInt("show_reward_times", 0), 0, kStages - 1);
     if (static_cast<long long>(diceDashCollectedMoney()) >= static_cast<long long>(diceDashStageMoney(diceDashLevel())) * (stages + 1)) {
         bar.stage = stages + 1;
         if (bar.stage >= kStages) {
+            // Stored with the stage, so a stop before collecting neither loses the payout nor
+            // settles stages 1 and 2 again over the still full bar.
             s.setInt("show_reward_times", 0);
+            s.setBool(kLevelPendingKey, true);
             bar.levelComplete = true;
         } else {
             s.setInt("show_reward_times", bar.stage);
@@ -275,6 +291,7 @@ DiceDashBar diceDashSettleBar() {
             const int pick = engine::Random::range(0, 12);
             const int kind = pick == 12 ? 20 : pick;
             bar.rewards.push_back({kind, drawCount(kind, 2000, 0, 2)});
+            for (const auto& r : bar.rewards) diceDashPayReward(r);
         }
     }
     if (!diceDashTimedGiftActive()) {
@@ -315,9 +332,11 @@ void diceDashCompleteLevel() {
 }
 
 int diceDashCollectLevel() {
+    if (!diceDashLevelPending()) return 0;
     const int coins = diceDashLevelPayout();
     addCoins(coins);
     diceDashCompleteLevel();
+    store().setBool(kLevelPendingKey, false);
     return coins;
 }
 
@@ -362,14 +381,41 @@ bool diceDashTimedGiftStillOut() {
 
 bool diceDashShowRollGuide() { return store().getInt("showDiceGuideTimes", 0) <= 2; }
 
-void setDiceDashFirstBuy(bool on) { gProcess.firstBuy = on; }
-bool diceDashFirstBuy() { return gProcess.firstBuy; }
+void setDiceDashFirstBuy(bool on) { store().setBool(kFirstBuyKey, on); }
+bool diceDashFirstBuy() { return store().getBool(kFirstBuyKey, false); }
 
 int collectDiceDashFirstGift() {
-    const int n = gProcess.firstBuy ? 5 : 1;
-    gProcess.firstBuy = false;
+    const int n = diceDashFirstBuy() ? 5 : 1;
+    setDiceDashFirstBuy(false);
     diceDashAddDice(n);
     return n;
+}
+
+namespace {
+const std::array<DiceDashPack, kDiceDashPacks> kPacks{{
+    {6, {{1, 5}, {2, 9}}, 3.99, 7.99},
+    {12, {{3, 9}, {0, 9}}, 7.99, 19.99},
+    {20, {{6, 15}, {1, 11}, {0, 11}}, 11.99, 37.99},
+}};
+}  // namespace
+
+const DiceDashPack& diceDashPack(int pack) { return kPacks[static_cast<size_t>(std::clamp(pack, 0, kDiceDashPacks - 1))]; }
+
+void diceDashGrantPack(int pack) {
+    const DiceDashPack& p = diceDashPack(pack);
+    setDiceDashDice(addClamped(getDiceDashDice(), p.dice));
+    for (const auto& item : p.items) addItemCount(item.kind, item.count);
+}
+
+bool diceDashPackAcknowledged() {
+    engine::Notifications::instance().post("add_dice_num");
+    const long long now = gameClockSeconds();
+    const long long last = store().getInt("intervalFirstBuyTime", 0);
+    if (static_cast<double>(now - last) <= kDiceDashFirstGiftGap) return false;
+    setDiceDashFirstBuy(true);
+    store().setInt("intervalFirstBuyTime", nowSeconds());
+    engine::Notifications::instance().post("dream_dash_first_gift");
+    return true;
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ void setDiceDashStars(int n);
 int diceDashStars();
 
 int diceDashTimeLeft();
+// The end of activity 6 as the last diceDashTimeLeft read it (process-wide).
+int diceDashEndTime();
 // Player level above 30 and the window open.
 bool isDiceDashActive();
 // The home scene's auto-show test.
@@ -97,19 +99,23 @@ DiceDashReward diceDashGiftBoxDraw();
 
 struct DiceDashBar {
     int stage = 0;               // stage just reached (1..3), 0 none
-    bool levelComplete = false;  // third stage
-    std::vector<DiceDashReward> rewards;  // stage reward at stages 1 and 2, paid on collecting
+    bool levelComplete = false;  // third stage, or a completed level still to collect
+    std::vector<DiceDashReward> rewards;  // the stage reward of stages 1 and 2, already paid
 };
 int diceDashBarPercent();
-// After the last token of a roll arrives.
+// After the last token of a roll arrives. Stage rewards are paid here; the third stage stores the
+// level as complete, its payout waiting for diceDashCollectLevel (nothing settles meanwhile).
 DiceDashBar diceDashSettleBar();
+// The third stage was reached and its payout not yet collected (a relaunch offers it again).
+bool diceDashLevelPending();
 // Coins the level-complete popup pays: the level reward plus the level's gold stars.
 int diceDashLevelPayout();
 // Next shown value of the level-complete count-up.
 int diceDashCountUp(int shown, int target);
 // Advances to the next level (wrapping into a new cycle after level 4).
 void diceDashCompleteLevel();
-// The level-complete popup's collect: pays the payout as coins, then advances. The coins paid.
+// The level-complete popup's collect: pays the payout as coins and advances, in one step, once per
+// completed level. The coins paid (0 when no level waits).
 int diceDashCollectLevel();
 
 // Timed gift seconds left; -1 below player level 31 or between windows; starts a window when due.
@@ -127,9 +133,29 @@ struct PopupQueueContext;
 // The home queue's turn: opens the board or level map when it may show and a screen is routed.
 bool diceDashQueueCandidate(const PopupQueueContext& context);
 
-// "dream_dash_first_gift": 5 dice with the first purchase flag, else 1; clears the flag.
+// "dream_dash_first_gift": 5 dice with the first purchase flag, else 1; clears the flag. The flag is
+// stored, so a gift announced while no board is on screen waits for the next board.
 void setDiceDashFirstBuy(bool on);
 bool diceDashFirstBuy();
 int collectDiceDashFirstGift();
+
+// ---- the three paid packs (store purchases 20..22, Java messages 70..72) ----
+constexpr int kDiceDashPacks = 3;
+constexpr int kDiceDashPackFirstItem = 20;
+constexpr int kDiceDashPackFirstMessage = 70;
+constexpr double kDiceDashFirstGiftGap = 86399;
+struct DiceDashPack {
+    int dice = 0;
+    std::vector<DiceDashReward> items;  // shown beside the dice, in order
+    double price = 0, secondPrice = 0;
+};
+// Pack 0..2 (clamped).
+const DiceDashPack& diceDashPack(int pack);
+// Grants the pack's dice and items.
+void diceDashGrantPack(int pack);
+// The delivery popup's OK: posts "add_dice_num"; once a day (more than 86,399 s after the stored
+// "intervalFirstBuyTime") sets the first-purchase gift, stores the time and posts
+// "dream_dash_first_gift". True when the gift was set.
+bool diceDashPackAcknowledged();
 
 }  // namespace game

@@ -72,6 +72,15 @@ constexpr TextCase kTexts[] = {
     {"", 30, "Music"},
     {"", 31, "Language"},
     {"", 32, "Choose your language"},
+    // dice dash board, popups and level map
+    {"", 247, "Play", false},
+    {"", 310, "Claim", false},
+    {"", 312, "Congratulations!", false},
+    {"", 550, "Dice Dash", false},
+    {"", 553, "Dream Dash", false},
+    {"", 557, "Your free dice:\n%d", false},
+    {"", 567, "Thanks for your purchase! Here are 5 free dice.", false},
+    {"fat_merge.csv", 96, "Sale", false},
     // feature tables
     {"fat_sales.csv", 44, "Get it", false},
     {"fat_panda_maze.csv", 37, "The grand bundle", false},

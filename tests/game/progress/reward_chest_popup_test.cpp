@@ -108,6 +108,23 @@ TEST_F(RewardChestPopupTest, RemovedBeforeItsFlightsPaysOnceAtOnce) {
     EXPECT_EQ(getItemCount(kItemUndo), undo + 2);
 }
 
+TEST_F(RewardChestPopupTest, ShowOnlyChestCreditsNothingFlownOrCut) {
+    const int undo = getItemCount(kItemUndo);
+    for (bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "removed before its flights" : "flown");
+        auto popup = RewardChestPopup1::create();
+        ASSERT_TRUE(popup);
+        popup->setShowOnly(true);
+        scene()->addChild(popup);
+        popup->addRewardChest1Item(kItemUndo, 4);
+        advance(cut ? 3.0 : RewardChestPopup::kFlightsAt + 0.1);
+        if (cut) popup->removeFromParent();
+        else EXPECT_TRUE(popup->hasFlown());
+        advance(3.0);
+        EXPECT_EQ(getItemCount(kItemUndo), undo);
+    }
+}
+
 TEST_F(RewardChestPopupTest, WithoutATargetTheItemsHeadForTheCoinCounter) {
     CoinCounter::endPos = {900, 650};
     auto popup = RewardChestPopup2::create();

@@ -1,6 +1,9 @@
 // The dice dash's stored keys and board rules: tickets, layout, rolls, landing, bar, levels, timed gift.
 #include <set>
 
+#include "engine/base/process_state.h"
+#include "support/ui_helpers.h"
+
 #include "../../progress/progress_test_util.h"
 #include "game/events/dice/dice_dash_state.h"
 #include "game/app/popup_routing.h"
@@ -14,6 +17,14 @@ class DiceDashTest : public progress_test::StateTest {
 protected:
     void openWindow(int secondsLeft) { game::setActivityEndTime(6, now() + secondsLeft); }
     void setPlayerLevel(int level) { store().setInt("card_level", level); }
+    // A stop and a new launch on the same settings file: every process-wide value starts again.
+    void useSettingsFile() { ASSERT_TRUE(store().open(tempDir() + "/settings.db")); }
+    void relaunch() {
+        store().flush();
+        engine::resetProcessState();
+        engine::LocalClock::setFixed(defaultStartTime());
+        ASSERT_TRUE(store().open(tempDir() + "/settings.db"));
+    }
 };
 
 TEST_F(DiceDashTest, OpeningTurnsEachTwelveTicketsIntoThreeDice) {
@@ -186,32 +197,58 @@ TEST_F(DiceDashTest, LandingPaysTheToolAndTheToolStays) {
     EXPECT_EQ(game::diceDashCollectedMoney(), 0);  // money waits for its token
 }
 
-TEST_F(DiceDashTest, BarPaysTwoStageRewardsThenCompletesTheLevel) {
+TEST_F(DiceDashTest, BarPaysEachStageRewardAtOnceThenCompletesTheLevel) {
     game::diceDashAddMoney(799);
     EXPECT_EQ(game::diceDashSettleBar().stage, 0);
     game::diceDashAddMoney(1);
     EXPECT_EQ(game::diceDashBarPercent(), 33);
+    const int dice = game::getDiceDashDice();
     auto bar = game::diceDashSettleBar();
     EXPECT_EQ(bar.stage, 1);
     ASSERT_EQ(bar.rewards.size(), 3u);
     EXPECT_EQ(bar.rewards[0].kind, 19);
     EXPECT_EQ(bar.rewards[0].count, 1500);
     EXPECT_EQ(bar.rewards[1].kind, 18);
+    // Paid with the stage, not by the popup that shows it.
+    EXPECT_EQ(game::diceDashGoldStars(0), 1500);
+    EXPECT_EQ(game::getDiceDashDice(), dice + bar.rewards[1].count);
     EXPECT_EQ(game::diceDashStagesPaid(), 1);
     EXPECT_EQ(game::diceDashSettleBar().stage, 0);  // nothing twice for one stage
     game::diceDashAddMoney(1600);
     EXPECT_EQ(game::diceDashSettleBar().stage, 2);
+    EXPECT_EQ(game::diceDashGoldStars(0), 3000);
     bar = game::diceDashSettleBar();
+    EXPECT_EQ(bar.stage, 3);
     EXPECT_TRUE(bar.levelComplete);
     EXPECT_TRUE(bar.rewards.empty());
+    EXPECT_EQ(game::diceDashLevelPayout(), 12000 + 3000);
+}
+
+TEST_F(DiceDashTest, ACompletedLevelWaitsStoredAndPaysOnce) {
+    useSettingsFile();
+    game::diceDashAddMoney(2400);
+    for (int i = 0; i < 3; ++i) game::diceDashSettleBar();
+    ASSERT_TRUE(game::diceDashLevelPending());
+    const int stars = game::diceDashGoldStars(0);
+    // A stop before collecting: the bar is still full, yet no stage pays again.
+    relaunch();
+    EXPECT_TRUE(game::diceDashLevelPending());
+    const auto again = game::diceDashSettleBar();
+    EXPECT_TRUE(again.levelComplete);
+    EXPECT_EQ(again.stage, 0);
+    EXPECT_TRUE(again.rewards.empty());
+    EXPECT_EQ(game::diceDashGoldStars(0), stars);
     EXPECT_EQ(game::diceDashStagesPaid(), 0);
-    game::diceDashPayReward({19, 1500});
-    EXPECT_EQ(game::diceDashLevelPayout(), 12000 + 1500);
+
     const int coins = game::getCoins();
-    EXPECT_EQ(game::diceDashCollectLevel(), 13500);
-    EXPECT_EQ(game::getCoins(), coins + 13500);
+    EXPECT_EQ(game::diceDashCollectLevel(), 12000 + stars);
+    EXPECT_EQ(game::getCoins(), coins + 12000 + stars);
+    EXPECT_FALSE(game::diceDashLevelPending());
     EXPECT_EQ(game::diceDashLevel(), 1);
+    EXPECT_EQ(game::diceDashCollectLevel(), 0) << "a second collect pays nothing";
+    EXPECT_EQ(game::getCoins(), coins + 12000 + stars);
     EXPECT_EQ(game::diceDashLevelPayout(), 15000);  // the new level's stars start at 0
+    EXPECT_EQ(game::diceDashSettleBar().stage, 0);
 }
 
 TEST_F(DiceDashTest, CompletingLevelsAdvancesAndWrapsIntoANewCycle) {
@@ -329,6 +366,39 @@ TEST_F(DiceDashTest, FirstGiftPaysFiveAfterAPurchaseElseOne) {
     EXPECT_EQ(game::collectDiceDashFirstGift(), 5);
     EXPECT_FALSE(game::diceDashFirstBuy());
     EXPECT_EQ(game::getDiceDashDice(), 3 + 1 + 5);
+}
+
+TEST_F(DiceDashTest, PacksGrantTheirDiceAndItems) {
+    struct Case { int pack, dice; std::vector<std::pair<int, int>> items; };
+    const Case cases[] = {{0, 6, {{1, 5}, {2, 9}}}, {1, 12, {{3, 9}, {0, 9}}}, {2, 20, {{6, 15}, {1, 11}, {0, 11}}}};
+    for (const auto& c : cases) {
+        freshState();
+        std::vector<int> before;
+        for (auto [kind, n] : c.items) before.push_back(game::getItemCount(kind));
+        game::diceDashGrantPack(c.pack);
+        EXPECT_EQ(game::getDiceDashDice(), 3 + c.dice) << c.pack;
+        for (std::size_t i = 0; i < c.items.size(); ++i)
+            EXPECT_EQ(game::getItemCount(c.items[i].first), before[i] + c.items[i].second) << c.pack << " item " << i;
+    }
+}
+
+TEST_F(DiceDashTest, PackAcknowledgedSetsTheDailyGiftOnlyAfterADay) {
+    struct Case { long long sinceLast; bool gift; };
+    for (const Case c : {Case{86399, false}, Case{86400, true}}) {
+        freshState();
+        useSettingsFile();
+        store().clearAll();
+        const long long last = now() - c.sinceLast;
+        store().setInt("intervalFirstBuyTime", static_cast<int>(last));
+        testsupport::NotificationRecorder posts;
+        EXPECT_EQ(game::diceDashPackAcknowledged(), c.gift) << c.sinceLast;
+        EXPECT_EQ(posts.count("add_dice_num"), 1u);
+        EXPECT_EQ(posts.count("dream_dash_first_gift"), c.gift ? 1u : 0u);
+        EXPECT_EQ(store().getInt("intervalFirstBuyTime"), c.gift ? now() : last);
+        // The gift waits stored for a board, also across a stop.
+        relaunch();
+        EXPECT_EQ(game::diceDashFirstBuy(), c.gift);
+    }
 }
 
 }  // namespace
