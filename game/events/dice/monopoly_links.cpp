@@ -1,7 +1,7 @@
 // What the monopoly board hands the rotation and the item grants.
 #include "game/events/dice/monopoly_state.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {
