@@ -135,13 +135,12 @@ bool hasStoreHeader(const std::string& path) {
     return n == 0 || (n == sizeof head && std::memcmp(head, "SQLite format 3", sizeof head) == 0);
 }
 
-// The write-ahead journal stays when the store closes and is not folded into the file there: a
-// launch then neither creates nor syncs a journal, and an exit syncs nothing. Commits stay as safe as
-// before (the journal is what a reopen reads first); folding happens during play, every 1,000 pages.
+// The write-ahead journal file stays when the store closes, emptied once its pages are in the file:
+// a launch then neither creates nor syncs a new journal (and its folder), and an exit unlinks nothing.
 void keepJournalAcrossLaunches(sqlite3* db) {
     int on = 1;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &on);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_size_limit=0;", nullptr, nullptr, nullptr);
 }
 
 // "file:" URI of path with immutable=1: no locks, no side files.

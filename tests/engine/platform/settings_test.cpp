@@ -285,7 +285,6 @@ const CorruptCase kCorrupt[] = {
              s.open(p);
              for (int i = 0; i < 2000; ++i) s.setString("key" + std::to_string(i), std::string(50, 'v'));
          }
-         execSql(p, "PRAGMA wal_checkpoint(TRUNCATE);");  // the closed store keeps its pages in the journal
          std::string bytes = fileText(p);
          for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
          writeFile(p, bytes);
