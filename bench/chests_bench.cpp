@@ -12,8 +12,8 @@
 #include "engine/platform/settings.h"
 #include "game/app/java_bridge.h"
 #include "game/app/text_tables.h"
-#include "game/progress/burst_effect.h"
-#include "game/progress/chest_opening_popup.h"
+#include "game/progress/items/burst_effect.h"
+#include "game/progress/chests/chest_opening_popup.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/platform/local_clock.h"
 #include "engine/platform/settings.h"
 #include "game/level/level_flow.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "game/app/game_clock.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
-#include "game/home/home_event_state.h"
-#include "game/home/home_screen.h"
-#include "game/progress/event_rotation.h"
+#include "game/home/decoration/home_event_state.h"
+#include "game/home/decoration/home_screen.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace {
 

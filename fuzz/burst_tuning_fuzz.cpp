@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "game/progress/burst_effect.h"
+#include "game/progress/items/burst_effect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     float xy[2] = {0, 0};

@@ -9,9 +9,9 @@
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/level/level_flow.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/lives_state.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/lives/lives_state.h"
 #include "game/progress/packed_record.h"
 
 namespace {

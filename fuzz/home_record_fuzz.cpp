@@ -8,9 +8,9 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
-#include "game/home/home_board_state.h"
-#include "game/home/home_event_state.h"
-#include "game/home/home_event_tables.h"
+#include "game/home/decoration/home_board_state.h"
+#include "game/home/decoration/home_event_state.h"
+#include "game/home/decoration/home_event_tables.h"
 
 namespace {
 

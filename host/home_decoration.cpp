@@ -7,9 +7,9 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
-#include "game/home/home_event_state.h"
-#include "game/home/home_screen.h"
-#include "game/progress/event_rotation.h"
+#include "game/home/decoration/home_event_state.h"
+#include "game/home/decoration/home_screen.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "host_commands.h"
 
 namespace host {

@@ -7,10 +7,10 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/ui/button.h"
 #include "game/level/level_scene.h"
-#include "game/progress/card_run_bar.h"
-#include "game/progress/coins.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/level_buttons.h"
+#include "game/progress/hud/card_run_bar.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/hud/level_buttons.h"
 #include "host_commands.h"
 
 namespace host {

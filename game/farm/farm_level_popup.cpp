@@ -13,7 +13,7 @@
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
 #include "game/farm/farm_state.h"
-#include "game/progress/coins.h"
+#include "game/progress/items/coins.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // What the farm hands the item grants.
 #include "game/farm/farm_state.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // What the merge board hands the item grants and the guide.
 #include "game/merge/merge_items.h"
 #include "game/merge/merge_state.h"
-#include "game/progress/guide_steps_state.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

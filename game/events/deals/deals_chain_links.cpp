@@ -1,6 +1,6 @@
 // The deals chain's share of the activity rotation.
 #include "game/events/deals/deals_chain_state.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // Deals chain: time left and new round over "wonderdeals_config" (activity 14).
 #include "game/events/deals/deals_chain_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -23,9 +23,9 @@
 #include "game/app/text_setters.h"
 #include "game/events/dice/dice_dash_popups.h"
 #include "game/events/dice/dice_dash_ui.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/reward_chest_popup.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/chests/reward_chest_popup.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

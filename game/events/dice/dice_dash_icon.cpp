@@ -14,7 +14,7 @@
 #include "game/app/text_setters.h"
 #include "game/events/dice/dice_dash_state.h"
 #include "game/events/dice/dice_dash_ui.h"
-#include "game/progress/win_panel_bar.h"
+#include "game/progress/hud/win_panel_bar.h"
 
 namespace game {
 namespace {

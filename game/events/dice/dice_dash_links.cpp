@@ -14,8 +14,8 @@
 #include "game/events/dice/dice_dash_icon.h"
 #include "game/events/dice/dream_dash_map.h"
 #include "game/level/level_end_popups.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "game/app/theme_styler.h"
 #include "game/events/dice/dice_dash_state.h"
 #include "game/events/dice/dice_dash_ui.h"
-#include "game/progress/coin_store_state.h"
+#include "game/progress/store/coin_store_state.h"
 
 namespace game {
 namespace {

@@ -15,9 +15,9 @@
 #include "game/app/popup_routing.h"
 #include "game/app/random_helpers.h"
 #include "game/level/level_flow.h"
-#include "game/progress/coins.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 

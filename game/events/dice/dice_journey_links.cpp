@@ -2,9 +2,9 @@
 #include "engine/nodes/sprite.h"
 #include "game/app/string_pool.h"
 #include "game/events/dice/dice_journey_state.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_steps_state.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

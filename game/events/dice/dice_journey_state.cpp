@@ -2,7 +2,7 @@
 #include "game/events/dice/dice_journey_state.h"
 
 #include "game/app/game_clock.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

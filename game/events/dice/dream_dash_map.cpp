@@ -28,7 +28,7 @@
 #include "game/events/dice/dice_dash_popups.h"
 #include "game/events/dice/dice_dash_state.h"
 #include "game/events/dice/dice_dash_ui.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

@@ -24,8 +24,8 @@
 #include "game/app/text_tables.h"
 #include "game/events/dice/monopoly_popups.h"
 #include "game/events/dice/monopoly_ui.h"
-#include "game/progress/reward_flight.h"
-#include "game/progress/reward_popup_frame.h"
+#include "game/progress/items/reward_flight.h"
+#include "game/progress/items/reward_popup_frame.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/events/dice/monopoly_board.h"
 #include "game/events/dice/monopoly_state.h"
 #include "game/events/dice/monopoly_ui.h"
-#include "game/progress/star_progress.h"
-#include "game/progress/win_panel_bar.h"
+#include "game/progress/hud/star_progress.h"
+#include "game/progress/hud/win_panel_bar.h"
 
 namespace game {
 

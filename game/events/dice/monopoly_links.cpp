@@ -13,8 +13,8 @@
 #include "game/events/dice/monopoly_state.h"
 #include "game/events/dice/monopoly_ui.h"
 #include "game/level/level_end_popups.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 

@@ -20,10 +20,10 @@
 #include "game/app/theme_styler.h"
 #include "game/events/dice/monopoly_board.h"
 #include "game/events/dice/monopoly_ui.h"
-#include "game/progress/coin_store_state.h"
-#include "game/progress/item_icon.h"
-#include "game/progress/item_inventory.h"
-#include "game/progress/reward_flight.h"
+#include "game/progress/store/coin_store_state.h"
+#include "game/progress/items/item_icon.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
-#include "game/progress/coins.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

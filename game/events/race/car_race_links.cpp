@@ -1,6 +1,6 @@
 // The car race's share of the activity rotation.
 #include "game/events/race/car_race_state.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/app/game_clock.h"
 #include "game/app/random_helpers.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

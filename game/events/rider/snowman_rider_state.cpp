@@ -1,7 +1,7 @@
 // Snowman rider: time left and new round over "snowman_rider_config" (activity 17).
 #include "game/events/rider/snowman_rider_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // What the adventure pass hands the rotation, the guide and the quest reward.
 #include "game/app/popup_routing.h"
 #include "game/events/seasonal/adventure_pass_state.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_steps_state.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_steps_state.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/events/seasonal/adventure_pass_state.h"
 
 #include "engine/base/process_state.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The flower sale's share of the activity rotation.
 #include "game/events/seasonal/flower_sale_state.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 namespace {

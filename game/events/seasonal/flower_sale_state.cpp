@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

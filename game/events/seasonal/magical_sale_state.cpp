@@ -1,7 +1,7 @@
 // Magical sale: time left and new round over "magical_sale_config" (activity 10).
 #include "game/events/seasonal/magical_sale_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

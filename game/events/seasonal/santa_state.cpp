@@ -1,7 +1,7 @@
 // Christmas Santa: tickets, time left and new round over "jolly_santa_config" (activity 21).
 #include "game/events/seasonal/santa_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

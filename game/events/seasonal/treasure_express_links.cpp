@@ -1,8 +1,8 @@
 // What the treasure express hands the rotation and the guide.
 #include "game/app/settings_access.h"
 #include "game/events/seasonal/treasure_express_state.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_steps_state.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_steps_state.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // What the star tournament hands the rotation (its own start test) and the level-win screen.
 #include "game/events/tournament/tournament_state.h"
 #include "game/level/level_end_popups.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 namespace {

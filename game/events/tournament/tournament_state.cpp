@@ -13,8 +13,8 @@
 #include "game/app/text_tables.h"
 #include "game/level/level_flow.h"
 #include "game/level/level_links.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/mail_inbox_state.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/mail/mail_inbox_state.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // The shell tower's share of the activity rotation.
 #include "game/events/tower/shell_tower_state.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 namespace {

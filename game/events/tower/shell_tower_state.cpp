@@ -2,7 +2,7 @@
 #include "game/events/tower/shell_tower_state.h"
 
 #include "engine/platform/settings.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 

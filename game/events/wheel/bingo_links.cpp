@@ -1,8 +1,8 @@
 // What the bingo hands the rotation, the item grants and the guide.
 #include "game/events/wheel/bingo_state.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_steps_state.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {

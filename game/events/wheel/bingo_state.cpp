@@ -1,7 +1,7 @@
 // Bingo: tickets, time left and new round over "panda_bingo_config" (activity 23).
 #include "game/events/wheel/bingo_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // What the jigsaw hands the rotation and the guide.
 #include "game/events/wheel/jigsaw_state.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_steps_state.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_steps_state.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // Jigsaw: time left and new round over "jigsaw_config" (activity 12).
 #include "game/events/wheel/jigsaw_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

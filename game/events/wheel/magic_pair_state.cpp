@@ -1,7 +1,7 @@
 // Magic pair: time left and new round over "maigic_pair_config" (activity 2; stored spelling kept).
 #include "game/events/wheel/magic_pair_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

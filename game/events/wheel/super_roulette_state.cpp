@@ -1,7 +1,7 @@
 // Super roulette: time left and new round over "super_roulette_config" (activity 16).
 #include "game/events/wheel/super_roulette_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The treasure wheel's share of the activity rotation.
 #include "game/events/wheel/treasure_wheel_state.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 namespace {

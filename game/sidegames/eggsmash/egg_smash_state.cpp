@@ -1,7 +1,7 @@
 // Egg smash: tickets, time left and new round over "egg_smash_config" (activity 19).
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

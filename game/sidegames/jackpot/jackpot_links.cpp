@@ -1,6 +1,6 @@
 // What the jackpot drop hands the rotation and the item grants.
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/sidegames/jackpot/jackpot_state.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "engine/platform/settings.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // What the panda maze hands the rotation, the item grants and the guide.
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_steps_state.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/sidegames/maze/panda_maze_state.h"
 
 namespace game {

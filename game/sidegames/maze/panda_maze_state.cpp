@@ -1,7 +1,7 @@
 // Panda maze: tickets, lives, build count, candies, time left and new round over "panda_maze_config" (activity 20).
 #include "game/sidegames/maze/panda_maze_state.h"
 
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/progress/packed_record.h"
 
 namespace game {

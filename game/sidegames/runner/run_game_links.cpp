@@ -1,5 +1,5 @@
 // The run mini game's share of the activity rotation.
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "game/sidegames/runner/run_game_state.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
-#include "game/progress/event_rotation.h"
+#include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/scenefiles/scene_loader.h"
 #include "game/app/exclusive_offer_popup.h"
 #include "game/app/popup_routing.h"
-#include "game/progress/coin_store_state.h"
-#include "game/progress/coins.h"
-#include "game/progress/sale_popup.h"
+#include "game/progress/store/coin_store_state.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/store/sale_popup.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 

@@ -14,11 +14,11 @@
 #include "game/level/level_end_popups.h"
 #include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/guide_overlay.h"
-#include "game/progress/guide_steps_state.h"
-#include "game/progress/home_counters.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/guide/guide_overlay.h"
+#include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/counters/home_counters.h"
+#include "game/progress/items/item_inventory.h"
 #include "support/game_test.h"
 
 namespace {

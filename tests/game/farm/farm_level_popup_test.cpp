@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/app/home_scene.h"
 #include "game/farm/farm_state.h"
-#include "game/progress/coins.h"
+#include "game/progress/items/coins.h"
 #include "support/ui_helpers.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "../../progress/progress_test_util.h"
 #include "game/events/dice/dice_dash_state.h"
 #include "game/app/popup_routing.h"
-#include "game/progress/coins.h"
-#include "game/progress/event_rotation.h"
-#include "game/progress/item_inventory.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace {
 

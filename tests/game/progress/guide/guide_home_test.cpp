@@ -1,0 +1,199 @@
+// The home board's guide steps through the shared overlay: when each shows and where its tap leads.
+#include "engine/nodes/scene.h"
+#include "engine/core/director.h"
+#include "game/app/game_clock.h"
+#include "game/app/home_scene.h"
+#include "game/app/popup_routing.h"
+#include "game/app/string_pool.h"
+#include "game/home/decoration/home_event_state.h"
+#include "game/home/decoration/home_screen.h"
+#include "game/home/panda/panda_home_panel.h"
+#include "game/home/panda/panda_home_state.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/app/popup.h"
+#include "game/app/settings_access.h"
+#include "game/level/level_flow.h"
+#include "game/progress/guide/guide_overlay.h"
+#include "game/progress/quests/quest_widget.h"
+#include "support/game_test.h"
+#include "support/ui_helpers.h"
+
+namespace {
+
+using namespace game;
+using Touch = engine::ui::Widget::TouchEventType;
+
+class GuideHomeTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        setActivityEndTime(kHomeActivityKind, gameClockSeconds() + 400000);
+        resetHomeRound();
+        auto overlay = TutorialGuideLayer::create();
+        ASSERT_TRUE(overlay);
+        scene()->addChild(overlay.get(), 1, "TutorialGuideLayer");
+        guide_ = overlay.get();
+    }
+    HomeScreen* openBoard() {
+        auto screen = HomeScreen::create();
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        scene()->addChild(screen, 0, poolString(88));
+        advance(1.0);
+        return screen.get();
+    }
+    TutorialGuideLayer* guide_ = nullptr;
+};
+
+TEST_F(GuideHomeTest, FirstBoardVisitShowsThePickABlockGuide) {
+    ASSERT_EQ(homeGuideStep2(), 0);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(homeGuideStep2(), 1);
+    EXPECT_EQ(guide_->catcher()->getTag(), 18);
+    EXPECT_EQ(guide_->mask()->getOpacity(), 0);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
+    EXPECT_FALSE(guide_->isVisible());
+}
+
+TEST_F(GuideHomeTest, LaterVisitsShowNothing) {
+    setHomeGuideStep2(5);
+    openBoard();
+    EXPECT_FALSE(guide_->isVisible());
+}
+
+TEST_F(GuideHomeTest, ChapterIntroAndBuildFlowFollowTheirTaps) {
+    setHomeGuideStep2(5);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    setHomeGuideStep2(2);
+    guide_->showGuide("x", 1, 360, 0, 0, 100, nullptr);
+    guide_->catcher()->setTag(19);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);  // the chapter sentence at the phase strip
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(homeGuideStep2(), 3);
+    EXPECT_EQ(guide_->catcher()->getTag(), 20);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);  // then the build button
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(homeGuideStep2(), 4);
+    EXPECT_EQ(guide_->catcher()->getTag(), 9);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
+    EXPECT_FALSE(guide_->isVisible());
+    EXPECT_FALSE(board->showHomeChapterIntro()) << "shown once";
+}
+
+}  // namespace
+
+namespace {
+
+class GuidePandaTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        setActivityEndTime(kPandaActivityKind, gameClockSeconds() + 100000);
+        pandaHomeResetRound();
+        pandaHomeSetGuideStep(1);
+        auto overlay = TutorialGuideLayer::create();
+        ASSERT_TRUE(overlay);
+        scene()->addChild(overlay.get(), 1, "TutorialGuideLayer");
+        guide_ = overlay.get();
+    }
+    TutorialGuideLayer* guide_ = nullptr;
+};
+
+TEST_F(GuidePandaTest, PanelPointsAtBlockOneThenTheTapLeadsToThePhaseStrip) {
+    ASSERT_EQ(pandaHomeGuideStep(), 1);
+    auto* panel = openPandaHomePanel(scene());
+    ASSERT_TRUE(panel);
+    advance(0.7);
+    EXPECT_TRUE(guide_->isVisible());
+    EXPECT_EQ(pandaHomeGuideStep(), 2);
+    EXPECT_EQ(guide_->catcher()->getTag(), 8);
+
+    pandaHomeSetGuideStep(3);
+    guide_->catcher()->setTag(12);
+    guide_->onGuideTouched(guide_->catcher(), Touch::Ended);
+    EXPECT_TRUE(guide_->isVisible()) << "the collect guide follows at once";
+    EXPECT_EQ(pandaHomeGuideStep(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class GuideQueueTest : public testsupport::GameTest {};
+
+TEST_F(GuideQueueTest, HomeQueuePointsAtTheHomeEventIconOnce) {
+    setActivityEndTime(kHomeActivityKind, gameClockSeconds() + 400000);
+    resetHomeRound();
+    setHomeGuideStep(0);
+    HomeScene::setEntryKind(0);
+    auto home = createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getParent(), home.get());
+    PopupQueueContext context{home.get(), 0, true};
+    if (homeGuideStep() == 0) {
+        EXPECT_EQ(runPopupCandidates(context), "guide steps");
+    }
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(homeGuideStep(), 1);
+    EXPECT_NE(runPopupCandidates(context), "guide steps") << "shown once";
+}
+
+}  // namespace
+
+namespace {
+
+class GuideWidgetsTest : public testsupport::GameTest {
+protected:
+    // The home queue asked until the guide steps take their turn; the popups of the candidates
+    // before them are closed as they open.
+    std::string runQueueToGuides(engine::Node* home) {
+        std::string opened;
+        for (int i = 0; i < 40 && opened != "guide steps"; ++i) {
+            opened = runPopupCandidates(PopupQueueContext{home, 0, true});
+            if (opened.empty()) break;
+            if (opened == "guide steps") break;
+            // The player closes what opened first.
+            std::vector<engine::RefPtr<engine::Node>> popups;
+            for (const auto& child : home->getChildren())
+                if (dynamic_cast<Popup*>(child.get())) popups.push_back(child);
+            for (auto& p : popups) p->removeFromParent();
+        }
+        return opened;
+    }
+};
+
+TEST_F(GuideWidgetsTest, QuestThenMonthlyGuidesPointAtTheirWidgetsAndTheirTapsAct) {
+    setPlayerLevel(70);  // the quest and the monthly quest both show
+    HomeScene::setEntryKind(0);
+    auto home = createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_TRUE(guide);
+    ASSERT_EQ(runQueueToGuides(home.get()), "guide steps");
+    EXPECT_EQ(getStoredInt("level_quest", 0), 1);
+    EXPECT_EQ(guide->catcher()->getTag(), 4);
+    auto* quest = dynamic_cast<QuestWidget*>(home->getChildByName(poolString(79)));
+    ASSERT_TRUE(quest);
+    EXPECT_FALSE(quest->isBubbleOpen());
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_TRUE(quest->isBubbleOpen()) << "the tap pops the quest out";
+
+    ASSERT_EQ(runQueueToGuides(home.get()), "guide steps");
+    EXPECT_EQ(getStoredInt("monthly_guide", 0), 1);
+    EXPECT_EQ(guide->catcher()->getTag(), 8);
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    advance(0.1);
+    EXPECT_NE(home->getChildByName(poolString(5194)), nullptr) << "the tap fell through to the monthly icon";
+    advance(0.5);
+    EXPECT_EQ(getStoredInt("monthly_guide", 0), 2) << "the panel's own step";
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->catcher()->getTag(), 6);
+}
+
+}  // namespace

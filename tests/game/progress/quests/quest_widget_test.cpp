@@ -1,0 +1,164 @@
+// Quest widget: binding, the refresh, the bubble and the whole road from level points to the reward.
+#include "engine/core/director.h"
+#include "engine/nodes/scene.h"
+#include "game/app/home_scene.h"
+#include "engine/scenefiles/scene_loader.h"
+#include "engine/ui/text.h"
+#include "game/app/formats.h"
+#include "game/app/string_pool.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/quests/quest_reward_popup.h"
+#include "game/progress/quests/quest_state.h"
+#include "game/progress/quests/quest_tables.h"
+#include "game/progress/quests/quest_widget.h"
+#include "game/progress/progress_test_util.h"
+#include "support/ui_helpers.h"
+
+namespace {
+
+using namespace game;
+using Touch = engine::ui::Widget::TouchEventType;
+
+class QuestWidgetTest : public progress_test::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        store().setInt("card_level", 25);
+    }
+    void quest(int c, int t, int next, int kind = kItemCoins, int amount = 2000) {
+        store().setInt(quest_keys::kType, 1);
+        store().setInt64(quest_keys::kEndTime, now() + 50'000);
+        setQuestTarget(t);
+        setQuestCurrent(c);
+        store().setInt(quest_keys::kNextTarget, next);
+        store().setInt(quest_keys::kRewardKind, kind);
+        store().setInt(quest_keys::kRewardCount, amount);
+    }
+    QuestWidget* attach() {
+        engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(72));
+        EXPECT_TRUE(root);
+        return root ? attachQuestWidget(root.get(), scene()) : nullptr;
+    }
+    std::string text(const char* path) {
+        auto* t = dynamic_cast<engine::ui::Text*>(widget_->root()->getChildByPath(path));
+        return t ? t->getString() : "<none>";
+    }
+    QuestRewardPopup* popup() { return dynamic_cast<QuestRewardPopup*>(scene()->getChildByName(poolString(287))); }
+    QuestWidget* widget_ = nullptr;
+};
+
+TEST_F(QuestWidgetTest, BindingStartsTheFirstQuestAndShowsIt) {
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    EXPECT_EQ(widget_->getParent(), scene());
+    EXPECT_EQ(widget_->getName(), poolString(79));
+    EXPECT_TRUE(widget_->root()->isVisible());
+    EXPECT_EQ(questTarget(), 50);
+    EXPECT_EQ(text("Button_Main/Node_Bubble/Node_Progress/Text"), "0/50");
+    EXPECT_EQ(text("Button_Main/Image_Button/Text"), formatDuration(questEndTime() - now()));
+    EXPECT_NE(widget_->iconHolder()->getChildByName("item"), nullptr);
+    EXPECT_FALSE(isQuestRewardPending());
+}
+
+TEST_F(QuestWidgetTest, HiddenBelowLevelTwenty) {
+    store().setInt("card_level", 12);
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    EXPECT_FALSE(widget_->root()->isVisible());
+}
+
+TEST_F(QuestWidgetTest, ButtonTogglesTheBubbleWhichClosesByItself) {
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    widget_->button()->sendTouchEvent(Touch::Began);
+    EXPECT_FLOAT_EQ(widget_->button()->getScale(), 0.95f);
+    widget_->button()->sendTouchEvent(Touch::Ended);
+    EXPECT_FLOAT_EQ(widget_->button()->getScale(), 1.0f);
+    EXPECT_TRUE(widget_->isBubbleOpen());
+    testsupport::tapNode(widget_->button());
+    EXPECT_FALSE(widget_->isBubbleOpen()) << "a real tap closes it";
+    widget_->button()->simulateClick();
+    advance(3.1);
+    EXPECT_FALSE(widget_->isBubbleOpen()) << "closed again after 3 s";
+}
+
+TEST_F(QuestWidgetTest, EndedWindowIsReplacedAtTheNextRefresh) {
+    quest(30, 100, 150);
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    engine::Node* icon = widget_->iconHolder()->getChildByName("item");
+    store().setInt64(quest_keys::kEndTime, now() - 5);
+    advance(1.1);
+    EXPECT_EQ(questCurrent(), 0);
+    EXPECT_EQ(questTarget(), 150);
+    EXPECT_GT(questEndTime(), now());
+    engine::Node* fresh = widget_->iconHolder()->getChildByName("item");
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, icon) << "the old reward's icon is replaced";
+}
+
+TEST_F(QuestWidgetTest, LevelPointsFillTheQuestAndItsRewardIsCreditedOnTap) {
+    quest(40, 50, 80, kItemCoins, 2000);
+    setQuestTempCount(10);
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    EXPECT_TRUE(isQuestRewardPending());
+    advance(1.2);
+    EXPECT_TRUE(widget_->isBubbleOpen()) << "opened when the last suit lands";
+    advance(1.5);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(popup()->isVisible());
+    EXPECT_EQ(popup()->rewardCount(), 1u);
+    EXPECT_EQ(questTarget(), 80) << "the next quest started";
+    EXPECT_EQ(questCurrent(), 0);
+    EXPECT_EQ(questTempCount(), 0);
+    const int coins = getCoins();
+    testsupport::tapNode(popup()->tapArea());
+    advance(4.0);
+    EXPECT_EQ(getCoins(), coins + 2000);
+    EXPECT_FALSE(isQuestRewardPending());
+    EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(QuestWidgetTest, PointsForTwoQuestsQueueBothRewards) {
+    quest(40, 50, 60, kItemUndo, 2);
+    setQuestTempCount(70);
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    advance(6.0);
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_EQ(popup()->rewardCount(), 2u);
+    EXPECT_EQ(popup()->rewardKind(0), kItemUndo);
+    EXPECT_EQ(popup()->rewardAmount(0), 2);
+    EXPECT_EQ(questTempCount(), 0);
+    EXPECT_EQ(questTarget(), 110) << "a third quest runs, 50 above the last";
+    const int kind = popup()->rewardKind(1);
+    const int amount = popup()->rewardAmount(1);
+    const int undo = getItemCount(kItemUndo);
+    popup()->tapArea()->simulateClick();
+    advance(3.0);
+    EXPECT_EQ(getItemCount(kItemUndo), undo + 2 + (kind == kItemUndo ? amount : 0));
+}
+
+TEST_F(QuestWidgetTest, HomeSceneBindsTheWidgetAndFliesRewardsToItsCoinCounter) {
+    quest(45, 50, 80, kItemCoins, 4000);
+    setQuestTempCount(5);
+    auto home = createHomeScene();
+    ASSERT_TRUE(home);
+    engine::Director::instance().replaceSceneNow(home);
+    auto* widget = dynamic_cast<QuestWidget*>(home->getChildByName(poolString(79)));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->root()->isVisible());
+    advance(3.0);
+    auto* reward = dynamic_cast<QuestRewardPopup*>(home->getChildByName(poolString(287)));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(isHomeSceneIdle()) << "the reward popup holds the home scene";
+    const int coins = getCoins();
+    testsupport::tapNode(reward->tapArea());
+    advance(4.0);
+    EXPECT_EQ(getCoins(), coins + 4000);
+    EXPECT_EQ(home->getChildByName(poolString(287)), nullptr);
+}
+
+}  // namespace
