@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/core/director.h"
+#include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/button.h"
 #include "game/level/auto_player.h"
@@ -18,15 +19,16 @@ void frames(int n) {
 }
 
 // Opens the level screen of the stored level and plays it by taps: a legal card, else the draw
-// pile, until the level ends.
-void playOne(std::ostream& out) {
+// pile, until the level ends. False when the level's nodes did not load: it is stopped, with an
+// error line, rather than tapped through a missing node.
+bool playOne(std::ostream& out) {
     auto& director = engine::Director::instance();
     auto* scene = game::LevelScene::current();
     if (!scene || scene != director.getRunningScene() || scene->ended()) {
         auto fresh = game::LevelScene::create();
         if (!fresh) {
             out << "error: no level screen\n";
-            return;
+            return false;
         }
         director.replaceSceneNow(fresh);
         scene = fresh.get();
@@ -42,12 +44,20 @@ void playOne(std::ostream& out) {
             if (!scene->ended()) scene->showLose();
             break;
         }
+        engine::ui::Button* target = nullptr;
         if (move == game::kAutoDraw) {
-            scene->hud()->stockButton()->simulateClick();
-            ++r.draws;
-        } else {
-            scene->cardNode(move)->button()->simulateClick();
+            target = scene->hud() ? scene->hud()->stockButton() : nullptr;
+        } else if (game::CardNode* card = scene->cardNode(move)) {
+            target = card->button();
         }
+        if (!target) {
+            const std::string what = move == game::kAutoDraw ? "draw pile" : "card " + std::to_string(move);
+            ENGINE_LOG_ERROR("play: level %d: the %s did not load; the level is stopped", r.level, what.c_str());
+            out << "error: level " << r.level << ": the " << what << " did not load; the level is stopped\n";
+            return false;
+        }
+        target->simulateClick();
+        if (move == game::kAutoDraw) ++r.draws;
         ++r.moves;
     }
     frames(30);
@@ -58,6 +68,7 @@ void playOne(std::ostream& out) {
     r.coins = scene->winResult().coins;
     out << r.text() << "\n";
     engine::Settings::instance().commit();
+    return true;
 }
 
 const bool kRegistered = [] {
@@ -69,7 +80,8 @@ const bool kRegistered = [] {
             out << "error: autoplay wants a count 1..4600\n";
             return;
         }
-        for (int i = 0; i < n; ++i) playOne(out);
+        for (long long i = 0; i < n; ++i)
+            if (!playOne(out)) return;
     }, "N   plays N levels in a row");
     return true;
 }();

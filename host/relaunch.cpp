@@ -26,7 +26,9 @@ int lockDataFolder(const std::string& dir, int inheritedFd, std::string& error) 
         ::close(inheritedFd);
     }
     const std::string path = (std::filesystem::path(dir) / kLockFile).string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A read-only folder or lock file still takes a lock through a read-only descriptor.
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot create " + path + ": " + std::strerror(errno);
         return -1;

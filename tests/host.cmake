@@ -4,5 +4,8 @@ game_host_script(host_script first_launch.txt
 # The runner's own behaviour: true relaunches, kill, taps, exit status, options, one runner per folder.
 add_test(NAME host_runner_truth
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/host/runner_truth.sh $<TARGET_FILE:game-host>
-                 ${CMAKE_BINARY_DIR}/host-data/runner-truth)
+                 ${CMAKE_BINARY_DIR}/host-data/runner-truth ${CMAKE_SOURCE_DIR})
 set_tests_properties(host_runner_truth PROPERTIES TIMEOUT 300)
+# A purchase reported just before a kill is on the store, and is paid exactly once after the relaunch.
+game_host_script(host_purchase_kill purchase_kill.txt
+  PASS "> kill\n[^>]*> settings item_bought1\nitem_bought1 = 1\n.*gold_count = 16000\n> kill\n.*gold_count = 16000\n> quit")

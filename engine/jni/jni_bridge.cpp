@@ -1,6 +1,7 @@
 // JNI plumbing over the JDK's jni.h; without it every call does nothing.
 #include "engine/jni/jni_bridge.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -11,8 +12,9 @@ namespace engine::jni {
 #if defined(ENGINE_HAVE_JNI)
 namespace {
 
-JavaVM* gVm = nullptr;
-jclass gClass = nullptr;
+// Written at load under gMutex, read by every call from any thread: atomic, read once per call.
+std::atomic<JavaVM*> gVm{nullptr};
+std::atomic<jclass> gClass{nullptr};
 std::mutex gMutex;
 std::unordered_map<std::string, jmethodID> gMethods;  // "name(sig)" -> id, null when missing
 
@@ -20,17 +22,17 @@ std::unordered_map<std::string, jmethodID> gMethods;  // "name(sig)" -> id, null
 struct Attachment {
     bool attached = false;
     ~Attachment() {
-        if (attached && gVm) gVm->DetachCurrentThread();
+        if (JavaVM* vm = gVm.load(); attached && vm) vm->DetachCurrentThread();
     }
 };
 thread_local Attachment tAttachment;
 
-jmethodID method(JNIEnv* e, const char* name, const char* sig) {
+jmethodID method(JNIEnv* e, jclass cls, const char* name, const char* sig) {
     std::string key = std::string(name) + sig;
     std::lock_guard<std::mutex> l(gMutex);
     auto it = gMethods.find(key);
     if (it != gMethods.end()) return it->second;
-    jmethodID id = gClass ? e->GetStaticMethodID(gClass, name, sig) : nullptr;
+    jmethodID id = cls ? e->GetStaticMethodID(cls, name, sig) : nullptr;
     if (e->ExceptionCheck()) e->ExceptionClear();
     if (!id) ENGINE_LOG_WARN("java method missing: %s%s", name, sig);
     gMethods[key] = id;
@@ -93,19 +95,19 @@ bool onLoad(JavaVM* vm, const char* className) {
         return false;
     }
     std::lock_guard<std::mutex> l(gMutex);
-    if (gClass) e->DeleteGlobalRef(gClass);
-    gClass = static_cast<jclass>(e->NewGlobalRef(local));
+    if (jclass old = gClass.exchange(static_cast<jclass>(e->NewGlobalRef(local)))) e->DeleteGlobalRef(old);
     e->DeleteLocalRef(local);
     gMethods.clear();
     return true;
 }
 
 JNIEnv* env() {
-    if (!gVm) return nullptr;
+    JavaVM* vm = gVm.load();
+    if (!vm) return nullptr;
     JNIEnv* e = nullptr;
-    jint rc = gVm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6);
+    jint rc = vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6);
     if (rc == JNI_OK) return e;
-    if (rc == JNI_EDETACHED && gVm->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) == JNI_OK) {
+    if (rc == JNI_EDETACHED && vm->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) == JNI_OK) {
         tAttachment.attached = true;
         return e;
     }
@@ -113,46 +115,50 @@ JNIEnv* env() {
     return nullptr;
 }
 
-bool isLoaded() { return gVm && gClass; }
+bool isLoaded() { return gVm.load() && gClass.load(); }
 
 int callStaticIntInt(const char* name, int arg, int fallback) {
     JNIEnv* e = env();
-    if (!e || !gClass) return fallback;
-    jmethodID id = method(e, name, "(I)I");
+    jclass cls = gClass.load();
+    if (!e || !cls) return fallback;
+    jmethodID id = method(e, cls, name, "(I)I");
     if (!id) return fallback;
-    jint r = e->CallStaticIntMethod(gClass, id, static_cast<jint>(arg));
+    jint r = e->CallStaticIntMethod(cls, id, static_cast<jint>(arg));
     return clearException(e, name) ? fallback : static_cast<int>(r);
 }
 
 void callStaticVoidInt(const char* name, int arg) {
     JNIEnv* e = env();
-    if (!e || !gClass) return;
-    jmethodID id = method(e, name, "(I)V");
+    jclass cls = gClass.load();
+    if (!e || !cls) return;
+    jmethodID id = method(e, cls, name, "(I)V");
     if (!id) return;
-    e->CallStaticVoidMethod(gClass, id, static_cast<jint>(arg));
+    e->CallStaticVoidMethod(cls, id, static_cast<jint>(arg));
     clearException(e, name);
 }
 
 void callStaticVoidString(const char* name, std::string_view text) {
     JNIEnv* e = env();
-    if (!e || !gClass) return;
-    jmethodID id = method(e, name, "(Ljava/lang/String;)V");
+    jclass cls = gClass.load();
+    if (!e || !cls) return;
+    jmethodID id = method(e, cls, name, "(Ljava/lang/String;)V");
     if (!id) return;
     jstring s = newString(e, text);
     if (!s) { clearException(e, name); return; }
-    e->CallStaticVoidMethod(gClass, id, s);
+    e->CallStaticVoidMethod(cls, id, s);
     clearException(e, name);
     e->DeleteLocalRef(s);
 }
 
 void callStaticVoidString2(const char* name, std::string_view a, std::string_view b) {
     JNIEnv* e = env();
-    if (!e || !gClass) return;
-    jmethodID id = method(e, name, "(Ljava/lang/String;Ljava/lang/String;)V");
+    jclass cls = gClass.load();
+    if (!e || !cls) return;
+    jmethodID id = method(e, cls, name, "(Ljava/lang/String;Ljava/lang/String;)V");
     if (!id) return;
     jstring sa = newString(e, a);
     jstring sb = newString(e, b);
-    if (sa && sb) e->CallStaticVoidMethod(gClass, id, sa, sb);
+    if (sa && sb) e->CallStaticVoidMethod(cls, id, sa, sb);
     clearException(e, name);
     if (sa) e->DeleteLocalRef(sa);
     if (sb) e->DeleteLocalRef(sb);

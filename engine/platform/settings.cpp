@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <locale.h>
 #include <optional>
@@ -123,6 +124,21 @@ bool fileExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// "file:" URI of path with immutable=1: no locks, no side files.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // Codes that say the file itself is unusable as our store (not a busy or missing file).
 bool isCorruption(int code) {
     const int primary = code & 0xff;
@@ -144,6 +160,7 @@ struct Settings::Impl {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* upsertMany = nullptr;  // kRowsPerUpsert rows per step: about a third cheaper a row
     sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* selectOne = nullptr;
     bool commitFailing = false;
     std::size_t commits = 0;
     // Lines are written once the lock is released, so that a log sink may use the store.
@@ -181,16 +198,22 @@ struct Settings::Impl {
         sqlite3_finalize(upsert);
         sqlite3_finalize(upsertMany);
         sqlite3_finalize(erase);
-        upsert = upsertMany = erase = nullptr;
+        sqlite3_finalize(selectOne);
+        upsert = upsertMany = erase = selectOne = nullptr;
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
 
     // Opens the file and reads our table into `loaded`; returns the SQLite code of the first failure.
-    int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error) {
+    // A file that cannot be written (read-only folder or file system) is only read: as it is, else,
+    // when its folder cannot take the journal's side files either, as immutable.
+    enum class Access { Write, Read, ReadImmutable };
+    int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error, Access access = Access::Write) {
         closeDb();
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        const bool readOnly = access != Access::Write;
+        const std::string name = access == Access::ReadImmutable ? immutableUri(file) : file;
+        const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         auto fail = [&](int code) {
             error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
             closeDb();
@@ -227,6 +250,12 @@ struct Settings::Impl {
 
         // Preparing the upsert also proves that the key is the table's unique key.
         if (hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
+        if (readOnly) {
+            if (!hadTable) return fail(SQLITE_READONLY);
+            note(LogLevel::Error, "settings: %s cannot be written: its values are read, changes stay in memory",
+                 file.c_str());
+            return SQLITE_OK;
+        }
 
         const char* setup =
             "PRAGMA journal_mode=WAL;"
@@ -251,6 +280,10 @@ struct Settings::Impl {
         if (rc == SQLITE_OK) {
             rc = sqlite3_prepare_v3(db, "DELETE FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase,
                                     nullptr);
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v3(db, "SELECT value FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                    &selectOne, nullptr);
         }
         return rc;
     }
@@ -315,6 +348,35 @@ struct Settings::Impl {
         sqlite3_clear_bindings(upsertMany);  // no pointers into entries outlive the commit
         sqlite3_clear_bindings(upsert);
         sqlite3_clear_bindings(erase);
+        if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
+        return ok;
+    }
+
+    // The caller holds the mutex. The file's text of key inside the open transaction, or none.
+    std::optional<std::string> readFileValue(const std::string& key) {
+        bindText(selectOne, 1, key);
+        std::optional<std::string> out;
+        if (sqlite3_step(selectOne) == SQLITE_ROW) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(selectOne, 0));
+            out = v ? std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(selectOne, 0))) : std::string();
+        }
+        sqlite3_reset(selectOne);
+        sqlite3_clear_bindings(selectOne);
+        return out;
+    }
+
+    // The caller holds the mutex. Writes key = (file value raised) in one transaction.
+    bool writeRaised(const std::string& key, const std::function<std::string(std::optional<std::string>)>& raise,
+                     std::string& error) {
+        bool ok = exec("BEGIN IMMEDIATE");
+        if (ok) {
+            const std::string text = raise(readFileValue(key));
+            bindText(upsert, 1, key);
+            bindText(upsert, 2, text);
+            ok = run(upsert) && exec("COMMIT");
+            sqlite3_clear_bindings(upsert);
+        }
+        if (!ok) error = sqlite3_errmsg(db);
         if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
         return ok;
     }
@@ -425,6 +487,18 @@ bool Settings::open(const std::string& path) {
             rc = impl_->openAndLoad(path, loaded, error);
         }
     }
+    const int primary = rc & 0xff;
+    const bool unwritable = primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_FULL ||
+                            primary == SQLITE_CANTOPEN;
+    if (unwritable && path != kMemory && fileExists(path)) {
+        // A store that cannot be written (read-only, disk full) is still read, so that the player
+        // sees their progress; its commits then fail and are retried.
+        for (auto access : {Impl::Access::Read, Impl::Access::ReadImmutable}) {
+            loaded.clear();
+            rc = impl_->openAndLoad(path, loaded, error, access);
+            if (rc == SQLITE_OK) break;
+        }
+    }
     if (rc != SQLITE_OK) {
         impl_->note(LogLevel::Error, "settings: cannot open %s (%s); values are kept in memory only", path.c_str(),
                     error.c_str());
@@ -503,6 +577,55 @@ void Settings::remove(std::string_view key) {
     it->second.present = false;
     it->second.text.clear();
     impl_->markDirty(*it);
+}
+
+namespace {
+// value (missing: floor) + delta, never below floor, within int.
+int addedValue(const std::optional<std::string>& text, int delta, int floor) {
+    std::int64_t v = floor;
+    if (text) {
+        if (auto parsed = parseInt64(*text)) v = std::max<std::int64_t>(*parsed, floor);
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(v + delta, floor, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+int Settings::addInt(std::string_view key, int delta, int floor) {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) it = impl_->values.emplace(std::string(key), Entry{std::string(), false}).first;
+    const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
+    it->second.text = numberText(now);
+    it->second.present = true;
+    impl_->markDirty(*it);
+    return now;
+}
+
+int Settings::addIntNow(std::string_view key, int delta, int floor) {
+    Impl::Locked lock(*impl_);
+    auto& m = *impl_;
+    auto it = m.values.find(key);
+    if (it == m.values.end()) it = m.values.emplace(std::string(key), Entry{std::string(), false}).first;
+    const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
+    const bool wasDirty = it->second.dirty;
+    it->second.text = numberText(now);
+    it->second.present = true;
+    if (m.db) {
+        std::string error;
+        const bool written = m.writeRaised(
+            it->first, [&](const std::optional<std::string>& file) { return numberText(addedValue(file, delta, floor)); },
+            error);
+        if (written) {
+            ++m.commits;
+            if (!wasDirty) return now;  // the file and the map agree
+        } else if (!m.commitFailing) {
+            m.note(LogLevel::Error, "settings: writing %s to %s failed: %s (kept in memory, retried next frame)",
+                   it->first.c_str(), m.path.c_str(), error.c_str());
+            m.commitFailing = true;
+        }
+    }
+    m.markDirty(*it);
+    return now;
 }
 
 void Settings::commit() {

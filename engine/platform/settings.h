@@ -53,6 +53,15 @@ public:
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
+    // Adds delta to an integer in one step under the store's lock (a read and a set from two threads
+    // could lose one of them). A missing value counts as floor and the result never goes below it;
+    // it clamps at the int limits. Returns the new value; committed with the frame like any write.
+    int addInt(std::string_view key, int delta, int floor = 0);
+    // The same, and the change reaches the file before it returns, in a transaction of its own, from
+    // any thread: the file gets the value it held plus delta, while other pending writes stay pending
+    // (a frame half done on the main thread is not committed with it). When the file cannot be
+    // written, the change stays pending like any write.
+    int addIntNow(std::string_view key, int delta, int floor = 0);
 
     // Writes every change since the last commit in one transaction. The director calls it at the
     // end of each frame; the app on going to the background; flush() is the same, by name. A failed

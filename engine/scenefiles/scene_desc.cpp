@@ -421,7 +421,12 @@ std::shared_ptr<const SceneDesc> Parser::parse(std::string_view json) {
         scene->timeline = {};
         if (!timeline(tl, scene->timeline)) return nullptr;
     }
+    // Counted over the whole tree as built: an include's overrides may swap in bigger sub-scenes.
     scene->nodeCount = countNodes(scene->root);
+    if (scene->nodeCount > SceneLimits::kMaxNodes) {
+        fail("more than " + std::to_string(SceneLimits::kMaxNodes) + " nodes");
+        return nullptr;
+    }
     return scene;
 }
 

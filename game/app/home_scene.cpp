@@ -171,6 +171,7 @@ void HomeScene::refreshBottomIcons() {
 }
 
 std::string HomeScene::runPopupQueue() {
+    engine::RefPtr<HomeScene> keep(this);  // a candidate may replace this scene
     PopupQueueContext ctx{this, gEntryKind, shownQueued_};
     std::string opened = runPopupCandidates(ctx);
     if (!opened.empty()) shownQueued_ = true;

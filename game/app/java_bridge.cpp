@@ -1,4 +1,4 @@
-// The Java part: host implementation, requests, analytics, rewarded-video flags and the report inbox.
+// The Java part: host implementation, requests, analytics, rewarded-video flags and the reports.
 #include "game/app/java_bridge.h"
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/level/level_flow.h"
+#include "game/progress/store/coin_store_state.h"
 
 namespace game {
 
@@ -22,27 +23,22 @@ namespace {
 std::mutex gPartMutex;
 std::shared_ptr<JavaPart> gPart;
 
-std::mutex gInboxMutex;
-std::vector<int> gInbox;
-
-int gPendingVideoKind = -1;
-int gPayingVideoKind = -1;
-std::int64_t gLastInterstitial = 0;
-bool gInterstitialShown = false;
+// The Java part's reports and native threads may reach these: atomic, like the report flags.
+std::atomic<int> gPendingVideoKind{-1};
+std::atomic<int> gPayingVideoKind{-1};
+std::atomic<std::int64_t> gLastInterstitial{0};
+std::atomic<bool> gInterstitialShown{false};
 
 const bool kResetRegistered = (engine::addResetHook("java bridge", [] {
     {
         std::lock_guard<std::mutex> l(gPartMutex);
         gPart = std::make_shared<HostJavaPart>();
     }
-    {
-        std::lock_guard<std::mutex> l(gInboxMutex);
-        gInbox.clear();
-    }
     RewardedVideoState::videoReady = false;
     RewardedVideoState::videoWatched = false;
     houseAdPending = false;
-    gPendingVideoKind = gPayingVideoKind = -1;
+    gPendingVideoKind = -1;
+    gPayingVideoKind = -1;
     gLastInterstitial = 0;
     gInterstitialShown = false;
 }), true);
@@ -165,12 +161,14 @@ void requestRewardedVideo(int kind) {
     sendJavaMessage(8);
 }
 
-int videoRequestKind() { return gPayingVideoKind >= 0 ? gPayingVideoKind : gPendingVideoKind; }
+int videoRequestKind() {
+    const int paying = gPayingVideoKind.load();
+    return paying >= 0 ? paying : gPendingVideoKind.load();
+}
 
 int takeWatchedVideo() {
     if (!RewardedVideoState::videoWatched.exchange(false)) return -1;
-    int kind = gPendingVideoKind;
-    gPendingVideoKind = -1;
+    const int kind = gPendingVideoKind.exchange(-1);
     if (kind < 0) ENGINE_LOG_WARN("video watched with no request pending: nothing to pay");
     return kind;
 }
@@ -179,10 +177,7 @@ void setVideoKindBeingPaid(int kind) { gPayingVideoKind = kind; }
 
 namespace java_reports {
 
-void itemBought(int item) {
-    std::lock_guard<std::mutex> l(gInboxMutex);
-    gInbox.push_back(item);
-}
+void itemBought(int item) { markItemBought(item, true); }
 
 void videoStatus(int status) { RewardedVideoState::videoReady = (status == 1); }
 
@@ -197,19 +192,5 @@ void showOurBigAd() {
 }  // namespace java_reports
 
 std::string purchaseCounterKey(int item) { return "item_bought" + std::to_string(item); }
-
-int drainJavaInbox() {
-    std::vector<int> items;
-    {
-        std::lock_guard<std::mutex> l(gInboxMutex);
-        items.swap(gInbox);
-    }
-    auto& s = engine::Settings::instance();
-    for (int item : items) {
-        const std::string key = purchaseCounterKey(item);
-        s.setInt(key, s.getInt(key, 0) + 1);
-    }
-    return static_cast<int>(items.size());
-}
 
 }  // namespace game

@@ -86,15 +86,14 @@ extern std::atomic<bool> houseAdPending;
 
 // What the Java part reports; safe from any thread.
 namespace java_reports {
-void itemBought(int item);       // queued; the main thread raises "item_bought"<item>
+// Raises "item_bought"<item> and commits it before it returns; the main thread's poll pays it.
+void itemBought(int item);
 void videoStatus(int status);    // videoReady = status is 1
 void videoWatched();
 void offerwallStatus(int status);  // no effect
 void showOurBigAd();             // houseAdPending from the level of setting 21 on
 }  // namespace java_reports
 
-// Main thread: raises "item_bought"<n> once per queued purchase report; returns how many.
-int drainJavaInbox();
 std::string purchaseCounterKey(int item);
 
 }  // namespace game

@@ -29,7 +29,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
-// The entry points only queue or set flags: the Java part may call them from any thread.
+// The Java part may call the entry points from any thread: they set flags, and a purchase report is
+// stored and committed before it returns.
 JNIEXPORT void JNICALL Java_org_runeset_cpp_Game_notifyItemBought(JNIEnv*, jclass, jint item) {
     game::java_reports::itemBought(static_cast<int>(item));
 }

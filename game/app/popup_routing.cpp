@@ -128,11 +128,11 @@ bool registerPopupCandidate(PopupQueueSlot slot, std::string name, PopupCandidat
 }
 
 namespace {
-std::vector<const Candidate*> orderedCandidates() {
-    std::vector<const Candidate*> v;
-    for (const auto& c : candidates().items) v.push_back(&c);
-    std::stable_sort(v.begin(), v.end(), [](const Candidate* a, const Candidate* b) {
-        return a->slot != b->slot ? a->slot < b->slot : a->seq < b->seq;
+// Copies: a candidate may register more, which moves the registry's items.
+std::vector<Candidate> orderedCandidates() {
+    std::vector<Candidate> v = candidates().items;
+    std::stable_sort(v.begin(), v.end(), [](const Candidate& a, const Candidate& b) {
+        return a.slot != b.slot ? a.slot < b.slot : a.seq < b.seq;
     });
     return v;
 }
@@ -163,20 +163,19 @@ std::vector<std::string> followUpLayerNames() {
 }
 
 std::string runPopupCandidates(const PopupQueueContext& context) {
-    for (const auto& g : gates().items)
+    const std::vector<Gate> held = gates().items;
+    for (const auto& g : held)
         if (g.holds()) return {};
-    for (const Candidate* c : orderedCandidates()) {
-        // Copy: a candidate may register or open things that grow the registry.
-        PopupCandidate fn = c->fn;
-        std::string name = c->name;
-        if (fn(context)) return name;
-    }
+    // A candidate may replace the scene: the home stays alive for the ones after it.
+    engine::RefPtr<engine::Node> keep(context.home);
+    for (const Candidate& c : orderedCandidates())
+        if (c.fn(context)) return c.name;
     return {};
 }
 
 std::vector<std::string> popupCandidateNames() {
     std::vector<std::string> names;
-    for (const Candidate* c : orderedCandidates()) names.push_back(c->name);
+    for (const Candidate& c : orderedCandidates()) names.push_back(c.name);
     return names;
 }
 
@@ -197,7 +196,6 @@ int purchaseTargetSelector() { return engine::Settings::instance().getInt("purch
 void setPurchaseTargetSelector(int value) { engine::Settings::instance().setInt("purchase_target_selector", value); }
 
 void checkPurchases(engine::Scene* scene) {
-    drainJavaInbox();
     std::vector<Group> ordered = groups().items;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Group& a, const Group& b) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;

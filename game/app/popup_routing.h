@@ -83,7 +83,7 @@ std::vector<std::string> purchaseGroupNames();
 int purchaseTargetSelector();
 void setPurchaseTargetSelector(int value);
 
-// Drains the Java part's purchase reports, then runs every group in order.
+// Runs every group in order over the stored purchase counters.
 void checkPurchases(engine::Scene* scene);
 inline void deliverBoughtItems(engine::Scene* scene) { checkPurchases(scene); }
 

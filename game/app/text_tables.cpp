@@ -41,8 +41,6 @@ constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
     {"yue", "粵語", kCjkFont, true},          {"el", "Ελληνικά", kLatinFont, false},
 }};
 
-constexpr int kCatalogIdLimit = 200;
-
 struct Table {
     std::unordered_map<int, std::size_t> rowOf;  // id -> first cell in cells
     std::vector<std::string> cells;              // kLanguageCount per row
@@ -195,7 +193,7 @@ std::string localizedString(int id, int language) {
 }
 
 std::string localizedFromCatalog(std::string_view file, int id) {
-    if (id < 0 || id >= kCatalogIdLimit) return {};
+    if (id < 0) return {};
     if (!gFeature.loaded || gFeatureName != file) {
         gFeatureName = std::string(file);
         gFeature = readTable("catalog/" + gFeatureName);

@@ -36,7 +36,7 @@ int languageIndex();
 // Text `id` of the main table in the current language; "" when the id or its cell is missing.
 std::string localizedString(int id);
 std::string localizedString(int id, int language);
-// Text `id` (below 200) of "catalog/" + file in the current language; the last table read stays loaded.
+// Text `id` (any id the table holds) of "catalog/" + file in the current language; the last table read stays loaded.
 std::string localizedFromCatalog(std::string_view file, int id);
 
 // Breaks text into `lines` lines: by characters for the no-space languages (near-equal counts,

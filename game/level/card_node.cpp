@@ -52,7 +52,9 @@ void CardNode::buildContent() {
     ticketText_ = engine::findChildAs<engine::ui::Text>(this, "Node_Ticket/Text");
     if (button_)
         button_->addClickEventListener([this](engine::Ref*) {
-            if (onTapped) onTapped(this);
+            // The tap may deal the next table, which drops this node and its handler mid-call.
+            engine::RefPtr<CardNode> keep(this);
+            if (auto fn = onTapped) fn(this);
         });
 }
 

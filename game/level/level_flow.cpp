@@ -54,7 +54,7 @@ int dealDifficultyStep(std::int64_t t) {
 
 bool startLevel(CardTable& table, const LevelFile& level, int levelNumber, const BoosterSelection& boosters) {
     if (level.tables.empty()) return false;
-    setGameConfig(kGameConfigAttempts, getGameConfig(kGameConfigAttempts) + 1);
+    changeGameConfig(kGameConfigAttempts, 1);  // saturates: a stored count may already be at the top
     DealOptions options;
     options.difficulty = dealDifficultyStep(now());
     if (boosters[3]) options.difficulty = std::min(100, options.difficulty + 50);
@@ -93,7 +93,7 @@ WinResult winLevel(const CardTable& table, int levelNumber) {
 
     const std::int64_t t = now();
     if (levelNumber > kWinStreakFromLevel)
-        setGameConfig(kGameConfigWinStreak, getGameConfig(kGameConfigWinStreak) + 1);
+        changeGameConfig(kGameConfigWinStreak, 1);
     setGameConfig(kGameConfigDealDifficulty, -100);
     setGameConfig(kGameConfigLastWinTime, static_cast<int>(t));
     const int attempts = getGameConfig(kGameConfigAttempts);
@@ -119,7 +119,7 @@ void loseLevel(int levelNumber, int secondsPlayed) {
     setGameConfig(kGameConfigWinStreak, 0);
     if (levelNumber > kWinStreakFromLevel && secondsPlayed >= kLossMinSeconds &&
         getGameConfig(kGameConfigDealDifficulty) <= 0)
-        setGameConfig(kGameConfigCountedLosses, getGameConfig(kGameConfigCountedLosses) + 1);
+        changeGameConfig(kGameConfigCountedLosses, 1);
     // Lives: the lose popup charges one life through the lives owner (also while unlimited).
     if (links.chargeLifeOnLoss) links.chargeLifeOnLoss();
     if (links.discardAdventurePassGains) links.discardAdventurePassGains();

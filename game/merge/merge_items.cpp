@@ -162,7 +162,10 @@ MergeItemData pickGeneratorOutput(const MergeGeneratorOutputs& outputs, int r) {
 }
 
 MergeItemData drawGeneratorOutput(const MergeGeneratorOutputs& outputs) {
-    return pickGeneratorOutput(outputs, randomInt() % 100);
+    int sum = 0;
+    for (const auto& t : outputs.items) sum += t.weight;
+    if (sum <= 0) return {};
+    return pickGeneratorOutput(outputs, randomInt() % sum);
 }
 
 bool isMergeBubbleItem(MergeItemData item) {

@@ -61,6 +61,7 @@ struct MergeGeneratorOutputs {
 
 constexpr int kMergeChainCount = 16;
 constexpr int kMergeMaxTableLevel = 16;
+constexpr int kMergeKindMax = 29;
 
 extern const int kMergeSellPrices[kMergeMaxTableLevel + 1];
 extern const int kMergeBuyPrices[kMergeMaxTableLevel + 1];
@@ -87,7 +88,7 @@ const MergeGeneratorOutputs* generatorOutputs(int kind, int level);
 const MergeGeneratorOutputs* generatorFeedData(int kind, int level);
 // The output whose running weight sum first exceeds r (0..99); (0, 0) when the weights fall short.
 MergeItemData pickGeneratorOutput(const MergeGeneratorOutputs& outputs, int r);
-// Draws r = random() mod 100.
+// Draws r = random() mod the row's weight sum, so a row summing below 100 still emits.
 MergeItemData drawGeneratorOutput(const MergeGeneratorOutputs& outputs);
 
 // A merge result that may produce a bubble.
@@ -99,5 +100,10 @@ MergeItemData mergeItemFromGameItem(int gameItem);
 
 bool isWildItem(MergeItemData item);
 int wildPower(MergeItemData item);
+
+// The board's and the stores' names for the same operations.
+inline std::string mergeItemPicture(int kind, int level) { return mergeItemPictureName(kind, level); }
+inline int mergeChainTopLevel(int kind) { return mergeChainMaxLevel(kind); }
+inline const MergeGeneratorOutputs* mergeGeneratorRecord(int kind, int level) { return generatorOutputs(kind, level); }
 
 }  // namespace game

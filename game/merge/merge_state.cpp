@@ -9,6 +9,7 @@
 
 #include "engine/base/process_state.h"
 #include "engine/core/notifications.h"
+#include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/app/random_helpers.h"
@@ -25,7 +26,6 @@ PackedRecord& record() {
 
 struct Hooks {
     std::function<int()> secondsLeft;
-    std::function<void()> dailyChestChanged;
 };
 Hooks& hooks() {
     static Hooks h;
@@ -35,6 +35,16 @@ Hooks& hooks() {
     }();
     (void)registered;
     return h;
+}
+
+int& seasonOverride() {
+    static int season = 0;
+    static const bool registered = [] {
+        engine::addResetHook("merge season", [] { season = 0; });
+        return true;
+    }();
+    (void)registered;
+    return season;
 }
 
 void post(const char* name) { engine::Notifications::instance().post(name); }
@@ -71,7 +81,7 @@ void setMergeConfig(int slot, int value) {
     if (record().get(slot) == value) return;
     record().set(slot, value);
     if (slot == kMergeDailyChestCountSlot) {
-        if (hooks().dailyChestChanged) hooks().dailyChestChanged();
+        setMergeChestRefreshDone(false);
         post("daily_merge_reward_chest_times_change");
         post("merge_chest_changed");
     } else if (slot == kMergeInfoBarCountSlot) {
@@ -80,9 +90,10 @@ void setMergeConfig(int slot, int value) {
 }
 
 void addToMergeConfig(int slot, int delta) {
+    record().change(slot, delta);
+    // After the change, so observers read the new count.
     if (slot == kMergeBossDropSlot) post("merge_miss_boss_drop_count_change");
     if (slot == kMergePlaneSlot) post("merge_plane_count_change");
-    record().change(slot, delta);
 }
 
 int mergeRubyCount() { return record().get(kMergeRubySlot); }
@@ -100,10 +111,10 @@ void resetMergeConfig() {
     record().save();
 }
 
-int mergeSeason() { return 0; }
+int mergeSeason() { return seasonOverride(); }
+void setMergeSeasonOverride(int season) { seasonOverride() = season; }
 
 void setMergeEventSecondsLeftSource(std::function<int()> source) { hooks().secondsLeft = std::move(source); }
-void setDailyChestCountChangedHook(std::function<void()> hook) { hooks().dailyChestChanged = std::move(hook); }
 
 bool isMergeGuidePending() {
     if (getMergeConfig(kMergeGuideDoneSlot) != 0) return false;
@@ -113,20 +124,20 @@ bool isMergeGuidePending() {
     return playerLevel() > 31;
 }
 
-int mergeChestCount(int chestKind) {
-    return engine::Settings::instance().getInt("merge_chest_count" + std::to_string(chestKind), 0);
-}
-
-void changeMergeChestCount(int n, int chestKind) {
-    const long long sum = static_cast<long long>(mergeChestCount(chestKind)) + n;
-    engine::Settings::instance().setInt("merge_chest_count" + std::to_string(chestKind),
-                                        static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX)));
+bool isStoredMergeItem(int kind, int level) {
+    return kind >= 0 && kind <= kMergeKindMax && level >= 0 && level <= kMergeMaxTableLevel;
 }
 
 std::vector<MergeItemData> pendingMergeItems() {
     const auto values = PackedRecord::parse(engine::Settings::instance().getString("merge_add_items"));
     std::vector<MergeItemData> items;
-    for (std::size_t i = 0; i + 1 < values.size(); i += 2) items.push_back({values[i], values[i + 1]});
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        if (!isStoredMergeItem(values[i], values[i + 1])) {
+            ENGINE_LOG_WARN("merge_add_items: item %d/%d dropped", values[i], values[i + 1]);
+            continue;
+        }
+        items.push_back({values[i], values[i + 1]});
+    }
     return items;
 }
 
@@ -147,9 +158,14 @@ std::vector<RubyMarketOffer> rubyMarketOffers() {
     if (record().get(offerSlot(0, 0)) != 26) generateRubyMarketOffers();
     std::vector<RubyMarketOffer> offers;
     for (int k = 0; k < kRubyMarketOffers; ++k) {
-        offers.push_back({record().get(offerSlot(k, 0)), record().get(offerSlot(k, 1)), record().get(offerSlot(k, 2)),
+        RubyMarketOffer o{record().get(offerSlot(k, 0)), record().get(offerSlot(k, 1)), record().get(offerSlot(k, 2)),
                           record().get(offerSlot(k, 3)), record().get(offerSlot(k, 4)),
-                          record().get(offerSlot(k, 5))});
+                          record().get(offerSlot(k, 5))};
+        if (!isStoredMergeItem(o.kind, o.level)) {
+            ENGINE_LOG_WARN("merge_config: ruby offer %d item %d/%d dropped", k, o.kind, o.level);
+            o = {};
+        }
+        offers.push_back(o);
     }
     return offers;
 }
@@ -166,15 +182,17 @@ void markRubyMarketItemBought(int kind, int level) {
 }
 
 int rubyMarketSecondsLeft() {
-    const int s = (clockHour() % 6) * 3600 + (60 - clockMinute()) * 60 - clockSecond() + 60;
+    // The stored refill is the next 6-hour boundary of the local day, plus a minute.
     const std::int64_t now = gameClockSeconds();
     const int due = getMergeConfig(kMergeMarketRefreshSlot);
     if (due == 0 || due < now) {
-        record().values()[kMergeMarketRefreshSlot] = static_cast<int>(std::min<std::int64_t>(now + s, INT32_MAX));
+        const int toBoundary = (6 - clockHour() % 6) * 3600 - clockMinute() * 60 - clockSecond();
+        record().values()[kMergeMarketRefreshSlot] =
+            static_cast<int>(std::min<std::int64_t>(now + toBoundary + 60, INT32_MAX));
         record().save();
         generateRubyMarketOffers();
     }
-    return s;
+    return static_cast<int>(getMergeConfig(kMergeMarketRefreshSlot) - now);
 }
 
 void generateRubyMarketOffers() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/merge/merge_chests.h"
 #include "game/merge/merge_items.h"
 
 namespace game {
@@ -13,6 +14,9 @@ enum EMergeConfig : int {
     kMergeMarketFirstSlot = 1,
     kMergeRubySlot = 50,
     kMergeDailyChestCountSlot = 60,
+    kMergeDailyChestDaySlot = 61,
+    kMergeDailyChestWaitSlot = 62,
+    kMergeBuildV2IndexSlot = 63,
     kMergeInfoBarCountSlot = 58,
     kMergePlaneSlot = 65,
     kMergeBossDropSlot = 119,
@@ -35,26 +39,26 @@ int rubyOfferPrice(const RubyMarketOffer& offer);
 void loadMergeConfig();
 void saveMergeConfig();
 int getMergeConfig(int slot);
-// Same value: nothing. Else stores, saves, and for slots 60 and 58 posts their notifications.
+// Same value: nothing. Else stores, saves, and for slots 60 (clearing the chests' refresh-done flag)
+// and 58 posts their notifications.
 void setMergeConfig(int slot, int value);
-// Slots 119 and 65 post their notifications before the change; no bound; saves.
+// No bound; saves; then slots 119 and 65 post their notifications.
 void addToMergeConfig(int slot, int delta);
 int mergeRubyCount();
 // Slot 50, never below 0; posts "ruby_count_change"; saves.
 void addMergeRubies(int n);
 // A new merge event: all zeros but the reset count, which grows by one.
 void resetMergeConfig();
+// Always 0 in play; theme 1 only through the override (tests, the runner), never stored.
 int mergeSeason();
+void setMergeSeasonOverride(int season);
 
 // Seconds left of the merge event, supplied by the merge event screen (0 until one is set).
 void setMergeEventSecondsLeftSource(std::function<int()> source);
 bool isMergeGuidePending();
-// Called when slot 60 changes (the daily chest button's refresh-done flag is cleared there).
-void setDailyChestCountChangedHook(std::function<void()> hook);
 
-// "merge_chest_count" + kind, never below 0.
-void changeMergeChestCount(int n, int chestKind);
-int mergeChestCount(int chestKind);
+// A kind 0..29 and a level 0..16: what a stored item may hold.
+bool isStoredMergeItem(int kind, int level);
 // Appends one item to "merge_add_items" (kind and level of each item joined by "*").
 void queueMergeItemToAdd(int kind, int level);
 std::vector<MergeItemData> pendingMergeItems();
@@ -64,5 +68,8 @@ std::vector<RubyMarketOffer> rubyMarketOffers();
 void markRubyMarketItemBought(int kind, int level);
 int rubyMarketSecondsLeft();
 void generateRubyMarketOffers();
+inline std::vector<RubyMarketOffer> rubyMarketEntries() { return rubyMarketOffers(); }
+inline void regenerateRubyMarket() { generateRubyMarketOffers(); }
+inline void markRubyMarketBought(int kind, int level) { markRubyMarketItemBought(kind, level); }
 
 }  // namespace game

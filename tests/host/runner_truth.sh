@@ -4,6 +4,7 @@
 set -u
 host=$1
 work=$2
+source=$3
 rm -rf "$work" && mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -62,6 +63,29 @@ done
 long=$(head -c 70000 /dev/zero | tr '\0' x)
 run long "restart fresh"$'\n'"set k $long"$'\nsettings k'
 printf '%s\n' "$out" | grep -q '^error: line 2 is longer than' || fail "a long line was not refused"
+
+# A store that cannot be written (here: no room for its journal): the progress is still shown, and
+# the run ends saying that nothing was saved, with exit status 1.
+run full $'restart fresh\nset card_level 12\nrestart\nquit'
+out=$(trap '' XFSZ; ulimit -f 1; printf 'settings card_level\nset probe 1\nadvance 0.1\nquit\n' |
+    "$host" --data "$work/full" 2>&1)
+rc=$?
+[ "$rc" = 1 ] || fail "unwritable store: exit status $rc, wanted 1"
+printf '%s\n' "$out" | grep -q '^card_level = 12$' || fail "unwritable store: the stored progress was not read"
+printf '%s\n' "$out" | grep -q '^error: progress was not saved' || fail "unwritable store: no word that progress was lost"
+
+# A pack given by --assets comes before the built-in one; a level whose card or HUD nodes did not
+# load from it is stopped with an error line instead of being tapped through missing nodes.
+mkdir -p "$work/no-cards/level" "$work/no-stock/level"
+echo '{' > "$work/no-cards/level/card_node.csb"
+sed 's/"Button_Stock"/"Button_Gone"/' "$source/assets/level/game_hud.csb" > "$work/no-stock/level/game_hud.csb"
+for pack in no-cards no-stock; do
+    out=$("$host" --data "$work/$pack-data" --assets "$work/$pack" --autoplay 3 2>&1)
+    rc=$?
+    [ "$rc" = 1 ] || fail "$pack: exit status $rc, wanted 1"
+    [ "$(printf '%s\n' "$out" | grep -c '^error: level 1: the .* did not load; the level is stopped')" = 1 ] ||
+        fail "$pack: the level was not stopped once: $(printf '%s\n' "$out" | tail -3)"
+done
 
 # Options: --help, a script that is no file, an empty data folder, an asset folder that is none.
 "$host" --help > "$work/help.out" 2>&1 || fail "--help: exit status $?"

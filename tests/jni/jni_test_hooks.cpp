@@ -31,8 +31,6 @@ JNIEXPORT jint JNICALL Java_org_runeset_cpp_Game_testTakeWatchedVideo(JNIEnv*, j
     return game::takeWatchedVideo();
 }
 
-JNIEXPORT jint JNICALL Java_org_runeset_cpp_Game_testDrainInbox(JNIEnv*, jclass) { return game::drainJavaInbox(); }
-
 JNIEXPORT jint JNICALL Java_org_runeset_cpp_Game_testPurchaseCount(JNIEnv*, jclass, jint item) {
     return engine::Settings::instance().getInt(game::purchaseCounterKey(item), 0);
 }

@@ -62,13 +62,10 @@ bool isItemBought(int n) { return engine::Settings::instance().getInt(purchaseCo
 
 void markItemBought(int n, bool add) {
     auto& s = engine::Settings::instance();
-    const std::string key = purchaseCounterKey(n);
-    const int count = s.getInt(key, 0);
-    if (add) {
-        s.setInt(key, count < 0 ? 1 : count + 1);
-    } else {
-        s.setInt(key, count <= 1 ? 0 : count - 1);
-    }
+    // A report may come from the Java thread while the main thread pays: each step is one locked
+    // change, and a report reaches the file before it returns (the app may be killed right after).
+    if (add) s.addIntNow(purchaseCounterKey(n), 1, 0);
+    else s.addInt(purchaseCounterKey(n), -1, 0);
 }
 
 int firstBoughtItem(int from, int to) {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "engine/base/process_state.h"
 #include "platform_test_util.h"
@@ -195,6 +198,75 @@ TEST(Settings, WriterThreadLosesNothing) {
     EXPECT_EQ(s.getInt("item_bought"), kWrites);
 }
 
+// A raise from another thread reaches the file at once and alone: the main thread's pending frame
+// (here: a lowered counter and the goods paid for it) stays pending, so a kill before that frame's
+// commit leaves the file with the purchase still to pay, and not with a half-paid frame.
+TEST(Settings, AddIntNowCommitsTheRaiseAloneOnTopOfTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(s.addIntNow("bought", 1), 1);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "1"}}));
+    EXPECT_EQ(s.pendingWrites(), 0u);
+
+    s.addInt("bought", -1);  // the main thread pays…
+    s.setInt("coins", 500);  // …and has not committed its frame
+    EXPECT_EQ(s.addIntNow("bought", 1), 1);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "2"}}))
+        << "the file holds both reports while the payment is uncommitted";
+    s.commit();
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "1"}, {"coins", "500"}}));
+
+    // The floor and the int limits.
+    s.setString("low", "-7");
+    EXPECT_EQ(s.addIntNow("low", 1, 0), 1);
+    EXPECT_EQ(s.addInt("low", -5, 0), 0);
+    s.setInt("high", std::numeric_limits<int>::max());
+    EXPECT_EQ(s.addIntNow("high", 1), std::numeric_limits<int>::max());
+}
+
+TEST(Settings, AddIntNowOfEightThreadsLosesNothingBesideFrames) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    constexpr int kThreads = 8, kEach = 200;
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) s.addIntNow("bought", 1);
+            --running;
+        });
+    int paid = 0;
+    while (running > 0 || s.getInt("bought") > 0) {  // the main thread pays one per frame
+        if (s.getInt("bought") > 0) {
+            s.addInt("bought", -1);
+            ++paid;
+        }
+        s.commit();
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(paid, kThreads * kEach);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "0"}}));
+}
+
+TEST(Settings, AddIntNowOnAFailingFileStaysPendingForTheFrame) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    execSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    LogCapture log;
+    EXPECT_EQ(s.addIntNow("bought", 1), 1);
+    EXPECT_EQ(s.pendingWrites(), 1u);
+    EXPECT_EQ(log.count(LogLevel::Error, "refused"), 1);
+    execSql(path, "DROP TRIGGER refuse;");
+    s.commit();
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"bought", "1"}}));
+}
+
 struct CorruptCase {
     const char* why;
     void (*make)(const std::string& path);
@@ -363,6 +435,35 @@ TEST(SettingsDeathTest, ProcessExitCommitsTheLastFrame) {
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"start_times", "3"}}));
+}
+
+// A store in a folder that cannot be written (a read-only file system, or permissions) is read, so
+// the player sees their progress; its writes stay pending and are retried. Run as a user without
+// the right to write (root gives it up in the child).
+TEST(SettingsDeathTest, ReadOnlyStoreIsStillRead) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    {
+        Settings s;
+        ASSERT_TRUE(s.open(path));
+        s.setInt("card_level", 12);
+    }
+    ::chmod(dir.path().c_str(), 0555);
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::exit(3);
+            Settings s;
+            s.open(path);
+            if (s.getInt("card_level") != 12) std::exit(1);
+            s.setInt("card_level", 13);
+            s.commit();
+            std::exit(s.pendingWrites() == 1 && s.getInt("card_level") == 13 ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"card_level", "12"}}));
 }
 
 TEST(Settings, ResetPutsTheProcessStoreBackInMemory) {

@@ -147,6 +147,9 @@ TEST_F(SceneLoaderTest, MalformedFilesGiveNullAndALogLine) {
     assets_->write("chain9.csb", R"({"root": {}})");
     assets_->write("block.csb", manyCopies(199, "empty_node.csb"));  // 200 nodes
     assets_->write("empty_node.csb", R"({"root": {}})");
+    assets_->write("half.csb", manyCopies(40, "block.csb"));  // under the limit on its own
+    assets_->write("two_slots.csb", R"({"root": {"children": [{"type": "ProjectNode", "name": "A", "file": "empty_node.csb"},
+                                                             {"type": "ProjectNode", "name": "B", "file": "empty_node.csb"}]}})");
 
     struct Case {
         const char* file;
@@ -176,6 +179,8 @@ TEST_F(SceneLoaderTest, MalformedFilesGiveNullAndALogLine) {
         {"lost.csb", R"({"include": "nowhere.csb"})", "not found"},
         {"chain0.csb", "", "nests files too deeply"},
         {"blowup.csb", manyCopies(101, "block.csb"), "more than 20000 nodes"},
+        {"grown.csb", R"({"include": "two_slots.csb", "overrides": {"A": {"file": "half.csb"}, "B": {"file": "half.csb"}}})",
+         "more than 20000 nodes"},
         {"both.csb", R"({"include": "layout.csb", "root": {}})", "gives both a root and an include"},
         {"project.csb", R"({"root": {"type": "ProjectNode"}})", "ProjectNode without a file"},
         {"override.csb", R"({"include": "layout.csb", "overrides": {"Panel/Nope": {"tag": 1}}})", "names no node"},

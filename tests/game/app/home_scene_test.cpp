@@ -182,6 +182,31 @@ TEST_F(HomeSceneTest, EnterLevelSceneFadesToANewHome) {
 
 namespace {
 
+// A candidate may register more candidates (the registry moves) or replace the home scene (its last
+// holder lets go) while the queue runs: neither leaves the queue on freed memory.
+TEST_F(HomeSceneTest, QueueSurvivesCandidatesThatGrowTheRegistryOrLeaveTheScene) {
+    std::vector<std::string> asked;
+    game::registerPopupCandidate(game::PopupQueueSlot::DailyHarvest, "grows", [&](const game::PopupQueueContext&) {
+        asked.push_back("grows");
+        for (int i = 0; i < 64; ++i)
+            game::registerPopupCandidate(game::PopupQueueSlot::GuideSteps, "late", [](const game::PopupQueueContext&) {
+                return false;
+            });
+        return false;
+    });
+    game::registerPopupCandidate(game::PopupQueueSlot::Sales, "leaves", [&](const game::PopupQueueContext& ctx) {
+        asked.push_back("leaves");
+        engine::Director::instance().replaceSceneNow(engine::Scene::create());
+        return ctx.home != nullptr;
+    });
+    engine::RefPtr<game::HomeScene> home = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    game::HomeScene* raw = home.get();
+    home = nullptr;  // the director alone holds it now
+    EXPECT_EQ(raw->runPopupQueue(), "leaves");
+    EXPECT_EQ(asked, (std::vector<std::string>{"grows", "leaves"}));
+}
+
 class HomeSceneHooks : public testsupport::GameTest {};
 
 TEST_F(HomeSceneHooks, GatePlayPopupSelectorAndBackgroundTouches) {

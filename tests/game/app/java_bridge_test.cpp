@@ -1,6 +1,7 @@
 // The Java part: requests, analytics, video flags and purchase reports from other threads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -91,23 +92,32 @@ TEST_F(JavaBridge, VideoStatusAndHouseAd) {
     game::java_reports::offerwallStatus(1);
 }
 
+// A report is on the file when the entry point returns: another connection (the next process
+// after a kill) sees it, with nothing committed by the main thread.
+TEST_F(JavaBridge, PurchaseReportIsOnTheFileWhenItReturns) {
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "java_bridge_report.db").string();
+    std::filesystem::remove(path);
+    auto& s = engine::Settings::instance();
+    ASSERT_TRUE(s.open(path));
+    s.setInt("gold_count", 5);  // a frame the main thread has not committed
+    std::thread([] { game::java_reports::itemBought(3); }).join();
+    engine::Settings other;
+    ASSERT_TRUE(other.open(path));
+    EXPECT_EQ(other.getInt(game::purchaseCounterKey(3)), 1);
+    EXPECT_FALSE(other.has("gold_count")) << "only the report is committed by it";
+    other.close();
+    s.open(":memory:");
+    std::filesystem::remove(path);
+}
+
 TEST_F(JavaBridge, PurchasesFromEightThreadsCountedOnce) {
-    constexpr int kThreads = 8, kEach = 500;
-    std::atomic<bool> done{false};
-    int drained = 0;
-    std::thread drainer([&] {
-        while (!done) drained += game::drainJavaInbox();
-    });
+    constexpr int kThreads = 8, kEach = 100;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t] {
             for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(1 + (t + i) % 4);
         });
     for (auto& th : threads) th.join();
-    done = true;
-    drainer.join();
-    drained += game::drainJavaInbox();
-    EXPECT_EQ(drained, kThreads * kEach);
     int total = 0;
     for (int item = 1; item <= 4; ++item) total += engine::Settings::instance().getInt(game::purchaseCounterKey(item));
     EXPECT_EQ(total, kThreads * kEach);

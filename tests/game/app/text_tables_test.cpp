@@ -87,11 +87,13 @@ TEST_F(TextTables, ShortAndBadRows) {
 }
 
 TEST_F(TextTables, FeatureTables) {
-    writeTable("fat_test_a.csv", row(5, "A five", "甲五") + row(199, "A last", "甲末") + row(200, "never", "never"));
+    writeTable("fat_test_a.csv", row(5, "A five", "甲五") + row(199, "A 199", "甲末") + row(200, "A 200", "甲二百") +
+                                    row(4100, "A 4100", "甲"));
     writeTable("fat_test_b.csv", row(5, "B five", "乙五"));
     EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 5), "A five");
-    EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 199), "A last");
-    EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 200), "");
+    EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 199), "A 199");
+    EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 200), "A 200") << "ids have no upper limit";
+    EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", 4100), "A 4100");
     EXPECT_EQ(game::localizedFromCatalog("fat_test_a.csv", -1), "");
     EXPECT_EQ(game::localizedFromCatalog("fat_test_b.csv", 5), "B five");
     game::setStoredLanguageIndex(4);

@@ -1,6 +1,8 @@
 // Level start, win and loss: the stored player level, "game_config" slots, coins and offers.
 #include "game/level/level_flow.h"
 
+#include <limits>
+
 #include "engine/platform/local_clock.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
@@ -109,6 +111,22 @@ TEST_F(LevelFlowTest, StartCountsAttemptAndStepsDifficulty) {
     EXPECT_TRUE(startLevel(t, small(), 40));
     EXPECT_FALSE(startLevel(t, LevelFile{}, 40));
     EXPECT_EQ(getGameConfig(kGameConfigAttempts), attempts + 1);  // a failed start counts nothing
+}
+
+// Stored counters at the int limit stay there (no signed overflow into the negative).
+TEST_F(LevelFlowTest, CountersAtTheTopStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    CardTable t;
+    setGameConfig(kGameConfigAttempts, kTop);
+    ASSERT_TRUE(startLevel(t, small(), 40));
+    EXPECT_EQ(getGameConfig(kGameConfigAttempts), kTop);
+    setGameConfig(kGameConfigCountedLosses, kTop);
+    setGameConfig(kGameConfigDealDifficulty, 0);
+    loseLevel(40, 600);
+    EXPECT_EQ(getGameConfig(kGameConfigCountedLosses), kTop);
+    setGameConfig(kGameConfigWinStreak, kTop);
+    winLevel(t, 40);
+    EXPECT_EQ(getGameConfig(kGameConfigWinStreak), kTop);
 }
 
 TEST_F(LevelFlowTest, PreLevelBoostersChangeTheDeal) {

@@ -263,5 +263,27 @@ TEST_F(LevelSceneTest, CardNodeKindsAndTheirDisplay) {
     }
 }
 
+// A tap that deals the next table drops the tapped card's node inside its own handler.
+TEST_F(LevelSceneTest, CardNodeRemovedInItsOwnTapHandlerStaysValidThroughIt) {
+    CardData d;
+    d.shownFaceUp = true;
+    auto parent = engine::Node::create();
+    running()->addChild(parent.get());
+    engine::RefPtr<CardNode> node = createCardNode(d);
+    ASSERT_TRUE(node && node->button());
+    parent->addChild(node.get());
+    engine::ui::Button* button = node->button();
+    const std::string after = "the handler's state after the removal";
+    int taps = 0;
+    node->onTapped = [after, &taps](CardNode* n) {
+        n->removeFromParent();  // the parent held the last reference
+        taps += after.size() > 0 ? 1 : 0;
+    };
+    node = nullptr;
+    button->simulateClick();
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(parent->getChildren().empty());
+}
+
 }  // namespace
 }  // namespace game::test

@@ -49,14 +49,13 @@ TEST_F(MergeStateTest, LoadsStoredText) {
 TEST_F(MergeStateTest, SetPostsOnlyOnChange) {
     PostRecorder rec({"daily_merge_reward_chest_times_change", "merge_chest_changed",
                       "daily_merge_reward_item_times_change"});
-    int hookCalls = 0;
-    game::setDailyChestCountChangedHook([&] { ++hookCalls; });
+    game::setMergeChestRefreshDone(true);
     game::setMergeConfig(60, 0);
     EXPECT_TRUE(rec.posts.empty());
     EXPECT_FALSE(store().has("merge_config"));
     game::setMergeConfig(60, 3);
     EXPECT_EQ(rec.posts, (std::vector<std::string>{"daily_merge_reward_chest_times_change", "merge_chest_changed"}));
-    EXPECT_EQ(hookCalls, 1);
+    EXPECT_FALSE(game::mergeChestRefreshDone());
     EXPECT_EQ(stored()[60], 3);
     game::setMergeConfig(60, 3);
     EXPECT_EQ(rec.posts.size(), 2u);
@@ -67,14 +66,14 @@ TEST_F(MergeStateTest, SetPostsOnlyOnChange) {
     EXPECT_EQ(stored()[57], 2);
 }
 
-TEST_F(MergeStateTest, AddPostsBeforeChangeAndHasNoBound) {
+TEST_F(MergeStateTest, AddPostsAfterChangeAndHasNoBound) {
     std::vector<int> seen;
     PostRecorder rec({"merge_plane_count_change", "merge_miss_boss_drop_count_change"});
     engine::Notifications::instance().observe(&rec, "merge_plane_count_change",
                                               [&](engine::Ref*) { seen.push_back(game::getMergeConfig(65)); });
     game::addToMergeConfig(65, 4);
     game::addToMergeConfig(65, -10);
-    EXPECT_EQ(seen, (std::vector<int>{0, 4}));
+    EXPECT_EQ(seen, (std::vector<int>{4, -6}));  // observers read the new count
     EXPECT_EQ(game::getMergeConfig(65), -6);
     game::addToMergeConfig(119, 2);
     game::addToMergeConfig(64, 2);
@@ -114,6 +113,9 @@ TEST_F(MergeStateTest, ItemQueue) {
     EXPECT_EQ(game::pendingMergeItems(), (std::vector<game::MergeItemData>{{3, 5}, {22, 1}}));
     store().setString("merge_add_items", "4*2*9");
     EXPECT_EQ(game::pendingMergeItems(), (std::vector<game::MergeItemData>{{4, 2}}));
+    expectLog("merge_add_items: item");
+    store().setString("merge_add_items", "30*1*4*17*-1*2*29*16");
+    EXPECT_EQ(game::pendingMergeItems(), (std::vector<game::MergeItemData>{{29, 16}}));
     game::clearPendingMergeItems();
     EXPECT_EQ(store().getString("merge_add_items", "x"), "");
     EXPECT_TRUE(game::pendingMergeItems().empty());
@@ -167,22 +169,36 @@ TEST_F(MergeStateTest, OfferPriceAndBuying) {
     EXPECT_EQ(stored()[4 * 6 + 3], 1);
 }
 
-TEST_F(MergeStateTest, MarketCountdownRegeneratesWhenDue) {
-    engine::LocalClock::setFixed({2026, 3, 4, 7, 20, 10, 62, 3});
-    const int s = (7 % 6) * 3600 + (60 - 20) * 60 - 10 + 60;
-    EXPECT_EQ(game::rubyMarketSecondsLeft(), s);
+TEST_F(MergeStateTest, MarketCountdownRunsToTheNextSixHourBoundary) {
+    // The refill is the next 6-hour boundary plus a minute, stored once and counted down.
+    const struct {
+        int hour, minute, second, left;
+    } rows[] = {{0, 0, 0, 21660}, {5, 59, 59, 61}, {6, 0, 0, 21660}, {7, 20, 10, 16850}};
+    for (const auto& r : rows) {
+        freshState();
+        engine::LocalClock::setFixed({2026, 3, 4, r.hour, r.minute, r.second, 62, 3});
+        EXPECT_EQ(game::rubyMarketSecondsLeft(), r.left) << r.hour << ":" << r.minute << ":" << r.second;
+        EXPECT_EQ(game::getMergeConfig(0), now() + r.left);
+    }
     const auto due = game::getMergeConfig(0);
-    EXPECT_EQ(due, now() + s);
     EXPECT_EQ(stored()[1], 26);
     game::setMergeConfig(1, 5);  // marks the offers so a regeneration would show
     advanceClock(30);
-    game::rubyMarketSecondsLeft();
+    EXPECT_EQ(game::rubyMarketSecondsLeft(), 16820);
     EXPECT_EQ(game::getMergeConfig(0), due);
     EXPECT_EQ(game::getMergeConfig(1), 5);
-    advanceClock(s);
-    game::rubyMarketSecondsLeft();
-    EXPECT_GT(game::getMergeConfig(0), due);
+    advanceClock(16821);
+    EXPECT_EQ(game::rubyMarketSecondsLeft(), 21599);  // 12:01:01 → 18:01:00
     EXPECT_EQ(game::getMergeConfig(1), 26);
+}
+
+TEST_F(MergeStateTest, StoredOfferOutsideTheTablesIsDropped) {
+    game::rubyMarketOffers();
+    game::setMergeConfig(1 + 6 * 2, 31);
+    expectLog("ruby offer 2");
+    const auto offers = game::rubyMarketOffers();
+    EXPECT_EQ(offers[2].kind, 0);
+    EXPECT_EQ(offers[2].stock, 0);
 }
 
 TEST_F(MergeStateTest, GuidePendingNeedsEveryCondition) {

@@ -12,7 +12,6 @@ public class Game {
     static native void testSetUp();
     static native void testRequestVideo(int kind);
     static native int testTakeWatchedVideo();
-    static native int testDrainInbox();
     static native int testPurchaseCount(int item);
     static native int testJavaIntSetting(int key);
     static native boolean testVideoReady();
@@ -50,8 +49,7 @@ public class Game {
         check(testVideoReady(), "video status 1 sets the ready flag");
         check(testTakeWatchedVideo() == 4, "the watched report pays the stored request kind");
         check(testTakeWatchedVideo() == -1, "a second poll pays nothing");
-        check(testDrainInbox() == 100, "every reported purchase reaches the main thread");
-        check(testPurchaseCount(3) == 100, "each purchase raises its counter once");
+        check(testPurchaseCount(3) == 100, "each purchase report raises its counter once, before it returns");
 
         check(testJavaIntSetting(1) == 216, "zenkoGetValue answers");
         check(testJavaIntSetting(13) == -1, "a throwing bridge call answers -1");

@@ -1,0 +1,47 @@
+// Budgets of the merge board: the 1-s refresh of a full grid of board items.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "engine/nodes/node.h"
+#include "game/merge/merge_board_host.h"
+#include "game/merge/merge_board_item.h"
+
+namespace {
+
+class BenchBoard : public game::MergeBoardHost {
+public:
+    engine::Vec2 cellPosition(int c, int r) const override { return {56.0f + 86 * c, 59.0f + 86 * (6 - r)}; }
+    void onItemDragged(game::MergeBoardItem&, engine::Vec2) override {}
+    void onItemDropped(game::MergeBoardItem&, engine::Vec2) override {}
+    int selectedColumn() const override { return -1; }
+    int selectedRow() const override { return -1; }
+    void clearSelection() override {}
+    int freeCellCount() const override { return 0; }
+    void addBoardItem(int, int, float) override {}
+    void addRandomItems(int, int) override {}
+};
+
+// Budget: under 200 us to refresh all 63 items (chains, generators, a cooling one, a feeding one).
+void BM_MergeBoardRefresh(benchmark::State& state) {
+    bench::prepareGameProcess();
+    BenchBoard board;
+    auto parent = engine::Node::create();
+    std::vector<game::MergeBoardItem*> items;
+    for (int i = 0; i < 63; ++i) {
+        const int kinds[] = {1, 4, 7, 17, 13, 26, 28, 22, 9};
+        const int kind = kinds[i % 9];
+        const int level = kind == 13 ? 6 : 1;
+        auto item = game::MergeBoardItem::create(kind, level, i % 9, i / 9, &board);
+        parent->addChild(item);
+        items.push_back(item.get());
+    }
+    for (auto _ : state) {
+        for (auto* item : items) item->refreshDisplay();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MergeBoardRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
