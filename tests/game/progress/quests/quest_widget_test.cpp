@@ -87,7 +87,7 @@ TEST_F(QuestWidgetTest, EndedWindowIsReplacedAtTheNextRefresh) {
     quest(30, 100, 150);
     widget_ = attach();
     ASSERT_TRUE(widget_);
-    // Held, so that the new icon cannot be handed the old one's address.
+    // Held, so that the new icon cannot take the freed one's address.
     engine::RefPtr<engine::Node> icon(widget_->iconHolder()->getChildByName("item"));
     store().setInt64(quest_keys::kEndTime, now() - 5);
     advance(1.1);
