@@ -63,7 +63,10 @@ bool cellInRange(int i) { return i >= 0 && i < kBingoCells; }
 }  // namespace
 
 void loadBingoRecord() { record().load(); }
-void saveBingoRecord() { record().save(); }
+void saveBingoRecord() {
+    (void)record().values();  // loads first: saving an unloaded record would write nothing
+    record().save();
+}
 const std::vector<std::int32_t>& bingoRecordValues() {
     (void)record().get(0);
     return record().values();
