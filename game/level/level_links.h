@@ -16,6 +16,7 @@ struct LevelLinks {
     std::function<int(int kind)> getItemCount;
     std::function<void(int kind, int delta)> addItemCount;
     std::function<bool(int kind)> isItemUnlimited;
+    std::function<std::int64_t(int kind)> unlimitedItemTimeLeft;  // seconds
     std::function<void()> chargeLifeOnLoss;       // setLives(livesCount() - 1)
     std::function<bool()> hasLifeToStart;          // a life or unlimited lives
     std::function<void()> openLivesRefill;         // LivesRefillPopup over the running scene

@@ -7,13 +7,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/app/app_hooks.h"
+#include "game/app/base_game_scene.h"
 #include "game/app/formats.h"
 #include "game/app/popup_routing.h"
 #include "game/app/sound.h"
+#include "game/app/string_pool.h"
+#include "engine/actions/actions.h"
 #include "game/level/card_node.h"
 #include "game/level/level_file.h"
 #include "game/level/level_links.h"
 #include "game/level/level_scene.h"
+#include "game/progress/game_config_store.h"
 
 namespace game {
 
@@ -49,41 +53,104 @@ engine::RefPtr<BoosterSlotButton> BoosterSlotButton::create(LevelRetryPopup* pop
     return b;
 }
 
+namespace {
+constexpr int kSlotSceneEntry = 289, kSlotButtonEntry = 50, kFaceEntry = 27, kMarkEntry = 292, kPriceEntry = 202,
+              kCountEntry = 294, kTickEntry = 295, kUnlimitedEntry = 296, kPictureEntry = 297;
+
+void setBadgeText(engine::Node* badge, const std::string& text) {
+    if (auto* t = badge ? dynamic_cast<engine::ui::Text*>(badge->getChildByName("Text")) : nullptr) t->setString(text);
+}
+void show(engine::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+}  // namespace
+
 bool BoosterSlotButton::init(LevelRetryPopup* popup, int kind) {
     popup_ = popup;
     kind_ = kind;
     ensureCardSheet();
-    engine::RefPtr<engine::Node> root = engine::loadSceneFile("level/booster_slot.csb");
-    if (!root) return false;
-    setContentSize(root->getContentSize());
-    addChild(root.get());
-    button_ = engine::findChildAs<engine::ui::Button>(root.get(), "Button_Slot");
-    selected_ = engine::findChild(root.get(), "Sprite_Selected");
-    count_ = engine::findChildAs<engine::ui::Text>(root.get(), "Text_Count");
-    price_ = engine::findChildAs<engine::ui::Text>(root.get(), "Text_Price");
-    if (button_) button_->addClickEventListener([this](engine::Ref*) { onReleased(); });
+    engine::LoadedScene loaded = engine::loadSceneWithTimeline(poolString(kSlotSceneEntry));
+    if (!loaded) return false;
+    root_ = loaded.root;
+    loaded.timeline->gotoFrameAndPause(0);
+    setContentSize(root_->getContentSize());
+    addChild(root_.get());
+    button_ = engine::findChildAs<engine::ui::Button>(root_.get(), poolString(kSlotButtonEntry));
+    face_ = engine::findChild(root_.get(), poolString(kFaceEntry));
+    mark_ = engine::findChild(root_.get(), poolString(kMarkEntry));
+    price_ = engine::findChild(root_.get(), poolString(kPriceEntry));
+    count_ = engine::findChild(root_.get(), poolString(kCountEntry));
+    tick_ = engine::findChild(root_.get(), poolString(kTickEntry));
+    unlimited_ = engine::findChild(root_.get(), poolString(kUnlimitedEntry));
+    for (int k = 1; k <= 4; ++k) {
+        engine::Node* pic = engine::findChild(root_.get(), poolString(kPictureEntry) + std::to_string(k));
+        show(pic, k == kind_ - 2);
+        if (k == kind_ - 2) picture_ = pic;
+    }
+    if (!button_) return false;
+    button_->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        onTouch(static_cast<int>(type));
+    });
     refresh();
     return true;
 }
 
+void BoosterSlotButton::onTouch(int type) {
+    using T = engine::ui::Widget::TouchEventType;
+    const bool theme0 = GameConfigStore::ui_theme == 0;
+    switch (static_cast<T>(type)) {
+    case T::Began:
+        root_->stopAllActions();
+        root_->runAction(engine::ScaleTo::create(0.05f, theme0 ? 1.05f : 0.95f));
+        break;
+    case T::Ended:
+        root_->stopAllActions();
+        root_->runAction(engine::ScaleTo::create(0.05f, theme0 ? 1.0f : 0.9f));
+        onReleased();
+        break;
+    case T::Canceled:
+        root_->stopAllActions();
+        root_->runAction(engine::ScaleTo::create(0.05f, theme0 ? 1.0f : 0.9f));
+        break;
+    default: break;
+    }
+}
+
 void BoosterSlotButton::refresh() {
     bool& selected = popup_->isSelect[kind_ - 3];
-    const bool locked = playerLevel() < boosterUnlockLevel(kind_);
-    const bool free = !locked && unlimited(kind_);
-    if (locked) selected = false;
-    if (free) selected = true;  // an unlimited booster counts as chosen and cannot be toggled
-    if (button_) button_->setEnabled(!locked && !free);
+    if (playerLevel() < boosterUnlockLevel(kind_)) {
+        selected = false;
+        show(face_, true);
+        if (face_) face_->setOpacity(128);
+        if (picture_) picture_->setOpacity(128);
+        for (engine::Node* n : {mark_, price_, count_, tick_, unlimited_}) show(n, false);
+        button_->setEnabled(false);
+        return;
+    }
+    if (face_) face_->setOpacity(255);
+    if (picture_) picture_->setOpacity(255);
+    if (unlimited(kind_)) {
+        // Counts as chosen and cannot be toggled while its time runs.
+        selected = true;
+        const auto& left = levelLinks().unlimitedItemTimeLeft;
+        show(face_, false);
+        show(mark_, true);
+        for (engine::Node* n : {price_, count_, tick_}) show(n, false);
+        show(unlimited_, true);
+        setBadgeText(unlimited_, formatDurationCompact(left ? left(kind_) : 0));
+        button_->setEnabled(false);
+        return;
+    }
+    button_->setEnabled(true);
+    show(unlimited_, false);
     const int held = heldCount(kind_);
-    if (selected_) selected_->setVisible(selected);
-    if (count_) {
-        count_->setVisible(!locked && !free && !selected && held > 0);
-        count_->setString(std::to_string(held));
-    }
-    if (price_) {
-        price_->setVisible(!locked && !free && !selected && held <= 0);
-        price_->setString(formatThousands(boosterSlotPrice(kind_)));
-    }
-    setOpacity(locked ? 128 : 255);
+    show(face_, !selected);
+    show(mark_, selected);
+    show(tick_, selected);
+    show(price_, !selected && held <= 0);
+    show(count_, !selected && held > 0);
+    setBadgeText(price_, formatThousands(boosterSlotPrice(kind_)));
+    setBadgeText(count_, std::to_string(held));
 }
 
 void BoosterSlotButton::onReleased() {
@@ -129,6 +196,11 @@ bool LevelRetryPopup::init() {
         if (takeFirstTap(1)) onPlay();
     });
     return true;
+}
+
+void LevelRetryPopup::onEnter() {
+    Popup::onEnter();
+    showHouseAd(getParent());
 }
 
 BoosterSlotButton* LevelRetryPopup::slot(int kind) const {

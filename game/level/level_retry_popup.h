@@ -14,7 +14,7 @@ namespace game {
 
 class LevelRetryPopup;
 
-// One pre-level booster slot (kinds 3 to 6).
+// One pre-level booster slot (kinds 3 to 6), over the slot layout of pool entry 289.
 class BoosterSlotButton : public engine::Node {
 public:
     static engine::RefPtr<BoosterSlotButton> create(LevelRetryPopup* popup, int kind);
@@ -23,16 +23,28 @@ public:
     void refresh();
     void onReleased();  ///< the slot's tap: toggle, or buy one when none is held
     engine::ui::Button* button() const { return button_; }
+    engine::Node* face() const { return face_; }
+    engine::Node* selectedMark() const { return mark_; }
+    engine::Node* tick() const { return tick_; }
+    engine::Node* priceTag() const { return price_; }
+    engine::Node* countBadge() const { return count_; }
+    engine::Node* unlimitedBadge() const { return unlimited_; }
 
 private:
     BoosterSlotButton() = default;
     bool init(LevelRetryPopup* popup, int kind);
+    void onTouch(int type);
     LevelRetryPopup* popup_ = nullptr;  // the popup owns this node
     int kind_ = 3;
+    engine::RefPtr<engine::Node> root_;
     engine::ui::Button* button_ = nullptr;
-    engine::Node* selected_ = nullptr;
-    engine::ui::Text* count_ = nullptr;
-    engine::ui::Text* price_ = nullptr;
+    engine::Node* face_ = nullptr;
+    engine::Node* mark_ = nullptr;
+    engine::Node* price_ = nullptr;
+    engine::Node* count_ = nullptr;
+    engine::Node* tick_ = nullptr;
+    engine::Node* unlimited_ = nullptr;
+    engine::Node* picture_ = nullptr;
 };
 
 class LevelRetryPopup : public Popup {
@@ -47,6 +59,8 @@ public:
     void useBoosterSlot(int kind);
     // Play: without a life (and no unlimited lives) the lives refill opens instead.
     void onPlay();
+    // Opening it shows the house ad over it when one is allowed.
+    void onEnter() override;
 
 private:
     friend class Popup;

@@ -45,7 +45,19 @@ std::vector<DealtReg>& dealtHooks() {
     static std::vector<DealtReg> h;
     return h;
 }
+std::vector<DealtReg>& tableChangedHooks() {
+    static std::vector<DealtReg> h;
+    return h;
+}
 LevelScene::DealtHook& missedTapHook() {
+    static LevelScene::DealtHook hook;
+    return hook;
+}
+std::vector<DealtReg>& tableAside() {
+    static std::vector<DealtReg> h;
+    return h;
+}
+LevelScene::DealtHook& missedAside() {
     static LevelScene::DealtHook hook;
     return hook;
 }
@@ -152,6 +164,13 @@ BoosterSelection& LevelScene::nextBoosters() { return gNextBoosters; }
 
 void LevelScene::setGuideOverlayFactory(OverlayFactory f) { overlayFactory() = std::move(f); }
 
+bool LevelScene::registerTableChangedHook(int order, std::string name, DealtHook hook) {
+    auto& h = tableChangedHooks();
+    h.push_back({order, std::move(name), std::move(hook)});
+    std::stable_sort(h.begin(), h.end(), [](const DealtReg& a, const DealtReg& b) { return a.order < b.order; });
+    return true;
+}
+
 void LevelScene::setMissedTapHook(DealtHook hook) { missedTapHook() = std::move(hook); }
 
 bool LevelScene::registerDealtHook(int order, std::string name, DealtHook hook) {
@@ -164,6 +183,10 @@ bool LevelScene::registerDealtHook(int order, std::string name, DealtHook hook) 
 void LevelScene::setHooksAside() {
     gDealtAside = std::move(dealtHooks());
     dealtHooks().clear();
+    tableAside() = std::move(tableChangedHooks());
+    tableChangedHooks().clear();
+    missedAside() = std::move(missedTapHook());
+    missedTapHook() = nullptr;
     gOverlayAside = std::move(overlayFactory());
     overlayFactory() = nullptr;
 }
@@ -171,6 +194,10 @@ void LevelScene::setHooksAside() {
 void LevelScene::restoreHooks() {
     dealtHooks() = std::move(gDealtAside);
     gDealtAside.clear();
+    tableChangedHooks() = std::move(tableAside());
+    tableAside().clear();
+    missedTapHook() = std::move(missedAside());
+    missedAside() = nullptr;
     overlayFactory() = std::move(gOverlayAside);
     gOverlayAside = nullptr;
 }
@@ -270,6 +297,9 @@ void LevelScene::onTableEvent(const TableEvent& e) {
     for (int i = 0; i < static_cast<int>(cards_.size()) && i < static_cast<int>(cards.size()); ++i)
         cards_[i]->refresh(cards[i]);
     hud_->refreshPiles(table_);
+    if (ended_) return;
+    for (const auto& h : tableChangedHooks())
+        if (h.hook) h.hook(*this);
 }
 
 void LevelScene::onWon() {

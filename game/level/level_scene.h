@@ -95,6 +95,8 @@ public:
     // card here (cardNode, table()).
     using DealtHook = std::function<void(LevelScene&)>;
     static bool registerDealtHook(int order, std::string name, DealtHook hook);
+    // Run after every change of the table (a move, a draw, cards added), once the piles are redrawn.
+    static bool registerTableChangedHook(int order, std::string name, DealtHook hook);
     // A tapped table card that cannot be played while the last move can be undone (the miss guide).
     static void setMissedTapHook(DealtHook hook);
     static void setHooksAside();  ///< tests: hooks and overlay factory set aside, and back

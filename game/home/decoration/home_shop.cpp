@@ -66,7 +66,9 @@ HomeShopPackLook homeShopPackLook(int pack) {
     HomeShopPackLook look;
     if (pack < 1 || pack > 3) return look;
     const bool set = homePackBought(kHomeSlotPack0 + pack - 1);
-    look.enabled = pack == 1 ? !set : true;
+    // Each button takes taps while its slot is 0 (packs 2 and 3 shake their locks then): a claimed
+    // pack's button opens again once the cycle clears its slot.
+    look.enabled = !set;
     look.open = !set;
     look.done = set;
     look.locked = pack != 1 && !homePackBought(kHomeSlotPack0);
@@ -156,7 +158,7 @@ void HomeShopPopup::refreshHomeShop() {
         engine::Node* b = packButton(k);
         if (!b) continue;
         const HomeShopPackLook look = homeShopPackLook(k);
-        if (k == 1) homeSetEnabled(b, look.enabled);
+        homeSetEnabled(b, look.enabled);
         if (engine::Node* n = b->getChildByName(poolString(647))) n->setVisible(look.open);
         if (engine::Node* n = b->getChildByName(poolString(1104))) n->setVisible(look.done);
         if (k > 1) {

@@ -27,4 +27,9 @@ bool pandaHomeItemUncovered(const PandaCellMap& map);
 int rollPandaHomeGold(int guideStep);  // 0 for no coins, else 1,000 or 2,000
 HomeCollectReward rollPandaHomeFoundReward(int found);
 
+// The find of the current item, settled at once: its coins are paid and the reward stored until
+// the album records the item, so a relaunch shows the found popup again without paying twice.
+HomeCollectReward pandaHomeRecordFind(HomeCollectReward reward);
+bool pandaHomePendingFind(HomeCollectReward* out);
+
 }  // namespace game

@@ -80,7 +80,8 @@ bool PandaHomeItemFoundPopup::init() {
         styleButton85(b);
         setTextFromId(homeChild(b, 1182), 144);
     }
-    reward_ = rollPandaHomeFoundReward(pandaHomeItemsFound());
+    // Rolled and paid at the find; without a stored find (a popup built on its own) nothing is paid.
+    if (!pandaHomePendingFind(&reward_)) reward_ = HomeCollectReward{};
     doubled_ = reward_.doubled;
     onTags({kClaimTag}, [this](int) { claim(); });
     runAfterDelay(this, [this] {
@@ -148,7 +149,7 @@ void PandaHomeItemFoundPopup::claim() {
     playSoundEffect(kClickSound);
     homeSetEnabled(button_, false);
     engine::Node* panel = getParent();
-    showCoinsFlyEffect(panel, {640 + pandaShift(), 278}, {65, 600}, reward_.reward);
+    showCoinsShownFlight(panel, {640 + pandaShift(), 278}, {65, 600}, reward_.reward);
     runAfterDelay(this, [this] {
         playSoundEffect(frame().closeSound);
         if (timeline()) timeline()->gotoFrameAndPlay(180, 204, false);

@@ -161,8 +161,23 @@ bool PandaHomeEventPanel::init() {
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](engine::Touch* t) { return onBoardTouchBegan(t->getLocation()); };
     listener_->onTouchEnded = [this](engine::Touch*) { onBoardTouchEnded(); };
-    engine::TouchDispatcher::instance().addListener(listener_, board_);
+    // On the dimming layer, behind every button of the panel: the board hears only the touches that
+    // no button took, so the close, help and shop buttons keep theirs.
+    engine::Node* dim = child(poolString(2)) ? child(poolString(2))->getChildByName("PopupBackdrop") : nullptr;
+    engine::TouchDispatcher::instance().addListener(listener_, dim ? dim : board_);
 
+    if (pandaHomePendingFind(nullptr)) {
+        // A find the app stopped after: its popup and the album come again (the coins are paid).
+        busy_ = true;
+        runAfterDelay(this, [this] { openItemFound(false); }, 0.583f);
+        return true;
+    }
+    if (const int phase = pandaHomePendingPhaseClaim(); phase >= 0 && phase < kPandaPhases - 1) {
+        // A finished phase left unclaimed: its claim is offered again.
+        busy_ = true;
+        runAfterDelay(this, [this] { openPandaHomeCongrats(getParent()); }, 0.583f);
+        return true;
+    }
     if (pandaHomePhase() >= kPandaPhases) {
         // All 30 found but the last phase never claimed (the app stopped in between): offer the
         // claim again, which pays the phase and the grand prize and restarts the board.
@@ -323,6 +338,8 @@ void PandaHomeEventPanel::onBoardTouchEnded() {
         return;
     }
     busy_ = true;
+    // The find is settled now, in the step that opened its last block: coins paid, reward kept.
+    pandaHomeRecordFind(rollPandaHomeFoundReward(pandaHomeItemsFound()));
     runAfterDelay(this, [this, gold] { openItemFound(gold); }, gold ? 3.08f : 1.0f);
     pandaHomeSetItemCell(-1, -1);
 }

@@ -26,6 +26,8 @@
 #include "game/home/panda/panda_home_ui.h"
 #include "game/progress/items/item_icon.h"
 #include "game/progress/items/reward_flight.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {
@@ -108,7 +110,8 @@ PandaHomeHelpPopup* openPandaHomeHelp(engine::Node* parent) { return openOnce<Pa
 
 bool PandaHomeCongratsPopup::init() {
     PandaHomeStatics::bCongratsWin = false;
-    phase_ = std::clamp(pandaHomePhase(), 1, kPandaPhases);
+    const int pending = pandaHomePendingPhaseClaim();
+    phase_ = pending >= 0 ? pending + 1 : std::clamp(pandaHomePhase(), 1, kPandaPhases);
     if (!Popup::init(poolString(kCongratsScene), pandaFrame("glassIsLan_tap_functionality"))) return false;
     content_ = homeChild(root(), 3);
     if (!content_) return false;
@@ -142,13 +145,29 @@ void PandaHomeCongratsPopup::claim() {
     if (!parent) return;
     const int done = phase_ - 1;
     engine::Node* slots = content_ ? homeChild(content_, 226) : nullptr;
+    // The phase is paid at the tap, with its claim marker and (after the last phase) the restart of
+    // the 30 items in the same step; the icons only fly.
+    for (int i = 0; i < 4; ++i) {
+        const HomeReward r = pandaChapterReward(done, i);
+        if (r.kind >= 0 && r.count > 0) addItemCount(r.kind, r.count);
+    }
+    if (done >= kPandaPhases - 1) {
+        // The grand prize of the 30 items comes with the last phase.
+        addCoins(pandaTopReward(0).count);
+        for (int i = 1; i < 3; ++i) {
+            const HomeReward r = pandaTopReward(i);
+            if (r.kind >= 0 && r.count > 0) addItemCount(r.kind, r.count);
+        }
+        pandaHomeRestartBoard();
+    }
+    pandaHomeSetPendingPhaseClaim(-1);
     for (int i = 0; i < 4; ++i) {
         HomeReward r = pandaChapterReward(done, i);
         engine::Vec2 from = worldOf(slots ? homeChild(slots, 2036, i + 1) : nullptr);
         // Timed on the parent: the popup leaves before the last flight starts would otherwise.
         engine::RefPtr<engine::Node> keep(parent);
         runAfterDelay(parent, [keep, r, from] {
-            showItemDescriptionEffect(r.kind, keep.get(), from, kPrizeTarget, r.count, 0.6f, false);
+            showItemShownFlight(r.kind, keep.get(), from, kPrizeTarget, r.count, 0.6f, false);
         }, 0.2f * static_cast<float>(i));
     }
     engine::RefPtr<engine::Node> keep(parent);
@@ -160,7 +179,6 @@ void PandaHomeCongratsPopup::claim() {
                 PandaHomeStatics::bCongratsWin = true;
                 openPandaHomeRewardList(keep.get());
             } else {
-                pandaHomeRestartBoard();
                 openOnce<PandaHomeCompletePopup>(keep.get(), kCompleteName);
             }
         }, 1.0f / 3.0f);
@@ -316,13 +334,14 @@ void PandaHomeFoundAllPopup::claim() {
     engine::RefPtr<engine::Node> parent(getParent());
     if (!parent) return;
     const float shift = pandaShift();
-    showCoinsFlyEffect(parent.get(), {530.83f + shift, 340.76f}, kPrizeTarget, pandaTopReward(0).count);
+    // Paid with the last phase's claim: these only fly.
+    showCoinsShownFlight(parent.get(), {530.83f + shift, 340.76f}, kPrizeTarget, pandaTopReward(0).count);
     for (int i = 1; i < 3; ++i) {
         HomeReward r = pandaTopReward(i);
         engine::Vec2 from = worldOf(prizes_ ? homeChild(prizes_, 334, i + 1) : nullptr);
         runAfterDelay(parent.get(), [parent, r, from] {
             playSoundEffect("thusactually");
-            showItemDescriptionEffect(r.kind, parent.get(), from, kPrizeTarget, r.count, 0.6f, false);
+            showItemShownFlight(r.kind, parent.get(), from, kPrizeTarget, r.count, 0.6f, false);
         }, 0.2f * static_cast<float>(i));
     }
     engine::RefPtr<PandaHomeFoundAllPopup> self(this);

@@ -8,6 +8,8 @@
 #include "game/app/settings_access.h"
 #include "game/home/panda/panda_home_tables.h"
 #include "game/progress/rotation/event_rotation.h"
+#include "game/home/panda/panda_home_board_state.h"
+#include "game/progress/items/coins.h"
 #include "game/progress/packed_record.h"
 
 namespace game {
@@ -177,11 +179,43 @@ void pandaHomeAdvancePhase() {
     savePandaHomeRecord();
 }
 
+namespace {
+constexpr const char* kPhaseClaimKey = "pandaHome_phase_claim";  // finished phase + 1; 0 none
+constexpr const char* kFindKey = "pandaHome_found_reward";       // 1 + base x 2 + doubled; 0 none
+}  // namespace
+
 bool pandaHomeRecordFoundItem() {
     int old = pandaHomePhase();
     pandaHomeNextItem();
     pandaHomeAdvancePhase();
-    return pandaHomePhase() != old;
+    storeInt(kFindKey, 0);  // the find is settled with its record
+    if (pandaHomePhase() == old) return false;
+    pandaHomeSetPendingPhaseClaim(pandaHomePhase() - 1);
+    return true;
+}
+
+int pandaHomePendingPhaseClaim() {
+    const int v = getStoredInt(kPhaseClaimKey, 0) - 1;
+    return v >= 0 && v < kPandaPhases ? v : -1;
+}
+
+void pandaHomeSetPendingPhaseClaim(int phase) { storeInt(kPhaseClaimKey, phase < 0 ? 0 : phase + 1); }
+
+HomeCollectReward pandaHomeRecordFind(HomeCollectReward reward) {
+    storeInt(kFindKey, 1 + reward.base * 2 + (reward.doubled ? 1 : 0));
+    addCoins(reward.reward);
+    return reward;
+}
+
+bool pandaHomePendingFind(HomeCollectReward* out) {
+    const int v = getStoredInt(kFindKey, 0) - 1;
+    if (v < 0) return false;
+    if (out) {
+        out->base = v / 2;
+        out->doubled = v % 2 == 1;
+        out->reward = out->doubled ? 2 * out->base : out->base;
+    }
+    return true;
 }
 
 void pandaHomeRestartBoard() {
@@ -201,6 +235,8 @@ void pandaHomeResetRound() {
     v[kPandaSlotGuide] = guide;
     coverBoard(v);
     savePandaHomeRecord();
+    storeInt(kPhaseClaimKey, 0);
+    storeInt(kFindKey, 0);
 }
 
 std::int64_t pandaHomeTimeLeft() {

@@ -74,6 +74,11 @@ void pandaHomeAdvancePhase();
 // The album's record step: next item then phase; true when the phase changed.
 bool pandaHomeRecordFoundItem();
 void pandaHomeRestartBoard();
+
+// A phase finished by a recorded item waits for its claim (stored, so a relaunch offers it again):
+// the finished phase 0..3, or -1.
+int pandaHomePendingPhaseClaim();
+void pandaHomeSetPendingPhaseClaim(int phase);  // -1 clears
 void pandaHomeResetRound();
 std::int64_t pandaHomeTimeLeft();  // -1 outside the window
 bool pandaHomeRunning();           // pandaHomeTimeLeft() is not -1

@@ -18,6 +18,7 @@ constexpr int kWildSceneEntry = 203;
 constexpr int kUndoSceneEntry = 73;
 constexpr int kAddCardsSceneEntry = 212;
 constexpr int kGoalSceneEntry = 308;
+constexpr int kQuitSceneEntry = 218;
 constexpr const char* kCoinsScene = "level/hud_coins.csb";
 constexpr int kBindingOrder = 10;
 
@@ -26,6 +27,7 @@ constexpr engine::Vec2 kWildPos{880, 100};
 constexpr engine::Vec2 kUndoPos{1010, 100};
 constexpr engine::Vec2 kAddCardsPos{1140, 100};
 constexpr engine::Vec2 kGoalPos{1180, 560};
+constexpr engine::Vec2 kQuitPos{70, 660};
 
 engine::Node* placeScene(const std::string& file, engine::Node* holder, engine::Vec2 pos, const char* name) {
     if (!holder) return nullptr;
@@ -39,7 +41,19 @@ engine::Node* placeScene(const std::string& file, engine::Node* holder, engine::
 void bindButtons(GameHud& hud, LevelScene& scene) {
     engine::Node* holder = hud.holder("Node_Buttons");
     if (!holder) return;
-    engine::Node* quit = engine::findChild(hud.layout(), "Button_Quit");
+    // The quit widget takes the place of the display's plain quit button.
+    QuitLevelButton* quit = nullptr;
+    engine::Node* plainQuit = engine::findChild(hud.layout(), "Button_Quit");
+    const engine::Vec2 quitPos = plainQuit ? plainQuit->getPosition() : kQuitPos;
+    if (auto* root = placeScene(poolString(kQuitSceneEntry), holder, quitPos, "QuitLevelRoot"))
+        if (auto q = attachQuitLevelButton(root, holder)) {
+            q->setName("QuitLevelButton");
+            q->setTable(&scene.table());
+            q->setOnQuit([s = &scene] { s->onQuitPressed(); });
+            q->showQuitLevelButton();
+            quit = q.get();
+            if (plainQuit) plainQuit->setVisible(false);
+        }
     if (auto* root = placeScene(poolString(kWildSceneEntry), holder, kWildPos, "WildCardRoot"))
         if (auto wild = attachWildCardButton(root, holder)) {
             wild->setName("WildCardButton");
@@ -109,6 +123,15 @@ const bool kRegistered = [] {
             }
         }
         if (LevelStarProgress* stars = getLevelStarProgress()) stars->placeStarMarkers();
+    });
+    // The draw pile empty again after a paid draw: the extra cards and the quit button come back.
+    LevelScene::registerTableChangedHook(kBindingOrder, "extra cards back", [](LevelScene& scene) {
+        if (!scene.table().stock().empty()) return;
+        GameHud* hud = scene.hud();
+        engine::Node* buttons = hud ? hud->holder("Node_Buttons") : nullptr;
+        if (!buttons) return;
+        if (auto* q = dynamic_cast<QuitLevelButton*>(buttons->getChildByName("QuitLevelButton"))) q->showQuitLevelButton();
+        if (auto* a = dynamic_cast<AddCardsButton*>(buttons->getChildByName("AddCardsButton"))) a->showAddCardsButton();
     });
     LevelLinks& links = levelLinks();
     links.advanceCardRun = [](int suitKind) {

@@ -32,6 +32,10 @@ constexpr int kWildSceneEntry = 203;
 constexpr int kUndoSceneEntry = 73;
 constexpr int kUndoButtonEntry = 199;
 constexpr int kAddCardsSceneEntry = 212;
+constexpr int kQuitSceneEntry = 218;
+constexpr int kQuitButtonEntry = 220;
+constexpr int kQuitTextId = 16;
+constexpr float kQuitRootScale = 1.2f;
 constexpr int kCardImageEntry = 207;
 constexpr int kCardSpotEntry = 59;
 constexpr int kHeldTextId = 15;
@@ -258,7 +262,7 @@ void AddCardsButton::onRelease() {
         return;
     }
     if (table_) table_->dealStockCards(kCardsDealt, 0);
-    if (quit_) quit_->setVisible(false);
+    if (quit_) quit_->hideQuitLevelButton();
     hideAddCardsButton();
     if (const auto& pass = levelLinks().countAdventurePassTask) pass(kPassTaskType, 1);
     refreshAddCardsButton();
@@ -277,6 +281,39 @@ void AddCardsButton::hideAddCardsButton() {
     playRange(50, 65);
 }
 
+// ---- quit ----
+
+bool QuitLevelButton::attach(engine::Node* root, engine::Node* holder) {
+    if (!bindRoot(root, holder, kQuitSceneEntry, poolString(kPanelEntry) + "/" + poolString(kQuitButtonEntry),
+                  nullptr))
+        return false;
+    root_->setScale(kQuitRootScale);
+    refreshQuitLevelButton();
+    return true;
+}
+
+void QuitLevelButton::refreshQuitLevelButton() {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(button_->getChildByName("Text")))
+        setTextFromIdArg(text, kQuitTextId, 2);
+}
+
+void QuitLevelButton::showQuitLevelButton() {
+    if (shown_) return;
+    shown_ = true;
+    refreshQuitLevelButton();
+    playRange(0, 30);
+}
+
+void QuitLevelButton::hideQuitLevelButton() {
+    if (!shown_) return;
+    shown_ = false;
+    playRange(50, 65);
+}
+
+void QuitLevelButton::onRelease() {
+    if (onQuit_) onQuit_();
+}
+
 // ---- factories ----
 
 engine::RefPtr<WildCardButton> attachWildCardButton(engine::Node* root, engine::Node* holder) {
@@ -287,6 +324,12 @@ engine::RefPtr<WildCardButton> attachWildCardButton(engine::Node* root, engine::
 
 engine::RefPtr<UndoButton> attachUndoButton(engine::Node* root, engine::Node* holder) {
     auto b = engine::makeRef<UndoButton>();
+    if (!b->attach(root, holder)) return nullptr;
+    return b;
+}
+
+engine::RefPtr<QuitLevelButton> attachQuitLevelButton(engine::Node* root, engine::Node* holder) {
+    auto b = engine::makeRef<QuitLevelButton>();
     if (!b->attach(root, holder)) return nullptr;
     return b;
 }

@@ -1,5 +1,6 @@
 // The in-level booster buttons (wild card, undo, extra cards) and the rules they share.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/nodes/node.h"
@@ -14,6 +15,7 @@ class Text;
 namespace game {
 
 class CardTable;
+class QuitLevelButton;
 
 // ---- rules ----
 enum class BoosterSpend { Item, Coins, NeedCoins };
@@ -98,18 +100,37 @@ public:
     void hideAddCardsButton();
     int drawIndex() const { return paid_; }
     // The display's quit button, hidden after a draw.
-    void setQuitButton(engine::Node* quit) { quit_ = quit; }
+    void setQuitButton(QuitLevelButton* quit) { quit_ = quit; }
 
 protected:
     void onRelease() override;
 
 private:
     int paid_ = 0;
-    engine::Node* quit_ = nullptr;
+    QuitLevelButton* quit_ = nullptr;  // a sibling in the same holder
+};
+
+// The level's quit button: the out-of-cards offer, the quit confirmation or the give-up popup (the
+// level screen decides which, on release).
+class QuitLevelButton : public LevelBoosterButton {
+public:
+    const char* typeName() const override { return "QuitLevelButton"; }
+    bool attach(engine::Node* root, engine::Node* holder);
+    void refreshQuitLevelButton();
+    void showQuitLevelButton();
+    void hideQuitLevelButton();
+    void setOnQuit(std::function<void()> onQuit) { onQuit_ = std::move(onQuit); }
+
+protected:
+    void onRelease() override;
+
+private:
+    std::function<void()> onQuit_;
 };
 
 engine::RefPtr<WildCardButton> attachWildCardButton(engine::Node* root, engine::Node* holder);
 engine::RefPtr<UndoButton> attachUndoButton(engine::Node* root, engine::Node* holder);
 engine::RefPtr<AddCardsButton> attachAddCardsButton(engine::Node* root, engine::Node* holder);
+engine::RefPtr<QuitLevelButton> attachQuitLevelButton(engine::Node* root, engine::Node* holder);
 
 }  // namespace game

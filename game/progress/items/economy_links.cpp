@@ -22,6 +22,7 @@ const bool kLinked = [] {
     links.getItemCount = getItemCount;
     links.addItemCount = addItemCount;
     links.isItemUnlimited = isItemUnlimited;
+    links.unlimitedItemTimeLeft = unlimitedItemTimeLeft;
     // A lost level costs a life also while unlimited lives run.
     links.chargeLifeOnLoss = [] { setLives(livesCount() - 1); };
     links.hasLifeToStart = [] { return livesCount() > 0 || isUnlimitedLives(); };

@@ -63,7 +63,7 @@ TEST_F(HomeShopTest, PackLooksFollowTheRecord) {
     constexpr Case kCases[] = {
         {0, 0, 0, 1, true, true, false, false},  {0, 0, 0, 2, true, true, false, true},
         {1, 0, 0, 1, false, false, true, false}, {1, 0, 0, 3, true, true, false, false},
-        {1, 1, 0, 2, true, false, true, false},
+        {1, 1, 0, 2, false, false, true, false}, {1, 1, 0, 3, true, true, false, false},
     };
     for (const auto& k : kCases) {
         SCOPED_TRACE(testing::Message() << k.a << k.b << k.c << " pack " << k.pack);
@@ -152,6 +152,8 @@ TEST_F(HomeShopTest, ClaimingBothFreePacksPaysThemAndReopensPackOne) {
     advance(0.8);
     EXPECT_TRUE(enabled(shop->closeButton()));
     EXPECT_TRUE(enabled(shop->packButton(1)));
+    EXPECT_TRUE(enabled(shop->packButton(2))) << "the next cycle's packs take taps again";
+    EXPECT_TRUE(enabled(shop->packButton(3)));
     advance(3.0);
     const Wallet after = wallet();
     EXPECT_EQ(after.coins - before.coins, 30000);

@@ -102,6 +102,7 @@ TEST_F(PandaScreensTest, FindingTheFirstItemPaysCoinsAndRecordsItInTheAlbum) {
     testsupport::tapAt(blockPoint(panel, itemBlock()));
     EXPECT_TRUE(panel->isBusy());
     EXPECT_EQ(pandaHomeItemCell(), std::make_pair(-1, -1));
+    EXPECT_GE(getCoins() - coins, 1000) << "the find's coins are paid at the find";
     advance(3.2);
     auto* found = dynamic_cast<PandaHomeItemFoundPopup*>(panel->getChildByName(poolString(kPandaFoundName)));
     ASSERT_NE(found, nullptr);
@@ -244,8 +245,8 @@ TEST_F(PandaScreensTest, ThirtiethItemLeadsThroughTheGrandPrizeToANewBoard) {
     advance(0.4);
     testsupport::tapNode(congrats->findDescendantByName(poolString(714)));
     advance(2.0);
-    EXPECT_EQ(pandaHomeItemsFound(), 0) << "restarted before the complete popup";
-    EXPECT_EQ(getCoins() - coins, 30000);
+    EXPECT_EQ(pandaHomeItemsFound(), 0) << "restarted at the claim, before the complete popup";
+    EXPECT_EQ(getCoins() - coins, 130000) << "the last phase and the grand prize, stored at the claim";
     auto* complete = child(3509);
     ASSERT_NE(complete, nullptr);
     advance(0.4);
@@ -256,7 +257,7 @@ TEST_F(PandaScreensTest, ThirtiethItemLeadsThroughTheGrandPrizeToANewBoard) {
     advance(0.4);
     testsupport::tapNode(prize->findDescendantByName(poolString(44)));
     advance(4.0);
-    EXPECT_EQ(getCoins() - coins, 130000);
+    EXPECT_EQ(getCoins() - coins, 130000) << "the grand prize only flies";
     auto* info = child(3562);
     ASSERT_NE(info, nullptr);
     advance(0.4);
@@ -342,6 +343,84 @@ TEST_F(PandaScreensTest, PanelShopButtonsAndAnEmptyPurseOpenTheShop) {
     engine::Notifications::instance().post(kPandaShopRequest);
     EXPECT_NE(child(kPandaShopName), nullptr);
     (void)panel;
+}
+
+TEST_F(PandaScreensTest, EveryPanelButtonTakesItsOwnTapOverTheBoard) {
+    struct Case {
+        std::vector<int> path;  // pool entries from the panel's root
+        int opens;              // the popup it opens in the scene
+    };
+    const Case cases[] = {{{2030, 327}, int(kPandaHelpName)}, {{3, 321, 328, 2039}, int(kPandaRewardListName)},
+                          {{694, 2054}, int(kPandaAlbumName)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opens);
+        auto* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        engine::Node* button = panel->root();
+        for (int entry : c.path) button = button ? button->findDescendantByName(poolString(entry)) : nullptr;
+        ASSERT_NE(button, nullptr);
+        testsupport::tapNode(button);
+        advance(0.1);
+        EXPECT_NE(child(c.opens), nullptr);
+        for (int name : {int(kPandaHelpName), int(kPandaRewardListName), int(kPandaAlbumName), 82})
+            if (engine::Node* n = child(name)) n->removeFromParent();
+    }
+    auto* panel = openPanel();
+    testsupport::tapNode(panel->root()->findDescendantByName(poolString(2028))->findDescendantByName(poolString(7)));
+    EXPECT_TRUE(panel->isClosing());
+}
+
+TEST_F(PandaScreensTest, AKillAfterAFindOrBeforeAPhaseClaimOffersThemAgainAndPaysOnce) {
+    useStoreFile();
+    pandaHomeConfigs()[kPandaSlotFound] = 6;
+    pandaHomeConfigs()[kPandaSlotCollected] = 6;
+    pandaHomeConfigs()[kPandaSlotTickets] = 40;
+    savePandaHomeRecord();
+    auto* panel = openPanel();
+    const int coins = getCoins();
+    // Open the item's blocks until it is found.
+    for (int guard = 0; guard < 40 && pandaHomeItemCell().first >= 0; ++guard) {
+        const auto& blocks = panel->blocks();
+        ASSERT_FALSE(blocks.empty());
+        testsupport::tapAt(testsupport::worldCentre(blocks.front().node.get()));
+        advance(1.5);
+        while (panel->getChildByName(poolString(kPandaShopName))) panel->getChildByName(poolString(kPandaShopName))->removeFromParent();
+    }
+    const int paid = getCoins() - coins;
+    ASSERT_GE(paid, 1000);
+    relaunch();  // killed before the found popup was claimed
+
+    EXPECT_EQ(getCoins() - coins, paid);
+    EXPECT_EQ(pandaHomeItemsFound(), 6) << "the album has not recorded it yet";
+    panel = openPandaHomePanel(scene());
+    ASSERT_NE(panel, nullptr);
+    advance(1.0);
+    auto* found = dynamic_cast<PandaHomeItemFoundPopup*>(panel->getChildByName(poolString(kPandaFoundName)));
+    ASSERT_NE(found, nullptr) << "the find is shown again";
+    advance(6.0);
+    ASSERT_TRUE(testsupport::tapNode(found->findDescendantByName(poolString(714))));
+    advance(4.0);
+    EXPECT_EQ(getCoins() - coins, paid) << "its coins only fly";
+    EXPECT_EQ(pandaHomeItemsFound(), 7);
+    EXPECT_EQ(pandaHomePhase(), 1);
+    advance(5.0);
+    ASSERT_NE(child(3484), nullptr);
+    relaunch();  // killed with the phase claim on screen
+
+    panel = openPandaHomePanel(scene());
+    ASSERT_NE(panel, nullptr);
+    advance(1.0);
+    auto* congrats = child(3484);
+    ASSERT_NE(congrats, nullptr) << "the unclaimed phase is offered again";
+    advance(0.4);
+    ASSERT_TRUE(testsupport::tapNode(congrats->findDescendantByName(poolString(714))));
+    advance(4.0);
+    EXPECT_EQ(getCoins() - coins, paid + 20000);
+    relaunch();
+    panel = openPandaHomePanel(scene());
+    advance(1.0);
+    EXPECT_EQ(child(3484), nullptr) << "claimed once";
+    EXPECT_EQ(getCoins() - coins, paid + 20000);
 }
 
 TEST_F(PandaScreensTest, AnUnclaimedLastPhaseIsOfferedAgainWhenThePanelOpens) {

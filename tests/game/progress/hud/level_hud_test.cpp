@@ -17,6 +17,13 @@
 #include "game/progress/hud/level_counters.h"
 #include "game/progress/hud/star_progress.h"
 #include "game/progress/progress_test_util.h"
+#include "game/progress/progress_test_util.h"
+#include "game/level/level_retry_popup.h"
+#include "game/app/formats.h"
+#include "game/app/popup.h"
+#include "game/app/java_bridge.h"
+#include "game/app/shared_popups.h"
+#include "game/app/app_hooks.h"
 #include "support/ui_helpers.h"
 
 namespace game {
@@ -110,7 +117,10 @@ TEST_F(LevelHudTest, AddCardsPaysRisingPricesAndHides) {
     EXPECT_EQ(getCoins(), drawCardCost(1));
     EXPECT_EQ(s->table().stock().size(), stock + 5);
     EXPECT_FALSE(add->isShown());
-    EXPECT_FALSE(s->hud()->layout()->getChildByName("Button_Quit")->isVisible());
+    auto* quit = widget<QuitLevelButton>(s, "Node_Buttons", "QuitLevelButton");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->isShown());
+
 
     add->showAddCardsButton();
     step(0.5f);
@@ -125,6 +135,28 @@ TEST_F(LevelHudTest, AddCardsPaysRisingPricesAndHides) {
     EXPECT_EQ(getCoins(), 0);
     EXPECT_EQ(add->drawIndex(), 2);
     EXPECT_EQ(s->table().stock().size(), stock + 15);
+    EXPECT_FALSE(quit->isShown());
+
+    // The drawn cards used up, the pile is empty again: both come back.
+    for (int guard = 0; guard < 100 && !s->table().stock().empty(); ++guard) s->table().drawFromStock();
+    EXPECT_TRUE(add->isShown());
+    EXPECT_TRUE(quit->isShown());
+}
+
+TEST_F(LevelHudTest, QuitButtonOpensTheGiveUpPopupAndIgnoresTapsWhileTheTableIsLocked) {
+    LevelScene* s = enter(3);
+    auto* quit = widget<QuitLevelButton>(s, "Node_Buttons", "QuitLevelButton");
+    ASSERT_NE(quit, nullptr);
+    step(0.6f);
+    ASSERT_TRUE(quit->isShown());
+    EXPECT_FALSE(s->hud()->layout()->getChildByName("Button_Quit")->isVisible()) << "the widget takes its place";
+    EXPECT_FLOAT_EQ(quit->root()->getScaleX(), 1.2f);
+    s->table().isForbid = true;
+    testsupport::tapNode(quit->button());
+    EXPECT_EQ(s->getChildByName("LayerQuitLevel"), nullptr);
+    s->table().isForbid = false;
+    testsupport::tapNode(quit->button());
+    EXPECT_NE(s->getChildByName("LayerQuitLevel"), nullptr);
 }
 
 TEST_F(LevelHudTest, WildCardBecomesTheOpenTopAndTheLockIgnoresTaps) {
@@ -221,6 +253,79 @@ TEST(LevelButtonRules, SpendAndPictures) {
     EXPECT_EQ(wildCardPicture(7), "although/nice_knapsack.png");
     EXPECT_STREQ(cardRunSceneFile(9), "homework/gene_coffee.csb");
     EXPECT_STREQ(starProgressSceneFile(6), "boss/nest_hide.csb");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class BoosterSlotTest : public progress_test::StateTest {};
+
+TEST_F(BoosterSlotTest, SlotsFollowUnlockHeldAndUnlimitedAndTapsToggleOrBuy) {
+    setPlayerLevel(14);
+    for (int kind = 3; kind <= 6; ++kind) addItemCount(kind, -getItemCount(kind));
+    addUnlimitedItemTime(7, 600);  // the timer of booster 3
+    addItemCount(4, 1);
+    addCoins(boosterSlotPrice(5) - getCoins());
+    auto popup = Popup::create<LevelRetryPopup>();
+    ASSERT_TRUE(popup);
+    scene()->addChild(popup.get(), 1, "LayerLevelStart");
+    advance(0.5);
+
+    BoosterSlotButton* free = popup->slot(3);
+    ASSERT_TRUE(free);
+    EXPECT_TRUE(popup->isSelect[0]) << "an unlimited booster counts as chosen";
+    EXPECT_FALSE(free->button()->isEnabled());
+    EXPECT_FALSE(free->face()->isVisible());
+    EXPECT_TRUE(free->selectedMark()->isVisible());
+    ASSERT_TRUE(free->unlimitedBadge()->isVisible());
+    auto* left = dynamic_cast<engine::ui::Text*>(free->unlimitedBadge()->getChildByName("Text"));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->getString(), formatDurationCompact(unlimitedItemTimeLeft(3)));
+
+    BoosterSlotButton* held = popup->slot(4);
+    EXPECT_TRUE(held->countBadge()->isVisible());
+    EXPECT_FALSE(held->priceTag()->isVisible());
+    testsupport::tapNode(held->button());
+    EXPECT_TRUE(popup->isSelect[1]);
+    EXPECT_TRUE(held->tick()->isVisible());
+    EXPECT_FALSE(held->countBadge()->isVisible());
+    testsupport::tapNode(held->button());
+    EXPECT_FALSE(popup->isSelect[1]) << "a held booster toggles";
+
+    for (int kind : {5, 6}) {
+        SCOPED_TRACE(kind);
+        BoosterSlotButton* locked = popup->slot(kind);
+        EXPECT_FALSE(locked->button()->isEnabled()) << "unlocked from level " << boosterUnlockLevel(kind);
+        EXPECT_EQ(locked->face()->getOpacity(), 128);
+        EXPECT_FALSE(locked->priceTag()->isVisible());
+    }
+    setPlayerLevel(15);
+    popup->slot(5)->refresh();
+    EXPECT_TRUE(popup->slot(5)->priceTag()->isVisible());
+    testsupport::tapNode(popup->slot(5)->button());
+    EXPECT_TRUE(popup->isSelect[2]) << "bought with coins";
+    EXPECT_EQ(getCoins(), 0);
+    EXPECT_EQ(getItemCount(5), 1);
+}
+
+TEST_F(BoosterSlotTest, OpeningTheStartPopupShowsAnAllowedHouseAdOnce) {
+    int ads = 0;
+    setHouseAdPopupFactory([&ads] {
+        ++ads;
+        return engine::Node::create();
+    });
+    houseAdPending = true;
+    auto popup = Popup::create<LevelRetryPopup>();
+    ASSERT_TRUE(popup);
+    scene()->addChild(popup.get(), 1, "LayerLevelStart");
+    EXPECT_NE(scene()->getChildByName(HouseAdPopup::kNodeName), nullptr);
+    EXPECT_FALSE(houseAdPending.load());
+    advance(1.5);  // the scene's own check finds the flag cleared
+    EXPECT_EQ(ads, 1);
+    setHouseAdPopupFactory(nullptr);
 }
 
 }  // namespace
