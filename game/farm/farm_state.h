@@ -98,8 +98,11 @@ void farmFinishFront(FarmFactoryType f);
 FarmAction farmBuyQueueSlot(FarmFactoryType f, int lock);
 // Pays and queues an unlocked product; production starts when it lands in slot 0.
 FarmAction farmQueueProduct(FarmFactoryType f, FarmProductType product);
-// Moves storage slot s into the barn unless the barn is full.
+// Moves storage slot s into the barn unless the barn is full; an idle head then starts.
 FarmAction farmCollectStorage(FarmFactoryType f, int s);
+// A head left idle (start below 1) while storage was full starts now once storage has room, so it
+// takes its full time instead of finishing at once from 0.
+void resumeIdleFarmFactory(FarmFactoryType f);
 
 // ---- products, barn, orders ----
 bool isFarmProductUnlocked(FarmProductType p);

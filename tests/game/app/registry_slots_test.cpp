@@ -115,7 +115,7 @@ const std::vector<FeatureSlots>& builtFeatures() {
           "guide family: 1 open box"}},
         {"adventure pass",
          {"activity: 25 adventure pass", "guide family: 8 adventure pass", "follow-up layer: adventure pass"}},
-        {"farm", {"item owner: 67 farm exp", "item owner: 68 farm cash"}},
+        {"farm", {"item owner: 67 farm exp", "item owner: 68 farm cash", "guide tap action: 27"}},
         {"merge board",
          {"item owner: 38 merge board item", "item owner: 39 merge board item", "item owner: 40 merge board item",
           "item owner: 41 merge board item", "item owner: 42 merge board item", "item owner: 43 merge board item",
