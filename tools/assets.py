@@ -91,9 +91,9 @@ def pool_cpp(entries, key):
            "#include <cstddef>", "", "namespace game::detail {", "",
            f"extern const std::size_t kStringPoolEntries = {POOL_ENTRIES};",
            f"extern const std::size_t kStringPoolEntryBytes = {POOL_ENTRY_BYTES};",
-           "// Mutable: deciphered in place once at start-up.",
-           f"extern unsigned char gStringPoolData[{len(enc)}];",
-           f"unsigned char gStringPoolData[{len(enc)}] = {{"]
+           "// Read-only: each entry is deciphered as it is read, so no plain text sits in memory.",
+           f"extern const unsigned char gStringPoolData[{len(enc)}];",
+           f"const unsigned char gStringPoolData[{len(enc)}] = {{"]
     for i in range(0, len(enc), 32):
         out.append(",".join(str(b) for b in enc[i:i + 32]) + ",")
     out += ["};", "", "}  // namespace game::detail", ""]

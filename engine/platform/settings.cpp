@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <locale.h>
@@ -124,6 +125,24 @@ bool fileExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// False for a non-empty file that does not start as a store does (a missing or empty file is new).
+bool hasStoreHeader(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return true;
+    char head[16] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == 0 || (n == sizeof head && std::memcmp(head, "SQLite format 3", sizeof head) == 0);
+}
+
+// The write-ahead journal file stays when the store closes, emptied once its pages are in the file:
+// a launch then neither creates nor syncs a new journal (and its folder), and an exit unlinks nothing.
+void keepJournalAcrossLaunches(sqlite3* db) {
+    int on = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &on);
+    sqlite3_exec(db, "PRAGMA journal_size_limit=0;", nullptr, nullptr, nullptr);
+}
+
 // "file:" URI of path with immutable=1: no locks, no side files.
 std::string immutableUri(const std::string& path) {
     std::string uri = "file:";
@@ -210,6 +229,11 @@ struct Settings::Impl {
     enum class Access { Write, Read, ReadImmutable };
     int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error, Access access = Access::Write) {
         closeDb();
+        if (!hasStoreHeader(file)) {
+            // The kept journal could otherwise stand in for a damaged first page.
+            error = "file is not a database";
+            return SQLITE_NOTADB;
+        }
         const bool readOnly = access != Access::Write;
         const std::string name = access == Access::ReadImmutable ? immutableUri(file) : file;
         const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -222,6 +246,7 @@ struct Settings::Impl {
         if (rc != SQLITE_OK) return fail(rc);
         sqlite3_busy_timeout(db, 2000);
         sqlite3_extended_result_codes(db, 1);
+        keepJournalAcrossLaunches(db);
 
         // Read before anything is written, so that a file we then set aside is left as it was.
         sqlite3_stmt* select = nullptr;
@@ -257,10 +282,13 @@ struct Settings::Impl {
             return SQLITE_OK;
         }
 
+        // A new store is made unsynced: until the table exists there is nothing to lose, and a file
+        // torn by a power cut would be set aside on the next launch.
         const char* setup =
+            "PRAGMA synchronous=OFF;"
             "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;";
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+            "PRAGMA synchronous=NORMAL;";
         if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
         if (!hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
         return SQLITE_OK;
