@@ -23,6 +23,14 @@ void printState(std::ostream& out) {
         for (int i = 0; i < game::kFarmStorageSlots; ++i) out << " " << game::farmFactoryStorageSlot(f, i);
         out << "\n";
     }
+    for (int o = 0; o < game::kFarmOrderCount; ++o) {
+        const game::FarmOrderView order = game::readFarmOrder(o);
+        out << "order " << o << ": customer " << game::farmOrderNpc(o) << " wants";
+        for (const auto& line : order.lines) out << " " << line.product << "x" << line.count;
+        out << " pays";
+        for (const auto& r : order.rewards) out << " " << r.item << "x" << r.amount;
+        out << "\n";
+    }
     out << "barn:";
     for (int p = 0; p < game::kFarmProductCount; ++p)
         if (game::farmBarnItemCount(p) != 0) out << " " << p << "x" << game::farmBarnItemCount(p);

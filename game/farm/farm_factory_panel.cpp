@@ -17,13 +17,14 @@
 #include "game/app/formats.h"
 #include "game/app/game_clock.h"
 #include "game/app/node_helpers.h"
-#include "game/app/shared_popups.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
+#include "game/farm/farm_barn_popup.h"
 #include "game/farm/farm_counters.h"
+#include "game/farm/farm_orders_popup.h"
 #include "game/merge/merge_side_widgets.h"
 
 namespace game {
@@ -279,9 +280,12 @@ void FarmFactoryPanel::onButton(int tag) {
     if (tag == kFinishNow) {
         playSoundEffect(kClickSound);
         finishNow();
-    } else if (tag == kOrders || tag == kBarn) {
+    } else if (tag == kOrders) {
         playSoundEffect(kClickSound);
-        ENGINE_LOG_INFO("farm factory panel: the %s board is not in this build yet", tag == kOrders ? "orders" : "barn");
+        openFarmOrdersPopup(getParent());
+    } else if (tag == kBarn) {
+        playSoundEffect(kClickSound);
+        openFarmBarnPopup(getParent());
     } else if (tag >= kFirstLock + 2 && tag <= kFirstLock + 4) {
         playSoundEffect(kClickSound);
         buyLock(tag - kFirstLock);
@@ -290,11 +294,7 @@ void FarmFactoryPanel::onButton(int tag) {
     }
 }
 
-void FarmFactoryPanel::openNotEnoughCash() {
-    engine::Node* parent = getParent();
-    if (!parent || parent->getChildByName("FarmLayerNotEnoughCash")) return;
-    if (auto popup = Popup::create<FarmOfferPopup>()) addPopupOnce(parent, popup.get(), "FarmLayerNotEnoughCash", 0);
-}
+void FarmFactoryPanel::openNotEnoughCash() { openFarmNotEnoughCash(getParent()); }
 
 void FarmFactoryPanel::drop(FarmProductType product) {
     const int slot = farmFreeQueueSlot(factory_);

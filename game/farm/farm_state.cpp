@@ -309,6 +309,15 @@ FarmAction farmCollectStorage(FarmFactoryType f, int s) {
     return FarmAction::Done;
 }
 
+bool advanceFarmFactoryByClock(FarmFactoryType f) {
+    resumeIdleFarmFactory(f);
+    const int p = farmFactoryProductAt(f, 0);
+    if (p == -1 || farmFreeStorageSlot(f) < 0) return false;
+    if (gameClockSeconds() - farmFactoryStartTime(f) < farmProduceSeconds(p)) return false;
+    farmFinishFront(f);
+    return true;
+}
+
 void resumeIdleFarmFactory(FarmFactoryType f) {
     if (farmFactoryProductAt(f, 0) == -1 || farmFreeStorageSlot(f) < 0 || farmFactoryStartTime(f) >= 1) return;
     startFarmFactory(f, clampClock(gameClockSeconds()));
