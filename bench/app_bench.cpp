@@ -1,6 +1,8 @@
 // Budgets of the application frame: start-up to the first frame, and a localized text lookup.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 #include "bench/bench_support.h"
 
 #include "engine/base/process_state.h"
@@ -39,10 +41,13 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_LocalizedString(benchmark::State& state) {
     prepare();
     game::loadTextTables();
-    int id = 1;
+    // Ids the main table holds: a missing one would time the warning it logs.
+    static constexpr int kIds[] = {1, 2, 3, 4, 5, 6, 8, 9, 13, 14, 15, 16, 17, 18, 20, 21,
+                                   22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36};
+    std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game::localizedString(id));
-        id = id % 30 + 1;
+        benchmark::DoNotOptimize(game::localizedString(kIds[i]));
+        i = (i + 1) % std::size(kIds);
     }
 }
 BENCHMARK(BM_LocalizedString);

@@ -25,3 +25,26 @@ set_source_files_properties(${GAME_ASSET_OUTPUTS} PROPERTIES COMPILE_OPTIONS "-w
 # Every runner of the game searches the build's generated assets first, then the source pack.
 target_compile_definitions(game PUBLIC GAME_BUILD_ASSETS_DIR="${GAME_BUILD_ASSETS}"
                                        GAME_SOURCE_ASSETS_DIR="${GAME_SOURCE_ASSETS}")
+
+# Level files 1..4600: written by tools/make_levels.py into the build tree, then enciphered into
+# the runtime forms. The step runs again only when the generator, the asset tool or the keys change.
+set(GAME_LEVEL_JSON_DIR ${CMAKE_BINARY_DIR}/generated/levels)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/levels.stamp
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/make_levels.py --out ${GAME_LEVEL_JSON_DIR}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/assets.py
+          --content ${CMAKE_SOURCE_DIR}/content
+          --levels ${GAME_LEVEL_JSON_DIR}
+          --assets-out ${GAME_BUILD_ASSETS}
+          --stamp ${CMAKE_BINARY_DIR}/levels.stamp
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_levels.py ${CMAKE_SOURCE_DIR}/tools/assets.py
+          ${CMAKE_SOURCE_DIR}/content/keys.json
+  COMMENT "Generating and enciphering the level files"
+  VERBATIM)
+# Part of every build, beside the compiling; the programs that read levels wait for it.
+add_custom_target(game-levels ALL DEPENDS ${CMAKE_BINARY_DIR}/levels.stamp)
+foreach(reader game-host game-bench game-tests host-tests)
+  if(TARGET ${reader})
+    add_dependencies(${reader} game-levels)
+  endif()
+endforeach()

@@ -3,6 +3,7 @@
 #include "host_commands.h"
 #include "relaunch.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -278,6 +279,8 @@ std::string helpText() {
         "                    another node covers it. A path segment is a name, or the type of an\n"
         "                    unnamed child\n"
         "  touch X Y         touches a design point; says which node took it\n"
+        "  drag X1 Y1 X2 Y2 [S]  one finger from a design point to another in S moves (4), a frame\n"
+        "                    after each; says which node took it\n"
         "  tree [PATH]       prints the scene tree (or a part of it)\n"
         "  popups            lists every open popup, wherever it sits\n"
         "  settings [PREFIX] prints the stored keys\n"
@@ -412,6 +415,28 @@ void Runner::touchPoint(float x, float y) {
     watch();
 }
 
+void Runner::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    // One finger, a frame between steps, so that followers and inertia see the motion.
+    std::string taker;
+    auto& touch = engine::TouchDispatcher::instance();
+    touch.setTakeObserver([&](engine::Node* node, int priority, bool) {
+        if (!taker.empty()) return;
+        taker = node ? describeNode(node) : "a listener of priority " + std::to_string(priority);
+    });
+    touch.beganAt(0, from);
+    touch.setTakeObserver(nullptr);
+    out_ << "drag: " << from.x << " " << from.y << " taken by " << (taker.empty() ? std::string("nothing") : taker)
+         << "\n";
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        touch.movedTo(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        frame();
+    }
+    touch.endedAt(0, to);
+    watch();
+}
+
 // The target is reached when the node itself or one of its children takes the touch, or, for a node
 // that listens to no touch itself (a sprite on a board), an ancestor that hit-tests its children.
 void Runner::tapPath(const std::string& path) {
@@ -516,6 +541,18 @@ bool Runner::command(const std::string& raw) {
         double x = 0, y = 0;
         if (readNumber(in, x) && readNumber(in, y) && rest()) touchPoint(static_cast<float>(x), static_cast<float>(y));
         else out_ << "error: touch wants X Y\n";
+    } else if (cmd == "drag") {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        long long steps = 4;
+        bool ok = readNumber(in, x1) && readNumber(in, y1) && readNumber(in, x2) && readNumber(in, y2);
+        std::string more;
+        if (ok && (in >> more)) {
+            std::istringstream count(more);
+            ok = readInt(count, steps) && steps >= 1 && steps <= 600 && rest();
+        }
+        if (!ok) out_ << "error: drag wants X1 Y1 X2 Y2 [STEPS 1..600]\n";
+        else drag({static_cast<float>(x1), static_cast<float>(y1)}, {static_cast<float>(x2), static_cast<float>(y2)},
+                  static_cast<int>(steps));
     } else if (cmd == "tree") {
         std::string path;
         in >> path;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.h"
+
 namespace engine {
 class Node;
 }
@@ -77,6 +79,8 @@ private:
     void watch();  // prints scene changes and popups as they happen
     void tapPath(const std::string& path);
     void touchPoint(float x, float y);
+    // A finger down at from, steps moves to to (a frame after each), up there; design units.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps);
     void launch();
     // restart (clean), restart fresh (store wiped) and kill (no commit): a new process.
     void relaunch(bool commitStore, bool fresh);

@@ -1,3 +1,6 @@
 # game-host plays the dice dash: icon, level map, board rolls to a stage reward, a delivered pack, a won level's tickets.
 game_host_script(host_dice_dash dice_dash.txt
   PASS "popup: LayerDiceDash/LayerDiceDashStageReward opened.*> kill.*show_reward_times = 1\n> settings gold_star_0\ngold_star_0 = 1500.*popup: LayerDiceDashPackDelivered opened\n> settings dice_count\ndice_count = 1[0-9].*> settings dream_dash_first_buy\ndream_dash_first_buy = true\n> kill.*popup: LayerDiceDash/LayerDiceDashFirstGift opened.*dream_dash_first_buy = false.*> kill\n.*dream_ticket = 14.*dream_ticket = 2\n")
+# game-host plays the monopoly board: the queue's opening, a building kept across a kill, a roll, a delivered pack, a won level's ticket, close.
+game_host_script(host_monopoly monopoly.txt
+  PASS "popup: LayerMonopolyBoard opened.*> kill.*monopoly_finish_count = 1\n> settings monopoly_cash_count\nmonopoly_cash_count = 0.*popup: LayerMonopolyPackDelivered opened\n> settings monopoly_dice_count\nmonopoly_dice_count = 8.*monopoly_ticket = 12\n> kill.*monopoly_ticket = 12.*monopoly_ticket = 0\n> settings monopoly_dice_count\nmonopoly_dice_count = 11.*popup: LayerMonopolyBoard closed")

@@ -32,8 +32,11 @@ def load_keys(path):
 
 
 def xor_cycle(data, key):
-    n = len(key)
-    return bytes(b ^ key[i % n] for i, b in enumerate(data))
+    """Each byte XOR-ed with the key taken in turn; whole-number XOR keeps big files fast."""
+    if not data:
+        return b""
+    stream = (key * (len(data) // len(key) + 1))[:len(data)]
+    return (int.from_bytes(data, "little") ^ int.from_bytes(stream, "little")).to_bytes(len(data), "little")
 
 
 def read_pool(content):
@@ -88,9 +91,9 @@ def pool_cpp(entries, key):
            "#include <cstddef>", "", "namespace game::detail {", "",
            f"extern const std::size_t kStringPoolEntries = {POOL_ENTRIES};",
            f"extern const std::size_t kStringPoolEntryBytes = {POOL_ENTRY_BYTES};",
-           "// Mutable: deciphered in place once at start-up.",
-           f"extern unsigned char gStringPoolData[{len(enc)}];",
-           f"unsigned char gStringPoolData[{len(enc)}] = {{"]
+           "// Read-only: each entry is deciphered as it is read, so no plain text sits in memory.",
+           f"extern const unsigned char gStringPoolData[{len(enc)}];",
+           f"const unsigned char gStringPoolData[{len(enc)}] = {{"]
     for i in range(0, len(enc), 32):
         out.append(",".join(str(b) for b in enc[i:i + 32]) + ",")
     out += ["};", "", "}  // namespace game::detail", ""]
@@ -157,15 +160,42 @@ def catalog_bytes(rows, key):
     return bytes(b ^ key for b in BOM + body.encode("utf-8"))
 
 
+def encipher_levels(level_dir, assets_out, level_key):
+    """<n>.json of a folder into application/background<n>.data (n <= 500) or snapshot/literal<n>.data."""
+    if not os.path.isdir(level_dir):
+        return
+    for name in sorted(os.listdir(level_dir)):
+        m = re.fullmatch(r"(\d+)\.json", name)
+        if not m:
+            continue
+        n = int(m.group(1))
+        with open(os.path.join(level_dir, name), "rb") as f:
+            raw = f.read()
+        try:
+            json.loads(raw.decode("utf-8"))
+        except (ValueError, UnicodeDecodeError) as e:
+            raise ToolError(f"{name}: not JSON: {e}")
+        rel = f"snapshot/literal{n}.data" if n > 500 else f"application/background{n}.data"
+        write_if_changed(os.path.join(assets_out, rel), xor_cycle(raw, level_key))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--content", required=True)
     ap.add_argument("--assets-out", required=True)
-    ap.add_argument("--cpp-out", required=True, help="folder for the generated C++ sources")
+    ap.add_argument("--cpp-out", help="folder for the generated C++ sources")
+    ap.add_argument("--levels", help="encipher the level files <n>.json of this folder (and nothing else)")
     ap.add_argument("--stamp")
     args = ap.parse_args()
 
     cat, level_key, pool_key = load_keys(os.path.join(args.content, "keys.json"))
+    if args.levels:
+        encipher_levels(args.levels, args.assets_out, level_key)
+        if args.stamp:
+            write_if_changed(args.stamp, b"ok\n")
+        return 0
+    if not args.cpp_out:
+        raise ToolError("--cpp-out is needed unless --levels is given")
 
     entries = read_pool(args.content)
     write_if_changed(os.path.join(args.cpp_out, "string_pool_data.cpp"), pool_cpp(entries, pool_key))
@@ -193,22 +223,6 @@ def main():
                 rows.append((rid, texts))
         rows.sort(key=lambda r: r[0])
         write_if_changed(os.path.join(args.assets_out, "catalog", table + ".csv"), catalog_bytes(rows, cat))
-
-    level_dir = os.path.join(args.content, "levels")
-    if os.path.isdir(level_dir):
-        for name in sorted(os.listdir(level_dir)):
-            m = re.fullmatch(r"(\d+)\.json", name)
-            if not m:
-                continue
-            n = int(m.group(1))
-            with open(os.path.join(level_dir, name), "rb") as f:
-                raw = f.read()
-            try:
-                json.loads(raw.decode("utf-8"))
-            except (ValueError, UnicodeDecodeError) as e:
-                raise ToolError(f"{name}: not JSON: {e}")
-            rel = f"snapshot/literal{n}.data" if n > 500 else f"application/background{n}.data"
-            write_if_changed(os.path.join(args.assets_out, rel), xor_cycle(raw, level_key))
 
     if args.stamp:
         write_if_changed(args.stamp, b"ok\n")

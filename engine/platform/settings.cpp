@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <locale.h>
@@ -34,7 +35,13 @@ struct Entry {
     std::string text;
     bool present = true;
     bool dirty = false;
+    // The text read as a number, parsed at the first typed read after each change.
+    mutable std::uint8_t parsed = 0;
+    mutable std::int64_t asInt = 0;
+    mutable double asDouble = 0;
+    void changed() { parsed = 0; }
 };
+constexpr std::uint8_t kIntParsed = 1, kIntValid = 2, kDoubleParsed = 4, kDoubleValid = 8;
 using ValueMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -124,6 +131,24 @@ bool fileExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// False for a non-empty file that does not start as a store does (a missing or empty file is new).
+bool hasStoreHeader(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return true;
+    char head[16] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == 0 || (n == sizeof head && std::memcmp(head, "SQLite format 3", sizeof head) == 0);
+}
+
+// The write-ahead journal file stays when the store closes, emptied once its pages are in the file:
+// a launch then neither creates nor syncs a new journal (and its folder), and an exit unlinks nothing.
+void keepJournalAcrossLaunches(sqlite3* db) {
+    int on = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &on);
+    sqlite3_exec(db, "PRAGMA journal_size_limit=0;", nullptr, nullptr, nullptr);
+}
+
 // "file:" URI of path with immutable=1: no locks, no side files.
 std::string immutableUri(const std::string& path) {
     std::string uri = "file:";
@@ -210,6 +235,11 @@ struct Settings::Impl {
     enum class Access { Write, Read, ReadImmutable };
     int openAndLoad(const std::string& file, ValueMap& loaded, std::string& error, Access access = Access::Write) {
         closeDb();
+        if (!hasStoreHeader(file)) {
+            // The kept journal could otherwise stand in for a damaged first page.
+            error = "file is not a database";
+            return SQLITE_NOTADB;
+        }
         const bool readOnly = access != Access::Write;
         const std::string name = access == Access::ReadImmutable ? immutableUri(file) : file;
         const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -222,6 +252,7 @@ struct Settings::Impl {
         if (rc != SQLITE_OK) return fail(rc);
         sqlite3_busy_timeout(db, 2000);
         sqlite3_extended_result_codes(db, 1);
+        keepJournalAcrossLaunches(db);
 
         // Read before anything is written, so that a file we then set aside is left as it was.
         sqlite3_stmt* select = nullptr;
@@ -257,10 +288,13 @@ struct Settings::Impl {
             return SQLITE_OK;
         }
 
+        // A new store is made unsynced: until the table exists there is nothing to lose, and a file
+        // torn by a power cut would be set aside on the next launch.
         const char* setup =
+            "PRAGMA synchronous=OFF;"
             "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;";
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+            "PRAGMA synchronous=NORMAL;";
         if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
         if (!hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
         return SQLITE_OK;
@@ -426,9 +460,36 @@ struct Settings::Impl {
             return;  // the file already has it, or will at the next commit
         } else {
             it->second.text.assign(text);
+            it->second.changed();
             it->second.present = true;
         }
         markDirty(*it);
+    }
+
+    // Typed reads parse a stored text once; later reads take the kept number.
+    std::optional<std::int64_t> integer(std::string_view key) const {
+        std::lock_guard lock(mutex);
+        auto it = values.find(key);
+        if (it == values.end() || !it->second.present) return std::nullopt;
+        const Entry& e = it->second;
+        if (!(e.parsed & kIntParsed)) {
+            const auto v = parseInt64(e.text);
+            e.parsed |= v ? kIntParsed | kIntValid : kIntParsed;
+            e.asInt = v.value_or(0);
+        }
+        return e.parsed & kIntValid ? std::optional(e.asInt) : std::nullopt;
+    }
+    std::optional<double> decimal(std::string_view key) const {
+        std::lock_guard lock(mutex);
+        auto it = values.find(key);
+        if (it == values.end() || !it->second.present) return std::nullopt;
+        const Entry& e = it->second;
+        if (!(e.parsed & kDoubleParsed)) {
+            const auto v = parseDouble(e.text);
+            e.parsed |= v ? kDoubleParsed | kDoubleValid : kDoubleParsed;
+            e.asDouble = v.value_or(0);
+        }
+        return e.parsed & kDoubleValid ? std::optional(e.asDouble) : std::nullopt;
     }
 
     template <typename T, typename Parse>
@@ -525,31 +586,25 @@ bool Settings::isOpen() const {
 const std::string& Settings::path() const { return impl_->path; }
 
 int Settings::getInt(std::string_view key, int def) const {
-    return impl_->get<int>(key, def, [](std::string_view s) -> std::optional<std::int64_t> {
-        auto v = parseInt64(s);
-        if (!v) return std::nullopt;
-        return std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    });
+    const auto v = impl_->integer(key);
+    return v ? static_cast<int>(std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()))
+             : def;
 }
 
 std::int64_t Settings::getInt64(std::string_view key, std::int64_t def) const {
-    return impl_->get<std::int64_t>(key, def, parseInt64);
+    return impl_->integer(key).value_or(def);
 }
 
 bool Settings::getBool(std::string_view key, bool def) const { return impl_->get<bool>(key, def, parseBool); }
 
 float Settings::getFloat(std::string_view key, float def) const {
-    return impl_->get<float>(key, def, [](std::string_view s) -> std::optional<double> {
-        auto v = parseDouble(s);
-        if (!v) return std::nullopt;
-        constexpr double kMax = std::numeric_limits<float>::max();
-        return std::clamp(*v, -kMax, kMax);
-    });
+    const auto v = impl_->decimal(key);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return v ? static_cast<float>(std::clamp(*v, -kMax, kMax)) : def;
 }
 
-double Settings::getDouble(std::string_view key, double def) const {
-    return impl_->get<double>(key, def, parseDouble);
-}
+double Settings::getDouble(std::string_view key, double def) const { return impl_->decimal(key).value_or(def); }
 
 std::string Settings::getString(std::string_view key, std::string_view def) const {
     std::lock_guard lock(impl_->mutex);
@@ -576,6 +631,7 @@ void Settings::remove(std::string_view key) {
     if (it == impl_->values.end() || !it->second.present) return;
     it->second.present = false;
     it->second.text.clear();
+    it->second.changed();
     impl_->markDirty(*it);
 }
 
@@ -596,6 +652,7 @@ int Settings::addInt(std::string_view key, int delta, int floor) {
     if (it == impl_->values.end()) it = impl_->values.emplace(std::string(key), Entry{std::string(), false}).first;
     const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
     it->second.text = numberText(now);
+    it->second.changed();
     it->second.present = true;
     impl_->markDirty(*it);
     return now;
@@ -609,6 +666,7 @@ int Settings::addIntNow(std::string_view key, int delta, int floor) {
     const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
     const bool wasDirty = it->second.dirty;
     it->second.text = numberText(now);
+    it->second.changed();
     it->second.present = true;
     if (m.db) {
         std::string error;

@@ -17,6 +17,8 @@
 
 namespace game {
 
+EventIconBase::~EventIconBase() = default;
+
 bool EventIconBase::initIcon(EventIconSpec spec) {
     spec_ = std::move(spec);
     auto loaded = engine::loadSceneWithTimeline(spec_.layout);

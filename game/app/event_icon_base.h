@@ -6,13 +6,11 @@
 
 #include "engine/base/ref.h"
 #include "engine/nodes/node.h"
+#include "engine/scenefiles/timeline.h"
 
-namespace engine {
-class Timeline;
-namespace ui {
+namespace engine::ui {
 class Button;
 }
-}  // namespace engine
 
 namespace game {
 
@@ -32,6 +30,7 @@ struct EventIconSpec {
 
 class EventIconBase : public engine::Node {
 public:
+    ~EventIconBase() override;
     const char* typeName() const override { return "EventIconBase"; }
     engine::Node* sceneRoot() const { return root_.get(); }
     engine::ui::Button* button() const { return button_; }

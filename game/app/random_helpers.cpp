@@ -11,9 +11,9 @@ namespace game {
 
 int randomInt() { return engine::Random::next(); }
 
-void pickDistinctRandoms(int* out, int count, int bound) {
+void pickDistinctRandoms(int* out, int count, int bound, Reseed reseed) {
     if (!out || count <= 0) return;
-    engine::Random::seed(static_cast<std::uint32_t>(clockMilliseconds()));
+    if (reseed == Reseed::FromClock) engine::Random::seed(static_cast<std::uint32_t>(clockMilliseconds()));
     int fill = count;
     if (bound < 2 || count > bound - 1) {
         ENGINE_LOG_WARN("pickDistinctRandoms: %d distinct values asked of 1..%d", count, bound - 1);

@@ -1,4 +1,4 @@
-// The string pool: 7,300 enciphered entries of 64 bytes in the program's data, deciphered once.
+// The string pool: 7,300 enciphered entries of 64 bytes in the program's read-only data.
 #pragma once
 #include <string>
 
@@ -7,7 +7,8 @@ namespace game {
 constexpr int kStringPoolSize = 7300;
 constexpr int kStringPoolEntryBytes = 64;
 
-// Deciphers the pool in place; later calls do nothing. poolString() calls it when needed.
+// Marks the pool ready at start-up; entries are deciphered as they are read, so nothing is needed
+// before a read.
 void decipherStringPool();
 bool isStringPoolDeciphered();
 // Entry `index` as text; "" and a log line when index is outside 0..7299.

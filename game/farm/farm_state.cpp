@@ -294,7 +294,8 @@ FarmAction farmQueueProduct(FarmFactoryType f, FarmProductType product) {
     if (farmCash() < cost) return FarmAction::NoCash;
     addFarmCash(-cost);
     setFarmFactoryProduct(f, slot, product);
-    if (slot == 0 && farmFreeStorageSlot(f) >= 0) startFarmFactory(f, clampClock(gameClockSeconds()));
+    // A head queued into full storage waits idle (a stale start would finish it at once later).
+    if (slot == 0) startFarmFactory(f, farmFreeStorageSlot(f) >= 0 ? clampClock(gameClockSeconds()) : 0);
     return FarmAction::Done;
 }
 
@@ -304,7 +305,22 @@ FarmAction farmCollectStorage(FarmFactoryType f, int s) {
     if (farmBarnTotal() >= farmBarnCapacity(farmBarnLevel() + 1)) return FarmAction::BarnFull;
     setFarmFactoryTop(f, s, -1);
     addFarmBarnItem(product, 1);
+    resumeIdleFarmFactory(f);
     return FarmAction::Done;
+}
+
+bool advanceFarmFactoryByClock(FarmFactoryType f) {
+    resumeIdleFarmFactory(f);
+    const int p = farmFactoryProductAt(f, 0);
+    if (p == -1 || farmFreeStorageSlot(f) < 0) return false;
+    if (gameClockSeconds() - farmFactoryStartTime(f) < farmProduceSeconds(p)) return false;
+    farmFinishFront(f);
+    return true;
+}
+
+void resumeIdleFarmFactory(FarmFactoryType f) {
+    if (farmFactoryProductAt(f, 0) == -1 || farmFreeStorageSlot(f) < 0 || farmFactoryStartTime(f) >= 1) return;
+    startFarmFactory(f, clampClock(gameClockSeconds()));
 }
 
 // ---- products, barn, orders ----
@@ -377,7 +393,7 @@ int pickFarmOrderProduct() {
         }
         if (last < 2) next.push_back(3 * f + last + 1);
     }
-    engine::Random::seed(static_cast<std::uint32_t>(gameClockSeconds()));
+    // Drawn from the running generator: a reseed from the clock made picks of one second repeat.
     const int r = engine::Random::next() % 100;
     if (r <= 19 && !next.empty()) return next[engine::Random::next() % next.size()];
     if (unlocked.empty()) return 0;
@@ -386,7 +402,6 @@ int pickFarmOrderProduct() {
 
 std::vector<std::int32_t> makeFarmOrder() {
     const int need = farmUpgradeExp(farmLevel());
-    engine::Random::seed(static_cast<std::uint32_t>(gameClockSeconds()));
     const int r = engine::Random::next() % 100;
     const int wanted = r < 65 ? 1 : (r <= 92 ? 2 : 3);
     std::vector<int> products;

@@ -98,8 +98,14 @@ void farmFinishFront(FarmFactoryType f);
 FarmAction farmBuyQueueSlot(FarmFactoryType f, int lock);
 // Pays and queues an unlocked product; production starts when it lands in slot 0.
 FarmAction farmQueueProduct(FarmFactoryType f, FarmProductType product);
-// Moves storage slot s into the barn unless the barn is full.
+// Moves storage slot s into the barn unless the barn is full; an idle head then starts.
 FarmAction farmCollectStorage(FarmFactoryType f, int s);
+// The clock's step of one factory: an idle head with room starts; a due head goes into storage
+// (farmFinishFront). False when nothing finished.
+bool advanceFarmFactoryByClock(FarmFactoryType f);
+// A head left idle (start below 1) while storage was full starts now once storage has room, so it
+// takes its full time instead of finishing at once from 0.
+void resumeIdleFarmFactory(FarmFactoryType f);
 
 // ---- products, barn, orders ----
 bool isFarmProductUnlocked(FarmProductType p);
@@ -116,6 +122,27 @@ void setFarmOrderNpc(int o, int npc);
 std::vector<std::int32_t> makeFarmOrder();
 // The product an order line asks for; 0 when no factory is opened.
 int pickFarmOrderProduct();
+
+// ---- order rows (farm_orders_state.cpp) ----
+struct FarmOrderLine {
+    int product = 0, count = 0;
+};
+struct FarmOrderReward {
+    int item = 0, amount = 0;
+};
+struct FarmOrderView {
+    std::vector<FarmOrderLine> lines;      // 0..3
+    std::vector<FarmOrderReward> rewards;  // 2..3
+};
+// Order o read from its 15 slots; n kept to 0..3 and k to 2..3 so that reads stay in the row.
+FarmOrderView readFarmOrder(int o);
+// Every line covered by the barn (an order with no lines counts as covered).
+bool isFarmOrderReady(int o);
+bool canDeliverAnyFarmOrder();
+// Takes the order's products out of the barn when it is ready now; counts never go below 0.
+bool takeFarmOrderProducts(int o);
+// A new customer (drawn until it differs from the current one) and a new random order.
+void replaceFarmOrderRecord(int o);
 
 // ---- balance tables (farm_tables.cpp) ----
 int farmProduceSeconds(int p);  // 150 outside 0..23

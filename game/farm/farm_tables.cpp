@@ -25,7 +25,6 @@ constexpr std::array<std::array<int, 3>, 17> kUpgradeRewards{{
 }};
 
 constexpr int kBarnRows = 21;
-constexpr int barnCapacityAt(int index) { return 15 + 5 * index; }
 constexpr int barnCostAt(int index) { return index < 5 ? 200 + 40 * index : 50 * index + 150; }
 
 constexpr std::array<std::array<int, 5>, kFarmFactoryCount> kExtendCosts{{
@@ -116,8 +115,8 @@ std::array<int, 3> farmLevelReward(int level) {
 }
 
 int farmBarnCapacity(int index) {
-    if (inRange(index, 20)) return barnCapacityAt(index);
-    return clampToInt(100 + 5LL * (static_cast<long long>(index) - 20));
+    // Past the table the rows' rule goes on (115 at 20): a paid upgrade never shrinks the barn.
+    return clampToInt(15 + 5LL * static_cast<long long>(index));
 }
 
 int farmBarnUpgradeCost(int level) {

@@ -140,7 +140,12 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
     const std::size_t n = cards_.size();
     std::vector<int> rank(n), suit(n), blockers(n), lock(n);
     std::vector<bool> removed(n, false), wild(n);
+    std::vector<CardKind> kind(n);
+    // The cards still on the table, in index order: the loops of each step walk only these.
+    std::vector<int> live(n);
     for (std::size_t i = 0; i < n; ++i) {
+        live[i] = static_cast<int>(i);
+        kind[i] = cards_[i].kind;
         rank[i] = cards_[i].rank;
         suit[i] = cards_[i].suit;
         blockers[i] = cards_[i].blockersLeft;
@@ -176,9 +181,10 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
         }
         openRank = pileRanks[d];
         openWild = pileWild[d];
-        for (std::size_t i = 0; i < n && isDraw; ++i) {
-            if (removed[i] || lock[i] == 0) continue;
-            const CardKind k = cards_[i].kind;
+        for (int i : live) {
+            if (!isDraw) break;
+            if (lock[i] == 0) continue;
+            const CardKind k = kind[i];
             if (k == CardKind::Medusa || k == CardKind::Mole || (k == CardKind::BackCover && blockers[i] == 0))
                 --lock[i];
             if (k == CardKind::Magnet && !pileWild[d] && cards_[i].blockerSuit == pileSuits[d]) lock[i] = 0;
@@ -200,19 +206,17 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
     std::vector<int> eligible;
     while (remaining > 0) {
         eligible.clear();
-        for (std::size_t i = 0; i < n; ++i)
-            if (!removed[i] && blockers[i] == 0 && lock[i] == 0 &&
-                (wild[i] || openWild || rank[i] == kRandom || ranksAdjacent(rank[i], openRank)))
-                eligible.push_back(static_cast<int>(i));
         // Draws the line may still need: one per card of fixed rank, per blocker count and per
         // closed magnet; a run is broken on purpose only with more than that in hand.
         int reserve = 1 + remaining / 8;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (removed[i]) continue;
+        for (int i : live) {
+            if (blockers[i] == 0 && lock[i] == 0 &&
+                (wild[i] || openWild || rank[i] == kRandom || ranksAdjacent(rank[i], openRank)))
+                eligible.push_back(i);
             if (rank[i] != kRandom && !wild[i]) ++reserve;
-            const CardKind k = cards_[i].kind;
+            const CardKind k = kind[i];
             if (k == CardKind::Medusa || k == CardKind::Mole || k == CardKind::BackCover) reserve += lock[i];
-            if (cards_[i].kind == CardKind::Magnet && lock[i] > 0) ++reserve;
+            if (k == CardKind::Magnet && lock[i] > 0) ++reserve;
         }
         const int drawsLeft = static_cast<int>(pileRanks.size() - d);
         const bool voluntary = !eligible.empty() && drawsLeft > reserve && engine::Random::unit() < breakChance;
@@ -229,17 +233,18 @@ void CardTable::construct(std::vector<int>& pileRanks, std::vector<int>& pileSui
             rank[e] = openWild ? randBelow(kRankCount)
                                : (openRank + (randBelow(2) ? 1 : kRankCount - 1)) % kRankCount;
         if (suit[e] == kRandom) suit[e] = drawRandomSuit();
-        std::vector<bool> freeBefore(n);
-        for (std::size_t i = 0; i < n; ++i) freeBefore[i] = blockers[i] == 0;
+        // The blockers count the move while the cards it frees are still covered (a back cover
+        // peels only when it lay free before the move).
         removed[e] = true;
+        live.erase(std::lower_bound(live.begin(), live.end(), e));
         --remaining;
-        for (int j : covering_[e]) --blockers[j];
-        for (std::size_t i = 0; i < n; ++i) {
-            if (removed[i] || lock[i] == 0) continue;
-            const CardKind k = cards_[i].kind;
-            if (k == CardKind::Mole || (k == CardKind::BackCover && freeBefore[i])) --lock[i];
+        for (int i : live) {
+            if (lock[i] == 0) continue;
+            const CardKind k = kind[i];
+            if (k == CardKind::Mole || (k == CardKind::BackCover && blockers[i] == 0)) --lock[i];
             if (k == CardKind::Magnet && !wild[e] && cards_[i].blockerSuit == suit[e]) lock[i] = 0;
         }
+        for (int j : covering_[e]) --blockers[j];
         openRank = rank[e];
         openWild = wild[e];
         line_.push_back(e);

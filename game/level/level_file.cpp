@@ -3,7 +3,11 @@
 
 #include <cJSON.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "engine/base/process_state.h"
@@ -26,9 +30,62 @@ const bool kReset = (engine::addResetHook("level file", [] {
     gCurrentNumber = 0;
 }), true);
 
-struct JsonDoc {
-    cJSON* root = nullptr;
-    ~JsonDoc() { cJSON_Delete(root); }
+// The nodes of one parse come from an arena, set as cJSON's allocator for the parse: a level makes
+// thousands of small nodes, and allocating and freeing them one by one was most of its reading
+// time. Freeing is a no-op; the arena drops everything when the parse ends.
+class ParseArena {
+public:
+    ParseArena() {
+        cJSON_Hooks hooks{&ParseArena::allocate, &ParseArena::release};
+        cJSON_InitHooks(&hooks);
+        state().current = 0;
+        state().used = 0;
+    }
+    ~ParseArena() {
+        cJSON_InitHooks(nullptr);
+        // The chunks of a usual level serve the next parse; those of a huge one go.
+        auto& chunks = state().chunks;
+        std::size_t kept = 0, total = 0;
+        while (kept < chunks.size() && total + chunks[kept].size <= kKeepBytes) total += chunks[kept++].size;
+        chunks.resize(kept);
+    }
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+
+private:
+    static constexpr std::size_t kChunkBytes = 256 * 1024;
+    static constexpr std::size_t kKeepBytes = 4 * kChunkBytes;
+    static constexpr std::size_t kAlign = alignof(std::max_align_t);
+    struct Chunk {
+        std::unique_ptr<unsigned char[]> bytes;
+        std::size_t size;
+    };
+    struct State {
+        std::vector<Chunk> chunks;
+        std::size_t current = 0;  ///< the chunk being filled
+        std::size_t used = 0;     ///< bytes taken from it
+    };
+    static State& state() {
+        static State s;
+        return s;
+    }
+    static void* allocate(std::size_t size) {
+        size = (size + kAlign - 1) / kAlign * kAlign;
+        State& s = state();
+        while (s.current < s.chunks.size() && s.used + size > s.chunks[s.current].size) {
+            ++s.current;
+            s.used = 0;
+        }
+        if (s.current == s.chunks.size()) {
+            const std::size_t n = std::max(kChunkBytes, size);
+            s.chunks.push_back({std::unique_ptr<unsigned char[]>(new unsigned char[n]), n});
+            s.used = 0;
+        }
+        void* p = s.chunks[s.current].bytes.get() + s.used;
+        s.used += size;
+        return p;
+    }
+    static void release(void*) {}
 };
 
 // Field readers: each returns false and sets the reason when the field is present and wrong,
@@ -43,7 +100,10 @@ public:
     }
 
     bool number(const cJSON* obj, const char* name, bool required, double lo, double hi, double& out) {
-        const cJSON* it = cJSON_GetObjectItemCaseSensitive(obj, name);
+        return numberItem(cJSON_GetObjectItemCaseSensitive(obj, name), name, required, lo, hi, out);
+    }
+    // The same checks on an item already found (null: absent).
+    bool numberItem(const cJSON* it, const char* name, bool required, double lo, double hi, double& out) {
         if (!it) return required ? fail(std::string("missing \"") + name + "\"") : true;
         if (!cJSON_IsNumber(it)) return fail(std::string("\"") + name + "\" is not a number");
         double v = it->valuedouble;
@@ -53,15 +113,17 @@ public:
     }
 
     bool integer(const cJSON* obj, const char* name, bool required, int lo, int hi, int& out) {
+        return integerItem(cJSON_GetObjectItemCaseSensitive(obj, name), name, required, lo, hi, out);
+    }
+    bool integerItem(const cJSON* it, const char* name, bool required, int lo, int hi, int& out) {
         double v = out;
-        if (!number(obj, name, required, lo, hi, v)) return false;
+        if (!numberItem(it, name, required, lo, hi, v)) return false;
         if (v != std::floor(v)) return fail(std::string("\"") + name + "\" is not a whole number");
         out = static_cast<int>(v);
         return true;
     }
 
-    bool boolean(const cJSON* obj, const char* name, bool& out) {
-        const cJSON* it = cJSON_GetObjectItemCaseSensitive(obj, name);
+    bool booleanItem(const cJSON* it, const char* name, bool& out) {
         if (!it) return true;
         if (!cJSON_IsBool(it)) return fail(std::string("\"") + name + "\" is not true or false");
         out = cJSON_IsTrue(it);
@@ -98,17 +160,47 @@ int defaultLock(CardKind kind) {
     }
 }
 
+enum CardField { kId, kKind, kX, kY, kLayer, kFaceUp, kRotation, kRank, kSuit, kLock, kBlockerSuit, kFieldCount };
+constexpr const char* kCardFieldNames[kFieldCount] = {"id",   "kind", "x",    "y",    "layer",      "faceUp",
+                                                      "rotation", "rank", "suit", "lock", "blockerSuit"};
+
+// The card's fields in one pass over its members (the first of a name counts, as a lookup by
+// name would find it); a pass per field was a large part of reading a big level.
+void findCardFields(const cJSON* c, const cJSON* (&fields)[kFieldCount]) {
+    for (const cJSON* it = c->child; it; it = it->next) {
+        const char* k = it->string;
+        if (!k) continue;
+        int f = -1;
+        switch (k[0]) {
+        case 'i': f = kId; break;
+        case 'k': f = kKind; break;
+        case 'x': f = kX; break;
+        case 'y': f = kY; break;
+        case 'l': f = k[1] == 'a' ? kLayer : kLock; break;
+        case 'f': f = kFaceUp; break;
+        case 'r': f = k[1] == 'o' ? kRotation : kRank; break;
+        case 's': f = kSuit; break;
+        case 'b': f = kBlockerSuit; break;
+        default: break;
+        }
+        if (f >= 0 && !fields[f] && std::strcmp(k, kCardFieldNames[f]) == 0) fields[f] = it;
+    }
+}
+
 bool readCard(Reader& r, const cJSON* c, int index, CardData& card) {
     if (!cJSON_IsObject(c)) return r.fail("a card is not an object");
+    const cJSON* f[kFieldCount] = {};
+    findCardFields(c, f);
     int kind = 0;
     double x = 0, y = 0, rot = 0;
     card.id = index + 1;
-    if (!r.integer(c, "id", false, 0, 1000000, card.id) || !r.integer(c, "kind", true, 0, 99, kind) ||
-        !r.number(c, "x", true, -4000, 4000, x) || !r.number(c, "y", true, -4000, 4000, y) ||
-        !r.integer(c, "layer", true, 0, 99, card.layer) || !r.boolean(c, "faceUp", card.faceUp) ||
-        !r.number(c, "rotation", false, -360, 360, rot) ||
-        !r.integer(c, "rank", false, kRandom, kRankCount - 1, card.rank) ||
-        !r.integer(c, "suit", false, kRandom, kSuitCount - 1, card.suit))
+    if (!r.integerItem(f[kId], "id", false, 0, 1000000, card.id) ||
+        !r.integerItem(f[kKind], "kind", true, 0, 99, kind) || !r.numberItem(f[kX], "x", true, -4000, 4000, x) ||
+        !r.numberItem(f[kY], "y", true, -4000, 4000, y) || !r.integerItem(f[kLayer], "layer", true, 0, 99, card.layer) ||
+        !r.booleanItem(f[kFaceUp], "faceUp", card.faceUp) ||
+        !r.numberItem(f[kRotation], "rotation", false, -360, 360, rot) ||
+        !r.integerItem(f[kRank], "rank", false, kRandom, kRankCount - 1, card.rank) ||
+        !r.integerItem(f[kSuit], "suit", false, kRandom, kSuitCount - 1, card.suit))
         return false;
     if (!isKnownCardKind(kind)) return r.fail("unknown card kind " + std::to_string(kind));
     card.kind = static_cast<CardKind>(kind);
@@ -116,8 +208,8 @@ bool readCard(Reader& r, const cJSON* c, int index, CardData& card) {
     card.y = static_cast<float>(y);
     card.rotation = static_cast<float>(rot);
     card.lock = defaultLock(card.kind);
-    if (!r.integer(c, "lock", false, 0, 9, card.lock) ||
-        !r.integer(c, "blockerSuit", false, kRandom, kSuitCount - 1, card.blockerSuit))
+    if (!r.integerItem(f[kLock], "lock", false, 0, 9, card.lock) ||
+        !r.integerItem(f[kBlockerSuit], "blockerSuit", false, kRandom, kSuitCount - 1, card.blockerSuit))
         return false;
     if (card.kind == CardKind::BackCover || card.kind == CardKind::Mole || card.kind == CardKind::Medusa) {
         if (card.lock < 1) return r.fail("a blocker card needs a lock of 1 or more");
@@ -184,17 +276,16 @@ std::optional<LevelFile> parseLevelJson(std::string_view json, std::string* erro
         r.fail("file too large");
         return std::nullopt;
     }
-    JsonDoc doc;
-    doc.root = cJSON_ParseWithLength(json.data(), json.size());
-    if (!doc.root) {
+    ParseArena arena;  // holds the parsed nodes until this function returns
+    const cJSON* root = cJSON_ParseWithLength(json.data(), json.size());
+    if (!root) {
         r.fail("not JSON");
         return std::nullopt;
     }
-    if (!cJSON_IsObject(doc.root)) {
+    if (!cJSON_IsObject(root)) {
         r.fail("not a JSON object");
         return std::nullopt;
     }
-    const cJSON* root = doc.root;
     LevelFile f;
     f.wildCost = 1900;
     std::vector<int> stars;

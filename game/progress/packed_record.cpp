@@ -2,6 +2,7 @@
 #include "game/progress/packed_record.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <set>
 
@@ -67,22 +68,60 @@ std::vector<std::int32_t> PackedRecord::parse(const std::string& text) {
     return out;
 }
 
+namespace {
+constexpr std::size_t kFieldChars = 12;  // "-2147483648" and its star
+
+// Writes the fields into out and, when ends is given, where each one ends.
+void formatInto(const std::vector<std::int32_t>& values, std::string& out, std::vector<std::uint32_t>* ends) {
+    out.resize(values.size() * kFieldChars);
+    if (ends) ends->resize(values.size());
+    char* begin = out.data();
+    char* p = begin;
+    char* const end = begin + out.size();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) *p++ = '*';
+        p = std::to_chars(p, end, values[i]).ptr;
+        if (ends) (*ends)[i] = static_cast<std::uint32_t>(p - begin);
+    }
+    out.resize(static_cast<std::size_t>(p - begin));
+}
+}  // namespace
+
 std::string PackedRecord::format(const std::vector<std::int32_t>& values) {
     std::string out;
-    out.reserve(values.size() * 4);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) out += '*';
-        out += std::to_string(values[i]);
-    }
+    formatInto(values, out, nullptr);
     return out;
 }
 
 void PackedRecord::load() {
+    textFresh_ = false;
     values_ = parse(engine::Settings::instance().getString(key_));
     if (values_.size() < static_cast<std::size_t>(minLength_)) values_.resize(minLength_, 0);
 }
 
-void PackedRecord::save() { engine::Settings::instance().setString(key_, format(values_)); }
+void PackedRecord::save() {
+    formatInto(values_, text_, &ends_);
+    textFresh_ = true;
+    engine::Settings::instance().setString(key_, text_);
+}
+
+void PackedRecord::saveSlot(int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    if (!textFresh_ || ends_.size() != values_.size() || i >= values_.size()) {
+        save();
+        return;
+    }
+    char field[kFieldChars];
+    const auto length = static_cast<std::size_t>(std::to_chars(field, field + sizeof field, values_[i]).ptr - field);
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1] + 1;
+    const std::size_t old = ends_[i] - start;
+    text_.replace(start, old, field, length);
+    if (length != old) {
+        const auto shift = static_cast<std::int64_t>(length) - static_cast<std::int64_t>(old);
+        for (std::size_t k = i; k < ends_.size(); ++k) ends_[k] = static_cast<std::uint32_t>(ends_[k] + shift);
+    }
+    engine::Settings::instance().setString(key_, text_);
+}
 
 void PackedRecord::reset() {
     values_.assign(minLength_, 0);
@@ -95,10 +134,14 @@ std::vector<std::int32_t>& PackedRecord::freshKeeping(int length, std::initializ
         if (slot >= 0 && static_cast<std::size_t>(slot) < next.size()) next[slot] = get(slot);
     }
     values_ = std::move(next);
+    textFresh_ = false;
     return values_;
 }
 
-void PackedRecord::unload() { values_.clear(); }
+void PackedRecord::unload() {
+    values_.clear();
+    textFresh_ = false;
+}
 
 void PackedRecord::unloadAll() {
     for (PackedRecord* r : liveRecords()) r->unload();
@@ -124,7 +167,7 @@ void PackedRecord::set(int slot, std::int32_t value) {
     if (get(slot) == value) return;
     if (static_cast<std::size_t>(slot) >= values_.size()) values_.resize(slot + 1, 0);
     values_[slot] = value;
-    save();
+    saveSlot(slot);
 }
 
 void PackedRecord::change(int slot, std::int32_t delta) {
@@ -139,7 +182,7 @@ void PackedRecord::change(int slot, std::int32_t delta) {
     if (sum > INT32_MAX) sum = INT32_MAX;
     if (sum < INT32_MIN) sum = INT32_MIN;
     values_[slot] = static_cast<std::int32_t>(sum);
-    save();
+    saveSlot(slot);
 }
 
 std::int32_t PackedRecord::addFloored(int slot, std::int32_t delta) {
@@ -149,12 +192,13 @@ std::int32_t PackedRecord::addFloored(int slot, std::int32_t delta) {
     if (slot < 0) return 0;
     if (static_cast<std::size_t>(slot) >= values_.size()) values_.resize(slot + 1, 0);
     values_[slot] = static_cast<std::int32_t>(sum);
-    save();
+    saveSlot(slot);
     return values_[slot];
 }
 
 std::vector<std::int32_t>& PackedRecord::values() {
     ensureLoaded();
+    textFresh_ = false;  // the caller may change the list and save() it
     return values_;
 }
 

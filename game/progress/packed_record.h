@@ -45,9 +45,15 @@ public:
 
 private:
     void ensureLoaded();
+    // Saves after one slot changed: only that field of the stored text is rewritten.
+    void saveSlot(int slot);
     std::string key_;
     int minLength_;
     std::vector<std::int32_t> values_;
+    // The text last stored and where each field ends in it; stale once values() is handed out.
+    std::string text_;
+    std::vector<std::uint32_t> ends_;
+    bool textFresh_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@ set -u
 host=$1 data=$2 script=$3
 shift 3
 rm -rf "$data"
+mkdir -p "$(dirname "$data")"  # the log lies beside the data folder
 log="$data.out"
 "$host" --data "$data" --seed 7 --now "2026-06-15 12:00:00" --script "$script" "$@" 2>&1 | tee "$log"
 rc=${PIPESTATUS[0]}

@@ -1,5 +1,10 @@
 // What the dice journey hands the rotation, the item grants and the guide.
 #include "engine/nodes/sprite.h"
+#include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
+#include "game/app/popup_routing.h"
+#include "game/events/dice/dice_journey_board.h"
+#include "game/events/dice/dice_journey_icon.h"
 #include "game/app/string_pool.h"
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -7,7 +12,18 @@
 #include "game/progress/items/item_inventory.h"
 
 namespace game {
+
+bool diceJourneyQueueCandidate(const PopupQueueContext& context) {
+    // canShowDiceJourney does not look at the window: the board opens only while it runs.
+    if (!context.home || diceJourneySecondsLeft() <= 0 || !canShowDiceJourney()) return false;
+    if (!openDiceJourneyPanel(context.home)) return false;
+    markDiceJourneyShown();
+    return true;
+}
+
 namespace {
+
+constexpr int kEventIconOrder = 194;
 
 constexpr int kSuperPackDiceEntry = 58;
 
@@ -24,6 +40,15 @@ const bool kDiceJourneyLinks =
      registerGuideFamily(GuideFamily::Journey, {"dice journey", journeyGuideStep, setJourneyGuideStep}),
      registerGuideFamily(GuideFamily::JourneyTask, {"journey task", journeyTaskGuideStep, setJourneyTaskGuideStep}),
      registerGuideFamily(GuideFamily::JourneyBalloon, {"journey balloon", journeyBalloonGuide, setJourneyBalloonGuide}),
+     registerPopupCandidate(PopupQueueSlot::DiceJourney, "dice journey", diceJourneyQueueCandidate),
+     registerEventIcon(kEventIconOrder, "dice journey",
+                       [](HomeScene&, engine::Node* column) -> engine::Node* {
+                           if (!column || diceJourneySecondsLeft() < 0) return nullptr;
+                           auto icon = DiceJourneyEventIcon::create();
+                           if (!icon) return nullptr;
+                           column->addChild(icon.get(), 0, poolString(kJourneyIconName));
+                           return icon.get();
+                       }),
      true);
 
 }  // namespace

@@ -1,26 +1,140 @@
-// Dice journey: its record "asiajourney_config", dice, super pack and new round (activity 13).
+// Dice journey: its record "asiajourney_config", dice tables, windows, tasks and board rules (activity 13).
 #pragma once
+#include <array>
+#include <span>
+#include <vector>
 
 namespace game {
 
-// Slots of the journey's record that other features touch.
-enum DiceJourneySlot { kJourneyDice = 1, kJourneyGuide = 3, kJourneySuperPackEnd = 6, kJourneyTaskGuide = 29, kJourneyBalloonGuide = 30 };
+struct PopupQueueContext;
 
-void addJourneyDice(int n);
+// Slots of the journey's record.
+enum DiceJourneySlot {
+    kJourneyPieces = 0, kJourneyDice = 1, kJourneySide = 2, kJourneyGuide = 3, kJourneyPosition = 4,
+    kJourneyExtraCoinsEnd = 5, kJourneySuperPackEnd = 6, kJourneyBuilding0 = 7, kJourneyGoal = 14,
+    kJourneyPot = 15, kJourneyTaskEnd = 16, kJourneyTaskType = 17, kJourneyTaskNeed = 18,
+    kJourneyTaskProgress = 19, kJourneyTasksDone = 20, kJourneyBonus0 = 21, kJourneyTaskGuide = 29,
+    kJourneyBalloonGuide = 30, kJourneyShownAt = 31,
+};
+constexpr int kJourneyKind = 13;
+constexpr int kJourneyWindow = 432000;
+constexpr int kJourneyLast = 375;  // positions 0..375
+constexpr int kJourneyBuildings = 7;
+constexpr int kJourneyBuildingFull = 60;
+constexpr int kJourneyGoalFull = 100;
+constexpr int kJourneyGoalTarget = 7;  // bolt target index of the goal
+constexpr int kJourneySuperBound = 35999, kJourneyExtraBound = 36000;
+constexpr int kJourneyBonusSeconds = 3600;
+constexpr int kJourneyTaskSeconds = 100800;
+constexpr int kJourneyWindowStep = 1800;
+
+// Cell kinds of the board layout.
+enum JourneyCellKind { kJourneyPlain = 0, kJourneyCoins = 1, kJourneyChest = 2, kJourneyBuildingFirst = 3,
+                       kJourneyBuildingLast = 9, kJourneyGoalCell = 10 };
+
+// ---- reads and writes of the record ----
+int journeyPieces();
+void addJourneyPieces(int n);
 int journeyDiceCount();
-int diceJourneySecondsLeft();
-// Seconds left of the super pack when between 1 and 35,999, else 0.
-int superPackSecondsLeft();
-void resetDiceJourney();
-
-// Guide progress (slot 3; a new round keeps it).
+// Slot 1 += n, floored at 0; posts "aisa_dice_changed".
+void addJourneyDice(int n);
+int journeySide();  // 0..8
+void setJourneySide(int side);  // 0..7 only
+int journeyPosition();  // kept to 0..375
+void setJourneyPosition(int position);
 int journeyGuideStep();
 void setJourneyGuideStep(int step);
-// Guide progress (slot 29; a new round keeps it).
 int journeyTaskGuideStep();
 void setJourneyTaskGuideStep(int step);
-// Guide progress (slot 30; a new round keeps it).
 int journeyBalloonGuide();
 void setJourneyBalloonGuide(int step);
+
+int diceSides(int side);
+int superDiceSides(int side);
+// Side above 7 (or below 0) gives 1; else the super table while its window is open.
+int sideValue(int side);
+
+int diceJourneySecondsLeft();
+int superPackSecondsLeft();     // 1..35,999 else 0
+int extraCoinsSecondsLeft();    // 1..36,000 else 0
+// +1,800 s on a running window, else now + 1,800; never past the window's bound, so a purchase
+// never switches a window off.
+void extendExtraCoins();
+void extendSuperDice();
+
+int buildingProgress(int index);  // index 0..7 (7 = the goal), else 0
+void setBuildingProgress(int index, int value);
+int goalProgress();
+void startBuildingBonus(int index);
+int buildingBonusSecondsLeft(int index);
+struct JourneyReward {
+    int kind;
+    int count;
+};
+// The building's three bonus items (index clamped to 0..6).
+std::array<JourneyReward, 3> journeyBuildingRewards(int index);
+int journeyBuildingCoins(int index);  // 10,000 for buildings 0..2, 11,000 after
+
+int journeyPot();
+void setJourneyPot(int coins);
+int journeyTaskType();
+int journeyTaskNeed();      // 2 when the stored need is below 1
+int journeyTaskProgress();  // at most the need
+void setJourneyTaskProgress(int n);
+int journeyTasksDone();
+void setJourneyTasksDone(int n);
+int journeyTaskSecondsLeft();  // 1..100,800 else 0
+// Only for the current task's type: adds n, saves, posts "aisa_task_changed".
+void taskProgress(int type, int n);
+// A new task: type, need, progress 0, deadline now + 100,800; posts "aisa_task_changed".
+void newTask();
+
+bool canShowDiceJourney();
+void markDiceJourneyShown();
+// The home queue's turn: opens the board while the window runs (diceJourneySecondsLeft above 0).
+bool diceJourneyQueueCandidate(const PopupQueueContext& context);
+// Keeps slots 3, 5, 6, 29, 30; two dice, side 7; draws a task.
+void resetDiceJourney();
+// Opening the board: each 12 pieces become 3 dice.
+void journeyOnOpen();
+
+// ---- rolls, moves and landings over the board's cell kinds (kinds[0] is the start, -1) ----
+// Spends a die and counts the roll for the task. False without dice.
+bool journeyTakeDie();
+// Draws and stores the side; returns its value; counts it for the task.
+int journeyRollSide();
+struct JourneyMove {
+    int from = 0, target = 0, steps = 0;
+    int jumps = 0, slides = 0;
+    float slideSeconds = 0;
+};
+// The move of value from position from: stops at the first building or goal; never past 375.
+JourneyMove journeyPlanMove(int from, int value, std::span<const int> kinds);
+// One step of a move: position + 1 (stored) and the task's step.
+int journeyStepOn();
+struct JourneyLanding {
+    int kind = -1;
+    int coins = 0;      // a coin pop of this many coins (already paid)
+    bool chest = false;
+    bool goalHint = false;
+    int building = -1;  // the building landed on (its bonus timer started)
+};
+JourneyLanding journeyLand(int position, std::span<const int> kinds);
+// A coin pop: pays the coins and counts them for the task.
+void journeyPayCoinPop(int coins);
+// Coins of a pop: 1,000 or 2,000.
+int journeyCoinPopAmount();
+// The balloon's distance from p: the largest plain a in 30..0 ahead (30 when none), 0 near a building
+// or the goal (within 30) or from 315 on.
+int journeyBalloonDistance(int p, std::span<const int> kinds);
+
+// Delay of bolt i of n.
+float journeyBoltDelay(int i, int n);
+struct JourneyBolt {
+    int progress = 0;
+    bool completed = false;  // the last bolt found 59 (99 for the goal) or more before it
+};
+// A bolt arriving at target 0..6 (a building) or 7 (the goal).
+JourneyBolt journeyBoltArrives(int target, bool last);
 
 }  // namespace game

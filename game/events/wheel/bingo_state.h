@@ -1,16 +1,105 @@
-// Bingo: tickets, time left and new round over "panda_bingo_config" (activity 23).
+// Bingo: the record "panda_bingo_config" slot by slot, its reward tables, window, tickets and stages (activity 23).
 #pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace game {
 
-// Slot 0 of the bingo record, never below 0.
-void addBingoTickets(int n);
-int bingoTickets();
+constexpr int kBingoActivity = 23;
+constexpr int kBingoWindowSeconds = 86400;
+constexpr int kBingoRecordSlots = 182;
+constexpr int kBingoStages = 12;
+constexpr int kBingoCells = 25;
+constexpr int kBingoCalls = 75;
+constexpr int kBingoTicketItem = 63;
+
+// Slots of the record.
+enum BingoSlot : int {
+    kBingoSlotTickets = 0,
+    kBingoSlotStage = 1,
+    kBingoSlotSpare3 = 3,
+    kBingoSlotGuide = 4,
+    kBingoSlotGift = 5,
+    kBingoSlotStageComplete = 6,
+    kBingoSlotCalls = 7,        // 7..81
+    kBingoSlotCard0 = 82,       // 82..106
+    kBingoSlotCard1 = 107,      // 107..131
+    kBingoSlotMarks0 = 132,     // 132..156
+    kBingoSlotMarks1 = 157,     // 157..181
+};
+
+struct BingoReward {
+    int item = -1;  // GameItem; -1 an empty entry
+    int count = 0;
+};
+
+void loadBingoRecord();
+void saveBingoRecord();
+// The record as it stands (loaded first), for the tests and the board.
+const std::vector<std::int32_t>& bingoRecordValues();
+
+// Seconds left of the window, or -1 (also when the end lies more than 86,400 s ahead).
 int bingoEventTimeLeft();
+int bingoEndTime();  // the end last read from the rotation
+// A new window: 182 zeros, tickets 10, stage 1, the guide step kept.
 void resetBingoEvent();
 
-// Guide progress (slot 4; a new round keeps it).
+// Slot 0, never below 0.
+int bingoTickets();
+void addBingoTickets(int n);
+
+int bingoStage();
+// Stage + 1, slot 3 and slots 7..181 cleared; tickets, guide, gift index and slot 6 kept.
+void startNextBingoStage();
+void restartBingoRoad();  // stage 1
+
+int bingoDrawCost();  // 10
+bool canAffordBingoDraw();
+struct BingoDraws {
+    float draws = 0, leftover = 0, cost = 10;
+};
+BingoDraws bingoDrawsAffordable();
+
 int bingoGuideStep();
+inline int getBingoGuideStep() { return bingoGuideStep(); }
 void setBingoGuideStep(int step);
+
+int bingoGiftIndex();
+void advanceBingoGiftIndex(bool restart);
+
+bool isBingoStageComplete();
+void setBingoStageComplete(int v);
+int bingoCalledNumber(int i);          // slot 7 + i; i outside 0..74 reads 0
+void setBingoCalledNumber(int i, int v);  // i outside 0..74 writes nothing
+// Card 1 addresses slots 107 / 157; any other card card 0.
+int bingoCardNumber(int card, int i);
+void setBingoCardNumber(int card, int i, int v);
+int bingoCellMark(int card, int i);
+void setBingoCellMark(int card, int i, int v);
+
+// "device/praise/advanced/panda_bingo_zimu_NN.png" (lit) or "..._zimuan_NN.png"; empty outside 0..11.
+std::string bingoStagePicture(int index, bool lit);
+constexpr const char* kBingoStageSheet = "device/praise/advanced/panda_bingo_zimu.plist";
+
+// ---- tables ----
+// Stage rewards (stage kept to 1..12), three entries each, -1 empty.
+const std::array<BingoReward, 3>& bingoStageRewards(int stage);
+int bingoStageRewardEntries(int stage);  // the non-empty entries
+const std::array<BingoReward, 3>& bingoGrandPrize();
+const std::array<BingoReward, 4>& bingoShopRewards(int offer);  // offer 0..2 (kept in range)
+const std::array<BingoReward, 4>& bingoGiftRewards(int card);   // card 0..4 (kept in range)
+
+// ---- rules ----
+// Pays the stage's reward and starts the next stage in one step; after stage 12 the road restarts
+// at stage 1 and the grand prize is paid in the same step. Returns what was granted, stage
+// reward first (the grand prize entries follow when `grandPrize` is set).
+struct BingoClaim {
+    int stage = 0;  // the stage paid (1..12)
+    std::vector<BingoReward> stageRewards;
+    bool grandPrize = false;
+};
+BingoClaim claimBingoStage();
 
 }  // namespace game

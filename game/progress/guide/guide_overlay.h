@@ -51,7 +51,11 @@ class LevelRetryPopup;
     X(showDecorateHomeGuideText3, HomeSecond, 1) X(showDecorateHomeGuideText4, HomeSecond, 2)                    \
     X(showDecorateHomeGuideText5, HomeSecond, 3) X(showDecorateHomeGuideText6, HomeSecond, 4)                    \
     X(showPandaHomeGuideStep0, PandaHome, 0) X(showPandaHomeGuideStep1, PandaHome, 1)                            \
-    X(showPandaHomeGuideStep2, PandaHome, 2) X(showPandaHomeGuideStep3, PandaHome, 3)
+    X(showPandaHomeGuideStep2, PandaHome, 2) X(showPandaHomeGuideStep3, PandaHome, 3)                            \
+    X(showFarmGuideStep0, Farm, 0) X(showFarmGuideStep1, Farm, 1) X(showFarmGuideStep2, Farm, 2)                 \
+    X(showFarmGuideStep3, Farm, 3) X(showFarmGuideStep4, Farm, 4) X(showFarmGuideStep5, Farm, 5)                 \
+    X(showFarmGuideStep6, Farm, 6) X(showFarmGuideStep7, Farm, 7) X(showFarmGuideStep8, Farm, 8)                 \
+    X(showFarmGuideStep9, Farm, 9) X(showFarmGuideStep10, Farm, 10) X(showFarmGuideStep11, Farm, 11)
 
 // What a feature's screen does when the guide's tap action of a tag reaches it (tags 12 to 28).
 using GuidePanelAction = std::function<void(engine::Node* panel)>;

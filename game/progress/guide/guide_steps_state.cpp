@@ -115,7 +115,23 @@ constexpr std::array kPandaHome{
     row(3, 657, 2, 580, 90, 170, 230, 3.2f, 3.2f),
 };
 
-constexpr std::size_t kFamilyCount = static_cast<std::size_t>(GuideFamily::PairTurn) + 1;
+// Steps 5 and 6 act on the factory panel (27), step 10 on the orders board (28), step 1 on the map (29).
+constexpr std::array kFarm{
+    row(0, 66, 1, 170, 0, 0, 110, 2, 1),
+    row(1, 67, 1, 300, 180, 0, -85, 1, 1, 29),
+    row(2, 112, 1, 360, 0, 0, 120, 1, 1),
+    row(3, 68, 1, 200, 0, 0, 110, 2, 1),
+    row(4, 101, 2, 260, 90, 100, 0, 2, 1),
+    row(5, 69, 2, 450, 0, 0, 130, 6, 1, 27),
+    row(6, 71, 2, 120, 0, 0, 130, 100, 100, 27, 0),
+    hidden(row(7, 71, 2, 560, 0, 0, 100, 2, 1, 8, 170)),
+    hidden(row(8, 71, 2, 560, -90, -100, 0, 2, 1)),
+    row(9, 72, 2, 400, 0, 0, 120, 1, 1),
+    row(10, 73, 1, 500, -90, -120, 0, 1, 2, 28),
+    row(11, 74, 1, 500, 0, 0, 130, 3, 1),
+};
+
+constexpr std::size_t kFamilyCount = static_cast<std::size_t>(GuideFamily::Farm) + 1;
 
 GuideFamilyInfo family(const char* catalog, std::span<const GuideStepRow> rows, bool gateEveryStep = false) {
     GuideFamilyInfo f;
@@ -153,6 +169,7 @@ StaticRegistry<Registered>& registry() {
             family("fat_treasure_express.csv", {}, true),
             family("fat_merge.csv", {}),
             family("", {}),
+            family("fat_farm.csv", kFarm),
         };
         return out;
     }();

@@ -15,6 +15,7 @@ enum class GuideFamily {
     // Keyed steps whose progress a feature keeps: the treasure express ("te_guide", gated by its
     // window at every step), the merge board's intro texts and the magic pair's turn guide.
     TreasureExpress, MergeIntro, PairTurn,
+    Farm,
 };
 
 // One ladder step. Zero-valued optional fields leave the common presentation as it is.

@@ -97,8 +97,8 @@ TEST_F(HomeSceneTest, QueueOpensTheFirstCandidateThatMayShow) {
 }
 
 TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
-    // Item numbers 91..94: no product pays them, so only this group does.
-    constexpr int kFirst = 91;
+    // Item numbers 191..194: no product pays them, so only this group does.
+    constexpr int kFirst = 191;
     std::vector<int> paid(5, 0);
     // A group pays its first pending item per pass, lowering the counter before paying.
     game::registerPurchaseGroup(game::kPurchaseCoinPacks, "test packs", [&](engine::Scene*) {

@@ -87,6 +87,10 @@ constexpr TextCase kTexts[] = {
     {"fat_farm.csv", 26, "Not enough farm cash"},
     {"fat_decorate_home.csv", 12, "You Found It!"},
     {"fat_decorate_home.csv", 1, "The home makeover is here!\nTap to open boxes and decorate your home!"},
+    // bingo
+    {"", 116, "Continue", false},
+    {"fat_bingo.csv", 5, "Bingo Tickets", false},
+    {"fat_bingo.csv", 16, "Bingo Champion", false},
 };
 
 std::string textOf(const TextCase& c) {

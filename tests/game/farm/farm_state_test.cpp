@@ -1,7 +1,9 @@
 // Farm record: stored-text loading, first entry, experience and levels, production settling, orders.
 #include "game/farm/farm_state.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "../progress/progress_test_util.h"
 #include "game/progress/packed_record.h"
@@ -142,8 +144,9 @@ TEST_F(FarmStateTest, BalanceLookupsPastTheirTables) {
         {"exp 22", game::farmUpgradeExp(22), 5500},
         {"barn 0", game::farmBarnCapacity(0), 15},
         {"barn 19", game::farmBarnCapacity(19), 110},
-        {"barn 20", game::farmBarnCapacity(20), 100},
-        {"barn 22", game::farmBarnCapacity(22), 110},
+        {"barn 18", game::farmBarnCapacity(18), 105},
+        {"barn 20 (an upgrade past the table grows on)", game::farmBarnCapacity(20), 115},
+        {"barn 21", game::farmBarnCapacity(21), 120},
         {"barn cost 0", game::farmBarnUpgradeCost(0), 1000},
         {"barn cost 1", game::farmBarnUpgradeCost(1), 240},
         {"barn cost 5", game::farmBarnUpgradeCost(5), 400},
@@ -321,8 +324,23 @@ TEST_F(FarmStateTest, OrdersAskForOpenedFactoriesProducts) {
         advanceClock(1);
         expectWellFormedOrder(game::makeFarmOrder());
     }
-    // Same second, same draws.
-    EXPECT_EQ(game::makeFarmOrder(), game::makeFarmOrder());
+}
+
+TEST_F(FarmStateTest, OrdersOfOneSecondStillVary) {
+    game::initFarmData();
+    for (int f : {0, 1, 2, 3}) game::setFarmFactoryOpened(f);
+    int lines[4] = {0, 0, 0, 0};
+    std::set<std::vector<std::int32_t>> distinct;
+    for (int i = 0; i < 300; ++i) {
+        const auto row = game::makeFarmOrder();
+        expectWellFormedOrder(row);
+        ++lines[std::clamp(row[0], 0, 3)];
+        distinct.insert(row);
+    }
+    // A reseed from the clock made every order of one second the same single line.
+    EXPECT_GT(lines[2], 0);
+    EXPECT_GT(lines[3], 0);
+    EXPECT_GT(distinct.size(), 50u);
 }
 
 TEST_F(FarmStateTest, PickWithNoFactoryOpenedGivesProductZero) {
@@ -371,6 +389,36 @@ TEST_F(FarmFactoryActionsTest, FinishNowPriceStaysBetweenOneAndTheCost) {
     EXPECT_EQ(game::farmFinishNow(0), game::FarmAction::Done);
     EXPECT_EQ(game::farmFactoryStartTime(0), 0);  // idle
     EXPECT_EQ(game::farmFinishNow(0), game::FarmAction::Nothing);
+    EXPECT_EQ(game::farmFinishNowPrice(0), 0);  // empty queue
+}
+
+TEST_F(FarmFactoryActionsTest, AnIdleHeadStartsWhenStorageGetsRoom) {
+    setQueue(0, {0, 0});
+    for (int i = 0; i < 5; ++i) game::setFarmFactoryTop(0, i, 0);
+    game::startFarmFactory(0, static_cast<std::int32_t>(now() - 600));
+    game::farmFinishFront(0);  // fills the last storage slot
+    EXPECT_TRUE(game::isFarmStorageFull(0));
+    EXPECT_EQ(game::farmFactoryStartTime(0), 0);
+    advanceClock(3600);
+    game::checkFarmOnStart();
+    game::resumeIdleFarmFactory(0);  // no room: stays idle
+    EXPECT_EQ(queue(0)[0], 0);
+    EXPECT_EQ(game::farmFactoryStartTime(0), 0);
+
+    ASSERT_EQ(game::farmCollectStorage(0, 3), game::FarmAction::Done);
+    EXPECT_EQ(game::farmFactoryStartTime(0), now());
+    advanceClock(599);
+    game::checkFarmOnStart();
+    EXPECT_EQ(queue(0)[0], 0) << "finished at once from a start of 0";
+    advanceClock(1);
+    game::checkFarmOnStart();
+    EXPECT_EQ(queue(0)[0], -1);
+    EXPECT_TRUE(game::isFarmStorageFull(0));
+
+    // A head queued into full storage waits idle too, whatever start was stored before.
+    game::startFarmFactory(0, static_cast<std::int32_t>(now() - 9000));
+    EXPECT_EQ(game::farmQueueProduct(0, 0), game::FarmAction::Done);
+    EXPECT_EQ(game::farmFactoryStartTime(0), 0);
 }
 
 TEST_F(FarmFactoryActionsTest, FinishingWithFullStorageKeepsTheProduct) {

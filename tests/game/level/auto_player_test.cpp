@@ -35,6 +35,7 @@ TEST_F(AutoPlayerTest, PlaysStoredLevelToItsEnd) {
 }
 
 TEST_F(AutoPlayerTest, MissingLevelFileDealsNothingAndBooksNothing) {
+    hideLevelFiles();
     setPlayerLevel(4599);
     const AutoplayResult r = autoplayLevel();
     EXPECT_FALSE(r.loaded);

@@ -134,7 +134,8 @@ TEST_F(LevelFileTest, FailedLoadKeepsTheTables) {
     std::vector<std::uint8_t> c(bad.begin(), bad.end());
     cipherLevelBytes(c.data(), c.size(), levelFileKey());
     EXPECT_FALSE(loadLevelFromBytes(8, c.data(), c.size()));
-    EXPECT_FALSE(loadLevel(4599));  // no such file under any root
+    hideLevelFiles();
+    EXPECT_FALSE(loadLevel(4599));
     EXPECT_FALSE(loadLevel(0));
     EXPECT_EQ(currentLevelNumber(), 7);
     EXPECT_EQ(currentLevel().tables[0].cards.size(), 2u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/files.h"
 #include "engine/platform/random.h"
 #include "support/game_test.h"
 #include "game/level/card_table.h"
@@ -32,6 +33,13 @@ protected:
 private:
     LevelLinks saved_;
 };
+
+// Asset roots without a single level file: the source pack only (levels live in the build's assets).
+inline void hideLevelFiles() {
+    auto& files = engine::Files::instance();
+    files.clearRoots();
+    files.addRoot(GAME_SOURCE_ASSETS_DIR);
+}
 
 // A JSON card; kind 0 face down unless given.
 inline std::string card(float x, float y, int layer, int kind = 0, const std::string& extra = "") {

@@ -2,6 +2,9 @@
 // out-of-cards video, a level without a file, and the level start popup's slots.
 #include "game/level/level_scene.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/director.h"
 #include "engine/ui/button.h"
 #include "game/app/home_scene.h"
@@ -136,14 +139,42 @@ TEST_F(LevelSceneTest, OutOfCardsVideoAddsCards) {
     EXPECT_FALSE(canShowPlus5CardsOffer());
 }
 
-TEST_F(LevelSceneTest, LevelWithoutFileDealsNothingAndReturnsHome) {
-    LevelScene* s = enter(4599);
-    EXPECT_FALSE(s->dealt());
-    EXPECT_EQ(s->table().state(), TableState::Empty);
-    EXPECT_TRUE(logged("level 4599"));
-    clearLog();
-    advance(1.0f);
-    EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
+// After level 1 was dealt, a level whose file is missing or damaged must not be dealt on level 1's
+// tables, which the reader keeps.
+TEST_F(LevelSceneTest, MissingOrDamagedFileAfterALevelDealsNothingAndReturnsHome) {
+    const std::string damaged = tempDir() + "/application/background3.data";
+    std::filesystem::create_directories(tempDir() + "/application");
+    std::string bytes = "{\"starScores\":[1,2,3],\"stock\":";
+    cipherLevelBytes(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), levelFileKey());
+    std::ofstream(damaged, std::ios::binary) << bytes;
+
+    auto roots = [](std::vector<std::string> dirs) {
+        auto& files = engine::Files::instance();
+        files.clearRoots();
+        for (const auto& d : dirs) files.addRoot(d);
+    };
+    struct Case { const char* why; int level; std::vector<std::string> roots; };
+    const Case cases[] = {
+        {"missing", 2, {GAME_SOURCE_ASSETS_DIR}},
+        {"damaged", 3, {tempDir(), GAME_BUILD_ASSETS_DIR, GAME_SOURCE_ASSETS_DIR}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        roots({GAME_BUILD_ASSETS_DIR, GAME_SOURCE_ASSETS_DIR});
+        ASSERT_TRUE(enter(1)->dealt());
+        roots(c.roots);
+        clearLog();
+        LevelScene* s = enter(c.level);
+        EXPECT_FALSE(s->dealt());
+        EXPECT_EQ(s->table().state(), TableState::Empty);
+        EXPECT_TRUE(s->table().cards().empty());
+        EXPECT_EQ(s->cardNode(0), nullptr);
+        EXPECT_EQ(currentLevelNumber(), 1);  // the reader kept level 1; the screen did not deal it
+        EXPECT_TRUE(logged("level " + std::to_string(c.level)));
+        clearLog();
+        advance(1.0f);
+        EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
+    }
 }
 
 TEST_F(LevelSceneTest, WinPanelsStackInTheirColumn) {

@@ -55,6 +55,32 @@ TEST_F(PackedRecordTest, FormatJoinsWithoutOuterSeparators) {
     EXPECT_EQ(game::PackedRecord::format({0, -3, INT32_MIN}), "0*-3*-2147483648");
 }
 
+TEST_F(PackedRecordTest, SlotSavesKeepTheStoredTextWhole) {
+    // Single-slot saves rewrite one field in place; the text must always equal the whole list.
+    store().setString("rec", "5*-12*300*0*7");
+    game::PackedRecord rec("rec", 6);
+    const struct {
+        int slot;
+        std::int32_t value;
+        bool add;
+    } steps[] = {{0, 123456, false}, {1, 4, false},       {5, -2147483647, false}, {2, -1, true},
+                 {0, 0, false},      {8, 9, false},       {3, INT32_MAX, true},     {4, -7, false},
+                 {7, 1, true},       {0, -99, false},     {1, 1000000, true}};
+    for (const auto& step : steps) {
+        if (step.add) rec.change(step.slot, step.value);
+        else rec.set(step.slot, step.value);
+        SCOPED_TRACE(step.slot);
+        EXPECT_EQ(store().getString("rec"), game::PackedRecord::format(rec.values()));
+    }
+    // A list changed through values() and saved whole, then one slot again.
+    rec.values()[2] = 77;
+    rec.save();
+    rec.addFloored(6, -5);
+    rec.set(1, 3);
+    EXPECT_EQ(store().getString("rec"), game::PackedRecord::format(rec.values()));
+    EXPECT_EQ(game::PackedRecord::parse(store().getString("rec"))[2], 77);
+}
+
 TEST_F(PackedRecordTest, SetGrowsSavesOnlyOnChangeAndReadPastEndDoesNotGrow) {
     game::PackedRecord rec("rec", 2);
     EXPECT_EQ(rec.get(9), 0);

@@ -24,7 +24,7 @@ constexpr FamilyCase kFamilies[] = {
     {GuideFamily::AdventurePass, 25, 5, "adventure pass"}, {GuideFamily::Santa, 21, 3, "santa"},
     {GuideFamily::Jigsaw, 12, 3, "jigsaw"},             {GuideFamily::Roulette, -1, 1, "super roulette"},
     {GuideFamily::HomeFirst, 22, 1, "home first counter"}, {GuideFamily::HomeSecond, -1, 5, "home second counter"},
-    {GuideFamily::PandaHome, 18, 4, "panda home"},
+    {GuideFamily::PandaHome, 18, 4, "panda home"},      {GuideFamily::Farm, -1, 12, "farm"},
 };
 
 class GuideStepsState : public progress_test::StateTest {

@@ -70,7 +70,15 @@ TEST_F(ActivityRoundsTest, NewRoundsWriteTheirStartValuesAndKeepTheGuide) {
         std::vector<std::int32_t> expected(c.length, 0);
         for (const auto& [slot, value] : c.values) expected[slot] = value;
         if (c.keptSlot >= 0) expected[c.keptSlot] = 77;
-        EXPECT_EQ(game::PackedRecord::parse(store().getString(c.key)), expected);
+        const auto stored = game::PackedRecord::parse(store().getString(c.key));
+        if (c.key == std::string("asiajourney_config") && stored.size() > 18) {
+            // The journey's new round draws its task: a deadline 100,800 s on, a type and a need.
+            expected[16] = static_cast<std::int32_t>(now() + 100800);
+            expected[17] = stored[17];
+            expected[18] = stored[18];
+            EXPECT_GE(stored[18], 2);
+        }
+        EXPECT_EQ(stored, expected);
     }
 }
 

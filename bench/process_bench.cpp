@@ -1,0 +1,147 @@
+// Whole-process budgets of game-host: start-up to the first home frame, and peak memory over long play.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    bool ok = false;
+    long peakKb = 0;
+    double cpuSeconds = 0;  // user + system time of the whole process
+    double firstSceneSeconds = -1;  // launch to the line naming the first scene, when one came
+};
+
+double now() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Runs game-host with args; its exit status, peak resident size and the time until it printed `marker`.
+Run runHost(const std::vector<std::string>& args, const std::string& marker = "scene: ") {
+    std::vector<char*> argv;
+    std::string exe = GAME_HOST_EXE;
+    argv.push_back(exe.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const double start = now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        std::freopen("/dev/null", "w", stderr);
+        ::execv(exe.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    Run run;
+    std::string seen;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) {
+        if (run.firstSceneSeconds < 0) {
+            seen.append(buffer, static_cast<std::size_t>(n));
+            if (seen.find(marker) != std::string::npos) run.firstSceneSeconds = now() - start;
+            if (seen.size() > 65536) seen.erase(0, seen.size() - 64);
+        }
+    }
+    ::close(out[0]);
+    int status = 0;
+    struct rusage usage{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return {};
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKb = usage.ru_maxrss;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return run;
+}
+
+struct Folder {
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "host-bench-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data())) path = made;
+        std::ofstream(path / "empty.txt") << "";
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    void wipeStore() const {
+        std::error_code ec;
+        fs::remove_all(path / "data", ec);
+    }
+    std::vector<std::string> args(std::vector<std::string> more = {}) const {
+        std::vector<std::string> a{"--data", (path / "data").string(), "--seed", "7", "--now", "2026-06-15 12:00:00"};
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    }
+    fs::path path;
+};
+
+// One launch a pass, timed from the fork to the first frame of the first scene (the exit is not counted).
+void timeLaunches(benchmark::State& state, const Folder& f, bool fresh, const std::string& scene) {
+    const auto script = (f.path / "empty.txt").string();
+    double cpu = 0;
+    for (auto _ : state) {
+        if (fresh) f.wipeStore();
+        const Run r = runHost(f.args({"--script", script}), "scene: " + scene);
+        if (!r.ok || r.firstSceneSeconds < 0) {
+            state.SkipWithError("game-host failed or never showed its first scene");
+            break;
+        }
+        state.SetIterationTime(r.firstSceneSeconds);
+        cpu += r.cpuSeconds;
+    }
+    // On a loaded machine the wall time is mostly waiting for a core; the process's own time says more.
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+}
+
+// Budget: a returning player's whole process, launch to the first home frame, under 8 ms.
+void BM_ProcessStartReturning(benchmark::State& state) {
+    Folder f;
+    runHost(f.args({"--autoplay", "2"}));  // past the first-level scene
+    timeLaunches(state, f, false, "HomeScene");
+}
+BENCHMARK(BM_ProcessStartReturning)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Budget: a first launch (no store yet; a new player starts in the first-level scene) under 12 ms.
+void BM_ProcessStartFirstLaunch(benchmark::State& state) {
+    Folder f;
+    timeLaunches(state, f, true, "");
+}
+BENCHMARK(BM_ProcessStartFirstLaunch)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Budget: peak resident size under 16 MB however many levels are played, and flat from 1,000 levels on.
+void BM_AutoplayPeakRss(benchmark::State& state) {
+    Folder f;
+    const std::string levels = std::to_string(state.range(0));
+    long peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.wipeStore();
+        state.ResumeTiming();
+        const Run r = runHost(f.args({"--autoplay", levels}));
+        if (!r.ok) state.SkipWithError("game-host failed");
+        peak = r.peakKb;
+    }
+    state.counters["peak_kb"] = static_cast<double>(peak);
+}
+BENCHMARK(BM_AutoplayPeakRss)->Arg(100)->Arg(1000)->Arg(4600)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

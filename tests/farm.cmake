@@ -1,0 +1,7 @@
+# game-host plays the farm: the factory panel from a drag to a product collected into the barn.
+game_host_script(host_farm_factory farm_factory.txt
+  PASS "taken by FarmLayerFactory/[^\n]*/Node_Product0\n.*farm: level 0 exp 0 cash 90 barn 0/20\nfactory 0: queue 0 -1 .*farm: level 0 exp 0 cash 90 barn 0/20\nfactory 0: queue -1 -1 start 0 storage 0 -1 .*> kill.*farm: level 0 exp 0 cash 90 barn 1/20\nfactory 0: queue -1 -1 start 0 storage -1 .*barn: 0x1")
+# From the farm's home icon: building panel, factory, collect-all, and a levelling delivery held for
+# the level-up OK, then replaced.
+game_host_script(host_farm_orders farm_orders.txt
+  PASS "popup: FarmLayerFactories opened.*popup: FarmLayerFactory opened.*storage 0 -1 .*> kill.*farm: level 0 exp 15 cash 90 barn 1/20.*popup: FarmLayerOrders opened.*popup: FarmLayerLevelUp opened.*farm: level 1 exp 3 cash 100 barn 0/20\n.*order 0: customer 0 wants 0x1 pays 67x8 11x1500.*> kill.*farm: level 1 exp 3 cash 100 .*order 0: customer [1-9][0-9]* wants")

@@ -1,0 +1,165 @@
+// The dice journey's board and building panels inside a real home scene: cells from the layout, a
+// move that stops on a building, home touches after a move, bolts that complete a building, the goal.
+#include <gtest/gtest.h>
+
+#include "engine/core/director.h"
+#include "engine/nodes/scene.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/app/game_clock.h"
+#include "game/app/home_scene.h"
+#include "game/app/popup_routing.h"
+#include "game/app/string_pool.h"
+#include "game/events/dice/dice_journey_board.h"
+#include "game/events/dice/dice_journey_icon.h"
+#include "game/events/dice/dice_journey_state.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/item_inventory.h"
+#include "game/progress/packed_record.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "support/game_test.h"
+#include "support/ui_helpers.h"
+
+namespace game {
+namespace {
+
+class DiceJourneyScreensTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Settings::instance().setInt("card_level", 40);
+        registerPopupQueueGate("journey screens test", [] { return true; });
+        setActivityEndTime(kJourneyKind, gameClockSeconds() + 100000);
+        resetDiceJourney();
+        setJourneyGuideStep(6);  // the tutorial done: no guide steps in the way
+        HomeScene::setEntryKind(0);
+        engine::Director::instance().replaceSceneNow(createHomeScene());
+        advance(0.1);
+    }
+    HomeScene* home() const { return HomeScene::current(); }
+    DiceJourneyPanel* openBoard() {
+        auto* board = openDiceJourneyPanel(home());
+        EXPECT_NE(board, nullptr);
+        advance(0.7);
+        return board;
+    }
+    void waitIdle(DiceJourneyPanel* board) {
+        for (int f = 0; f < 60 * 20 && board->isMoving(); ++f) advanceFrames(1);
+    }
+};
+
+TEST_F(DiceJourneyScreensTest, CellsCarryTheLayoutsKinds) {
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->kinds().size(), 376u);
+    EXPECT_EQ(board->kinds()[0], -1);
+    EXPECT_EQ(board->kinds()[50], 3);
+    EXPECT_EQ(board->kinds()[350], 9);
+    EXPECT_EQ(board->kinds()[375], 10);
+    EXPECT_EQ(board->scrollPercentFor(100), 0);
+}
+
+TEST_F(DiceJourneyScreensTest, AMoveStopsOnTheBuildingOpensItsPanelAndGivesTheHomeItsTouchesBack) {
+    setJourneyPosition(45);
+    addJourneyDice(3);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
+    EXPECT_FALSE(home()->isTouchEnabled()) << "off for the roll";
+    advance(0.7);
+    waitIdle(board);
+    const int value = board->lastValue();
+    EXPECT_EQ(journeyPosition(), std::min(45 + value, 50)) << "stops on the building at 50";
+    EXPECT_TRUE(home()->isTouchEnabled()) << "back with the landing";
+    if (journeyPosition() == 50) {
+        auto* panel = dynamic_cast<DiceJourneyBuildingPanel*>(home()->getChildByName(poolString(kJourneyBuildingName)));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->building(), 0);
+    }
+}
+
+TEST_F(DiceJourneyScreensTest, TheLastBoltCompletesABuildingOnlyFromFiftyNine) {
+    setJourneyPosition(50);
+    setBuildingProgress(0, 59);
+    startBuildingBonus(0);
+    addJourneyDice(5);
+    const int coins = getCoins();
+    const int dice = journeyDiceCount();
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    board->openBuilding(0);
+    auto* panel = dynamic_cast<DiceJourneyBuildingPanel*>(home()->getChildByName(poolString(kJourneyBuildingName)));
+    ASSERT_NE(panel, nullptr);
+    advance(1.0);
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", panel->root()));
+    advance(6.0);
+    EXPECT_EQ(buildingProgress(0), 60);
+    EXPECT_EQ(getCoins(), coins + 10000) << "the building's coins, paid once";
+    EXPECT_GE(journeyDiceCount(), dice - 1 + 3) << "the bonus items came while the timer counted";
+    EXPECT_EQ(home()->getChildByName(poolString(kJourneyBuildingName)), nullptr) << "the panel closes";
+    EXPECT_TRUE(home()->isTouchEnabled());
+    advance(6.0);
+    EXPECT_EQ(getCoins(), coins + 10000);
+}
+
+TEST_F(DiceJourneyScreensTest, ClosingTheBuildingPanelWhileBoltsFlyKeepsTheirProgress) {
+    setJourneyPosition(50);
+    addJourneyDice(5);
+    auto* board = openBoard();
+    board->openBuilding(0);
+    auto* panel = dynamic_cast<DiceJourneyBuildingPanel*>(home()->getChildByName(poolString(kJourneyBuildingName)));
+    ASSERT_NE(panel, nullptr);
+    advance(1.0);
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", panel->root()));
+    advance(0.65);
+    panel->close();
+    advance(6.0);
+    EXPECT_GE(buildingProgress(0), 1);
+    EXPECT_EQ(buildingProgress(0), sideValue(journeySide()));
+    EXPECT_TRUE(home()->isTouchEnabled());
+}
+
+TEST_F(DiceJourneyScreensTest, AtTheLastPositionRollsFillTheGoal) {
+    setJourneyPosition(375);
+    setBuildingProgress(7, 40);
+    addJourneyDice(2);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->marker()->isVisible()) << "hidden at 375";
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
+    advance(0.7);
+    waitIdle(board);
+    advance(0.5);
+    EXPECT_EQ(goalProgress(), std::min(100, 40 + board->lastValue()));
+    EXPECT_EQ(journeyPosition(), 375);
+}
+
+TEST_F(DiceJourneyScreensTest, WithoutDiceTheRollAsksForAShop) {
+    addJourneyDice(-journeyDiceCount());
+    auto* board = openBoard();
+    expectLog("the super dice shop");
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
+    EXPECT_FALSE(board->isMoving());
+}
+
+TEST_F(DiceJourneyScreensTest, TheQueueOpensTheBoardOnlyWhileTheWindowRuns) {
+    addJourneyDice(4);
+    PopupQueueContext ctx{home(), 1, false};
+    setActivityEndTime(kJourneyKind, gameClockSeconds());
+    EXPECT_FALSE(diceJourneyQueueCandidate(ctx)) << "no time left";
+    setActivityEndTime(kJourneyKind, gameClockSeconds() + 5000);
+    EXPECT_TRUE(diceJourneyQueueCandidate(ctx));
+    EXPECT_NE(findDiceJourneyPanel(home()), nullptr);
+}
+
+TEST_F(DiceJourneyScreensTest, IconShowsTheDiceAndOpensTheBoard) {
+    auto* icon = dynamic_cast<DiceJourneyEventIcon*>(home()->eventIconColumn()->getChildByName(poolString(kJourneyIconName)));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(icon->badgeText())->getString(), "2");
+    ASSERT_TRUE(testsupport::tapNode(icon->button()));
+    EXPECT_NE(findDiceJourneyPanel(home()), nullptr);
+}
+
+}  // namespace
+}  // namespace game

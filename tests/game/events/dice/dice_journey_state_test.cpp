@@ -1,0 +1,209 @@
+// The dice journey's record and rules: moves, windows, reset and tasks, balloon, pieces, bolts.
+#include <vector>
+
+#include "../../progress/progress_test_util.h"
+#include "engine/platform/random.h"
+#include "game/events/dice/dice_journey_state.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/packed_record.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "support/ui_helpers.h"
+
+namespace {
+
+using namespace game;
+
+// 376 kinds: the start, then plain cells unless set.
+std::vector<int> plainBoard() {
+    std::vector<int> kinds(kJourneyLast + 1, kJourneyPlain);
+    kinds[0] = -1;
+    return kinds;
+}
+
+class DiceJourneyTest : public progress_test::StateTest {
+protected:
+    // Stores the record text and makes the next access read it.
+    void storeRecord(const std::string& text) {
+        store().setString("asiajourney_config", text);
+        PackedRecord::unloadAll();
+    }
+};
+
+TEST_F(DiceJourneyTest, MovesStopOnBuildingsAndSplitIntoJumpsAndSlides) {
+    auto kinds = plainBoard();
+    kinds[14] = 3;
+    struct Case { int from, value, target, jumps, slides; float slide; const char* why; };
+    const Case cases[] = {
+        {10, 20, 14, 4, 0, 0, "stops at the building at 14: 4 jumps"},
+        {20, 3, 23, 3, 0, 0, "short move: jumps only"},
+        {20, 5, 25, 2, 3, 0.3f, "five steps: 2 jumps, 3 slides of 0.3 s"},
+        {20, 20, 40, 2, 18, 2.0f / 18, "long slides share 2 s"},
+        {370, 20, 375, 2, 3, 0.3f, "never past 375"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto m = journeyPlanMove(c.from, c.value, kinds);
+        EXPECT_EQ(m.target, c.target);
+        EXPECT_EQ(m.steps, c.target - c.from);
+        EXPECT_EQ(m.jumps, c.jumps);
+        EXPECT_EQ(m.slides, c.slides);
+        EXPECT_FLOAT_EQ(m.slideSeconds, c.slide);
+    }
+    setJourneyPosition(375);
+    EXPECT_EQ(journeyStepOn(), 375) << "the marker never passes the last position";
+}
+
+TEST_F(DiceJourneyTest, WindowsExtendFromClosedAndKeepToTheirBounds) {
+    EXPECT_EQ(superPackSecondsLeft(), 0);
+    extendSuperDice();
+    extendSuperDice();
+    EXPECT_EQ(superPackSecondsLeft(), 3600);
+    extendExtraCoins();
+    EXPECT_EQ(extraCoinsSecondsLeft(), 1800);
+    // A window at its bound stays at its bound (never past it, never off).
+    for (int i = 0; i < 30; ++i) extendExtraCoins();
+    EXPECT_EQ(extraCoinsSecondsLeft(), 36000);
+    for (int i = 0; i < 30; ++i) extendSuperDice();
+    EXPECT_EQ(superPackSecondsLeft(), 35999);
+    EXPECT_EQ(sideValue(7), 40) << "the super table while its window is open";
+    EXPECT_EQ(sideValue(8), 1);
+}
+
+TEST_F(DiceJourneyTest, SuperWindowAtThirtySixThousandIsClosedForTheDice) {
+    storeRecord("0*1*7*0*0*" + std::to_string(now() + 36000) + "*" + std::to_string(now() + 36000));
+    EXPECT_EQ(superPackSecondsLeft(), 0);
+    EXPECT_EQ(extraCoinsSecondsLeft(), 36000);
+    EXPECT_EQ(sideValue(7), 20);
+}
+
+TEST_F(DiceJourneyTest, ResetKeepsItsSlotsAndDrawsAPostedTask) {
+    setJourneyGuideStep(4);
+    setJourneyTaskGuideStep(2);
+    setJourneyBalloonGuide(1);
+    extendSuperDice();
+    extendExtraCoins();
+    addJourneyPieces(30);
+    addJourneyDice(9);
+    setJourneyPosition(200);
+    setBuildingProgress(2, 33);
+    testsupport::NotificationRecorder posts;
+    resetDiceJourney();
+    EXPECT_EQ(journeyGuideStep(), 4);
+    EXPECT_EQ(journeyTaskGuideStep(), 2);
+    EXPECT_EQ(journeyBalloonGuide(), 1);
+    EXPECT_EQ(superPackSecondsLeft(), 1800);
+    EXPECT_EQ(extraCoinsSecondsLeft(), 1800);
+    EXPECT_EQ(journeyDiceCount(), 2);
+    EXPECT_EQ(journeySide(), 7);
+    EXPECT_EQ(journeyPieces(), 0);
+    EXPECT_EQ(journeyPosition(), 0);
+    EXPECT_EQ(buildingProgress(2), 0);
+    EXPECT_EQ(journeyTaskSecondsLeft(), 100800);
+    EXPECT_EQ(journeyTaskProgress(), 0);
+    EXPECT_GE(journeyTaskNeed(), 2);
+    EXPECT_EQ(posts.count("aisa_task_changed"), 1u);
+}
+
+TEST_F(DiceJourneyTest, TaskNeedsByTypeAndProgressOnlyForItsType) {
+    struct Range { int lo, hi; };
+    const Range needs[] = {{30, 49}, {10, 19}, {80, 109}, {11000, 16000}, {2, 5}};
+    for (std::uint32_t seed = 1; seed < 60; ++seed) {
+        engine::Random::seed(seed);
+        newTask();
+        const int t = journeyTaskType();
+        EXPECT_GE(journeyTaskNeed(), needs[t].lo) << t;
+        EXPECT_LE(journeyTaskNeed(), needs[t].hi) << t;
+        if (t == 3) {
+            EXPECT_EQ(journeyTaskNeed() % 1000, 0);
+        }
+    }
+    const int type = journeyTaskType();
+    testsupport::NotificationRecorder posts;
+    taskProgress((type + 1) % 5, 5);
+    EXPECT_EQ(journeyTaskProgress(), 0);
+    EXPECT_EQ(posts.count("aisa_task_changed"), 0u) << "another type posts nothing";
+    taskProgress(type, 1);
+    EXPECT_EQ(journeyTaskProgress(), 1);
+    EXPECT_EQ(posts.count("aisa_task_changed"), 1u);
+    storeRecord("0*0");
+    EXPECT_EQ(journeyTaskNeed(), 2) << "a need below 1 reads 2";
+}
+
+TEST_F(DiceJourneyTest, BalloonDistance) {
+    auto kinds = plainBoard();
+    EXPECT_EQ(journeyBalloonDistance(10, kinds), 30);
+    kinds[40] = kJourneyCoins;
+    EXPECT_EQ(journeyBalloonDistance(10, kinds), 29) << "the largest plain a";
+    kinds[30] = 5;
+    EXPECT_EQ(journeyBalloonDistance(10, kinds), 0) << "a building within 30";
+    EXPECT_EQ(journeyBalloonDistance(315, plainBoard()), 0);
+    EXPECT_EQ(journeyBalloonDistance(314, plainBoard()), 30);
+}
+
+TEST_F(DiceJourneyTest, PiecesBecomeDiceAndCountForTheAutoShow) {
+    addJourneyPieces(12);
+    addJourneyDice(1 - journeyDiceCount());
+    EXPECT_TRUE(canShowDiceJourney()) << "12 pieces count as 3 dice";
+    journeyOnOpen();
+    EXPECT_EQ(journeyPieces(), 0);
+    EXPECT_EQ(journeyDiceCount(), 4);
+    markDiceJourneyShown();
+    EXPECT_FALSE(canShowDiceJourney());
+    storeRecord("0*1*7*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*" +
+                                                std::to_string(now() - 1201));
+    EXPECT_FALSE(canShowDiceJourney()) << "one die is not enough";
+    addJourneyDice(1);
+    EXPECT_TRUE(canShowDiceJourney()) << "1,201 s after the last showing";
+}
+
+TEST_F(DiceJourneyTest, BoltsDelaysAndCompletion) {
+    EXPECT_FLOAT_EQ(journeyBoltDelay(3, 4), 0.6f);
+    EXPECT_FLOAT_EQ(journeyBoltDelay(3, 20), 3 * 0.06f);
+    setBuildingProgress(1, 58);
+    EXPECT_FALSE(journeyBoltArrives(1, false).completed);
+    EXPECT_FALSE(journeyBoltArrives(1, false).completed) << "not the last bolt";
+    EXPECT_EQ(buildingProgress(1), 60);
+    setBuildingProgress(1, 58);
+    EXPECT_FALSE(journeyBoltArrives(1, true).completed) << "58 before the last";
+    EXPECT_TRUE(journeyBoltArrives(1, true).completed) << "59 before the last";
+    setBuildingProgress(7, 99);
+    const auto goal = journeyBoltArrives(kJourneyGoalTarget, true);
+    EXPECT_TRUE(goal.completed);
+    EXPECT_EQ(goal.progress, 100);
+    EXPECT_EQ(journeyBoltArrives(9, true).progress, 0) << "no such target";
+}
+
+TEST_F(DiceJourneyTest, LandingsPayAndStartTheirBuildingTimer) {
+    auto kinds = plainBoard();
+    kinds[5] = kJourneyCoins;
+    kinds[6] = kJourneyChest;
+    kinds[7] = 4;
+    kinds[375] = kJourneyGoalCell;
+    const int coins = getCoins();
+    EXPECT_EQ(journeyLand(1, kinds).coins, 0) << "plain cells pay only in the extra coins window";
+    const auto pop = journeyLand(5, kinds);
+    EXPECT_TRUE(pop.coins == 1000 || pop.coins == 2000);
+    EXPECT_EQ(getCoins(), coins + pop.coins);
+    EXPECT_TRUE(journeyLand(6, kinds).chest);
+    const auto b = journeyLand(7, kinds);
+    EXPECT_EQ(b.building, 1);
+    setClock(dateTime(2026, 6, 15, 12, 0, 2));
+    EXPECT_EQ(buildingBonusSecondsLeft(1), 3598);
+    EXPECT_TRUE(journeyLand(375, kinds).goalHint);
+    extendExtraCoins();
+    EXPECT_GT(journeyLand(1, kinds).coins, 0);
+}
+
+TEST_F(DiceJourneyTest, StoredValuesAreKeptToTheirRanges) {
+    storeRecord("0*0*42*0*9999");
+    EXPECT_EQ(journeyPosition(), 375);
+    EXPECT_EQ(journeySide(), 8);
+    EXPECT_EQ(sideValue(journeySide()), 1);
+    setJourneySide(12);
+    EXPECT_EQ(journeySide(), 8) << "out-of-range sides are not stored";
+    EXPECT_EQ(buildingBonusSecondsLeft(40), 0);
+    startBuildingBonus(-3);
+    EXPECT_EQ(journeyBuildingRewards(99)[1].kind, 32);
+}
+
+}  // namespace
