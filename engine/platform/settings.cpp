@@ -35,7 +35,13 @@ struct Entry {
     std::string text;
     bool present = true;
     bool dirty = false;
+    // The text read as a number, parsed at the first typed read after each change.
+    mutable std::uint8_t parsed = 0;
+    mutable std::int64_t asInt = 0;
+    mutable double asDouble = 0;
+    void changed() { parsed = 0; }
 };
+constexpr std::uint8_t kIntParsed = 1, kIntValid = 2, kDoubleParsed = 4, kDoubleValid = 8;
 using ValueMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -454,9 +460,36 @@ struct Settings::Impl {
             return;  // the file already has it, or will at the next commit
         } else {
             it->second.text.assign(text);
+            it->second.changed();
             it->second.present = true;
         }
         markDirty(*it);
+    }
+
+    // Typed reads parse a stored text once; later reads take the kept number.
+    std::optional<std::int64_t> integer(std::string_view key) const {
+        std::lock_guard lock(mutex);
+        auto it = values.find(key);
+        if (it == values.end() || !it->second.present) return std::nullopt;
+        const Entry& e = it->second;
+        if (!(e.parsed & kIntParsed)) {
+            const auto v = parseInt64(e.text);
+            e.parsed |= v ? kIntParsed | kIntValid : kIntParsed;
+            e.asInt = v.value_or(0);
+        }
+        return e.parsed & kIntValid ? std::optional(e.asInt) : std::nullopt;
+    }
+    std::optional<double> decimal(std::string_view key) const {
+        std::lock_guard lock(mutex);
+        auto it = values.find(key);
+        if (it == values.end() || !it->second.present) return std::nullopt;
+        const Entry& e = it->second;
+        if (!(e.parsed & kDoubleParsed)) {
+            const auto v = parseDouble(e.text);
+            e.parsed |= v ? kDoubleParsed | kDoubleValid : kDoubleParsed;
+            e.asDouble = v.value_or(0);
+        }
+        return e.parsed & kDoubleValid ? std::optional(e.asDouble) : std::nullopt;
     }
 
     template <typename T, typename Parse>
@@ -553,31 +586,25 @@ bool Settings::isOpen() const {
 const std::string& Settings::path() const { return impl_->path; }
 
 int Settings::getInt(std::string_view key, int def) const {
-    return impl_->get<int>(key, def, [](std::string_view s) -> std::optional<std::int64_t> {
-        auto v = parseInt64(s);
-        if (!v) return std::nullopt;
-        return std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    });
+    const auto v = impl_->integer(key);
+    return v ? static_cast<int>(std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()))
+             : def;
 }
 
 std::int64_t Settings::getInt64(std::string_view key, std::int64_t def) const {
-    return impl_->get<std::int64_t>(key, def, parseInt64);
+    return impl_->integer(key).value_or(def);
 }
 
 bool Settings::getBool(std::string_view key, bool def) const { return impl_->get<bool>(key, def, parseBool); }
 
 float Settings::getFloat(std::string_view key, float def) const {
-    return impl_->get<float>(key, def, [](std::string_view s) -> std::optional<double> {
-        auto v = parseDouble(s);
-        if (!v) return std::nullopt;
-        constexpr double kMax = std::numeric_limits<float>::max();
-        return std::clamp(*v, -kMax, kMax);
-    });
+    const auto v = impl_->decimal(key);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return v ? static_cast<float>(std::clamp(*v, -kMax, kMax)) : def;
 }
 
-double Settings::getDouble(std::string_view key, double def) const {
-    return impl_->get<double>(key, def, parseDouble);
-}
+double Settings::getDouble(std::string_view key, double def) const { return impl_->decimal(key).value_or(def); }
 
 std::string Settings::getString(std::string_view key, std::string_view def) const {
     std::lock_guard lock(impl_->mutex);
@@ -604,6 +631,7 @@ void Settings::remove(std::string_view key) {
     if (it == impl_->values.end() || !it->second.present) return;
     it->second.present = false;
     it->second.text.clear();
+    it->second.changed();
     impl_->markDirty(*it);
 }
 
@@ -624,6 +652,7 @@ int Settings::addInt(std::string_view key, int delta, int floor) {
     if (it == impl_->values.end()) it = impl_->values.emplace(std::string(key), Entry{std::string(), false}).first;
     const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
     it->second.text = numberText(now);
+    it->second.changed();
     it->second.present = true;
     impl_->markDirty(*it);
     return now;
@@ -637,6 +666,7 @@ int Settings::addIntNow(std::string_view key, int delta, int floor) {
     const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
     const bool wasDirty = it->second.dirty;
     it->second.text = numberText(now);
+    it->second.changed();
     it->second.present = true;
     if (m.db) {
         std::string error;

@@ -42,8 +42,9 @@ printf '%s\n' "$out" | grep -q 'clock: 2026-06-16 13:00:02' || fail "away: the c
 [ "$rc" = 1 ] || fail "advance 3601: exit status $rc, wanted 1"
 
 # A tap names what took it; a covered target is an error, and so the exit status is 1.
-run tap $'restart fresh\nset card_level 12\nrestart\nadvance 1.5\npopups\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\ntap HomeLayout/Button_Play\ntouch 5 5'
+run tap $'restart fresh\nset card_level 12\nrestart\nadvance 1.5\npopups\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\ntap HomeLayout/Button_Play\ntouch 5 5\njava bought 1\nadvance 1.5\nclock\npopups'
 after popups | grep -qx 'LayerDailyHarvest' || fail "popups: the open popup is not listed"
+after popups | grep -qx 'NoticePopup' || fail "popups: an unnamed popup is not listed"
 printf '%s\n' "$out" | grep -q '^tap: LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect taken by LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect$' ||
     fail "tap: the open popup's button did not take its tap"
 printf '%s\n' "$out" | grep -q '^error: HomeLayout/Button_Play is covered by ' || fail "tap: a covered button was not an error"
