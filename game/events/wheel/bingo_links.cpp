@@ -5,7 +5,10 @@
 #include "game/app/home_scene.h"
 #include "game/app/random_helpers.h"
 #include "game/app/string_pool.h"
+#include "game/app/popup_routing.h"
+#include "game/events/wheel/bingo_board.h"
 #include "game/events/wheel/bingo_icon.h"
+#include "game/events/wheel/bingo_shop.h"
 #include "game/events/wheel/bingo_level.h"
 #include "game/events/wheel/bingo_panel.h"
 #include "game/events/wheel/bingo_state.h"
@@ -69,6 +72,14 @@ const bool kBingoLinks =
                        [](TutorialGuideLayer& guide, engine::Node* icon) {
                            return dynamic_cast<BingoEventIcon*>(icon) && guide.showBingoGuideStep0(icon);
                        }),
+     registerGuidePanelAction(23,
+                              [](engine::Node* board) {
+                                  if (auto* b = dynamic_cast<BingoBoardPanel*>(board)) b->hideBingoBoardHint();
+                              }),
+     registerPurchaseGroup(kPurchaseEventPacks + 8, "bingo shop packs",
+                           [](engine::Scene* scene) { payBingoShopPurchases(scene); }),
+     registerPurchaseGroup(kPurchaseEventPacks + 9, "bingo gift card",
+                           [](engine::Scene* scene) { payBingoGiftPurchase(scene); }),
      registerGuidePanelAction(22,
                               [](engine::Node* panel) {
                                   if (auto* bingo = dynamic_cast<BingoEventPanel*>(panel)) bingo->hideBingoHint();

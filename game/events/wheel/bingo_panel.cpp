@@ -22,7 +22,10 @@
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
+#include "game/events/wheel/bingo_board.h"
 #include "game/events/wheel/bingo_cards.h"
+#include "game/events/wheel/bingo_gifts.h"
+#include "game/events/wheel/bingo_shop.h"
 #include "game/events/wheel/bingo_popups.h"
 #include "game/events/wheel/bingo_state.h"
 #include "game/events/wheel/bingo_ui.h"
@@ -315,7 +318,11 @@ void BingoEventPanel::onButton(int tag) {
 void BingoEventPanel::openOnParent(int nameEntry) {
     engine::Node* parent = getParent();
     if (!parent || parent->getChildByName(poolString(nameEntry))) return;
-    ENGINE_LOG_INFO("bingo panel: %s is not built yet", poolString(nameEntry).c_str());
+    engine::RefPtr<engine::Node> screen;
+    if (nameEntry == kBingoShopName) screen = Popup::create<BingoShopPopup>();
+    else if (nameEntry == kBingoGiftName) screen = Popup::create<BingoRewardPopup>();
+    else if (nameEntry == kBingoBoardName) screen = Popup::create<BingoBoardPanel>();
+    if (screen) parent->addChild(screen.get(), 0, poolString(nameEntry));
 }
 
 void BingoEventPanel::claimBingoStageReward() {

@@ -7,6 +7,8 @@
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
+#include "engine/platform/settings.h"
+#include "game/app/game_clock.h"
 
 namespace game {
 
@@ -177,6 +179,49 @@ BingoClaim claimBingoStage() {
         claim.grandPrize = true;
     }
     return claim;
+}
+
+namespace {
+
+std::vector<BingoReward> grantRow(const std::array<BingoReward, 4>& row) {
+    std::vector<BingoReward> granted;
+    for (const BingoReward& r : row) {
+        if (r.item < 0 || r.count <= 0) continue;
+        addItemCount(r.item, r.count);
+        granted.push_back(r);
+    }
+    return granted;
+}
+
+}  // namespace
+
+bool refreshBingoShopLimitRule() {
+    auto& s = engine::Settings::instance();
+    const std::int64_t b = s.getInt("shop_run_endtime", 0);
+    if (b == 0) return false;
+    if (gameClockSeconds() - b < kBingoShopLimitSeconds) return true;
+    s.setInt("shop_run_endtime", 0);
+    return false;
+}
+
+std::vector<BingoReward> deliverBingoShopPack(int p) {
+    p = std::clamp(p, 0, 2);
+    if (p == 0) engine::Settings::instance().setInt("shop_run_endtime", static_cast<int>(gameClockSeconds()));
+    return grantRow(bingoShopRewards(p));
+}
+
+std::vector<BingoReward> takeFreeBingoGift() {
+    const int index = std::clamp(bingoGiftIndex(), 0, 4);
+    if (index == kBingoBoughtGift) return {};
+    auto granted = grantRow(bingoGiftRewards(index));
+    advanceBingoGiftIndex(index + 1 >= 5);
+    return granted;
+}
+
+std::vector<BingoReward> deliverBingoGiftCard() {
+    auto granted = grantRow(bingoGiftRewards(kBingoBoughtGift));
+    if (bingoGiftIndex() == kBingoBoughtGift) advanceBingoGiftIndex(false);
+    return granted;
 }
 
 }  // namespace game

@@ -102,4 +102,22 @@ struct BingoClaim {
 };
 BingoClaim claimBingoStage();
 
+// ---- shop and gift chain ----
+constexpr int kBingoShopFirstItem = 78;  // packs 1..3 are items 78..80, requests 128..130
+constexpr int kBingoGiftItem = 81;       // gift card 3, request 131
+constexpr int kBingoBoughtGift = 2;      // the gift index of the bought card
+constexpr int kBingoShopLimitSeconds = 86400;
+// Pack 1's limit over "shop_run_endtime" by the device clock: on while the stored time is set and
+// less than a day has passed (a clock set back keeps it on); a limit that has run its day is
+// cleared (stored 0). Returns whether the limit is on.
+bool refreshBingoShopLimitRule();
+// A delivered pack p (0..2): its goods granted and pack 1's limit started, in the step that lowers
+// the purchase counter. Returns what was granted.
+std::vector<BingoReward> deliverBingoShopPack(int p);
+// Takes the free card in line (not the bought one): grants it with its index advance (after the
+// fifth, back to 0). Empty when the card in line is the bought one.
+std::vector<BingoReward> takeFreeBingoGift();
+// The bought card's delivery: its goods granted and, when it is in line, the index advanced.
+std::vector<BingoReward> deliverBingoGiftCard();
+
 }  // namespace game

@@ -19,7 +19,13 @@ enum BingoEntry : int {
     kBingoPoolTimeline = 5560,
     kBingoTicketScene = 5559,
     kBingoWinPanelScene = 5487,
+    kBingoBoardScene = 5421,
+    kBingoBallScene = 5418,
+    kBingoShopScene = 5506,
+    kBingoShopTagScene = 5523,
+    kBingoGiftScene = 5536,
 };
+constexpr const char* kBingoShopCompleteName = "LayerPandaBingoShopComplete";
 constexpr const char* kBingoHelpName = "LayerPandaBingoHelp";
 constexpr const char* kBingoCatalog = "fat_bingo.csv";
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/process_state.h"
 #include "engine/platform/settings.h"
 #include "game/app/app_hooks.h"
 #include "game/app/app_startup.h"
@@ -114,7 +115,8 @@ const std::vector<FeatureSlots>& builtFeatures() {
         {"bingo",
          {"activity: 23 bingo", "item owner: 63 bingo tickets", "guide family: 5 bingo", "guide tap action: 22",
           "icon guide: bingo", "event icon: bingo", "hud binding: bingo pool", "ticket event: bingo",
-          "win panel: Node_BingoWin"}},
+          "win panel: Node_BingoWin", "guide tap action: 23", "purchase group: bingo shop packs",
+          "purchase group: bingo gift card"}},
         {"open box",
          {"activity: 24 open box", "item owner: 64 open box tickets", "item owner: 65 open box keys",
           "guide family: 1 open box"}},
@@ -183,6 +185,23 @@ TEST_F(RegistrySlotsTest, EveryActivityRowAndGuideFamilyHasItsCalls) {
         const auto& family = game::guideFamily(static_cast<game::GuideFamily>(f));
         EXPECT_TRUE(family.progress && family.setProgress) << "guide family " << f;
     }
+}
+
+// What a test registers over a feature's slot is gone at the next process reset; the feature's own is back.
+TEST_F(RegistrySlotsTest, TestRegistrationsGoAtResetAndTheProgramsStay) {
+    constexpr int kBingoTickets = 63;
+    int faked = 0;
+    game::registerItemOwner(kBingoTickets, {"fake", [&](int n) { faked += n; }});
+    game::registerActivity({game::kActivityBingo, "fake", [] { return 5; }});
+    game::registerGuideFamily(game::GuideFamily::Bingo, {"fake", [] { return 0; }, [](int) {}});
+    game::addItemCount(kBingoTickets, 2);
+    EXPECT_EQ(faked, 2);
+    engine::resetProcessState();
+    const std::set<std::string> filled = filledSlots();
+    for (const char* slot : {"item owner: 63 bingo tickets", "activity: 23 bingo", "guide family: 5 bingo"})
+        EXPECT_TRUE(filled.count(slot)) << slot;
+    game::addItemCount(kBingoTickets, 3);
+    EXPECT_EQ(faked, 2);
 }
 
 }  // namespace
