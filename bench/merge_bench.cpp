@@ -1,4 +1,4 @@
-// Budgets of the merge board: the 1-s refresh of a full grid of board items.
+// Budgets of the merge board: the 1-s refresh of a full grid of items, and a drop with its save.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -7,6 +7,8 @@
 #include "engine/nodes/node.h"
 #include "game/merge/merge_board_host.h"
 #include "game/merge/merge_board_item.h"
+#include "game/merge/merge_board_panel.h"
+#include "engine/platform/settings.h"
 
 namespace {
 
@@ -43,5 +45,31 @@ void BM_MergeBoardRefresh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MergeBoardRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Budget: under 0.2 ms for a drop on a full board with its save and hint rebuild.
+void BM_MergeBoardDropAndSave(benchmark::State& state) {
+    bench::prepareGameProcess();
+    game::MergeCells cells{};
+    for (int i = 0; i < game::kMergeCellCount; ++i) {
+        cells[static_cast<std::size_t>(i)].kind = 1 + i % 12;
+        cells[static_cast<std::size_t>(i)].level = 1 + i % 5;
+    }
+    engine::Settings::instance().setString("merge_plate", game::formatBoardRecord(cells));
+    auto screen = engine::Node::create();
+    auto board = game::MergeBoardPanel::create(screen.get());
+    screen->addChild(board);
+    game::MergeBoardItem* a = board->itemAt(0, 0);
+    game::MergeBoardItem* b = board->itemAt(1, 0);
+    for (auto _ : state) {
+        board->swapItems(*a, *b);
+        board->saveBoard();
+        benchmark::DoNotOptimize(board->hints().size());
+    }
+}
+BENCHMARK(BM_MergeBoardDropAndSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,6 +24,12 @@ enum MergePool : int {
     kPoolMergeRubyMarketButton = 6711,
     kPoolMergeTipsBar = 6712,
     kPoolMergeTipsBubble = 6713,
+    kPoolMergeScreen = 6714,
+    kPoolMergeScreenSeaside = 6715,
+    kPoolMergeIcon = 6716,
+    kPoolMergeTicketHud = 6717,
+    kPoolMergeTicket = 6718,
+    kPoolMergeTicketPanel = 6719,
 };
 
 // Press feedback (0.95, grey) and the action on release.

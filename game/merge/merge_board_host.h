@@ -1,6 +1,8 @@
 // What the board item and the widgets beside the board ask of the board and of the storage.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 #include "game/merge/merge_items.h"
 
@@ -50,6 +52,8 @@ public:
     virtual bool hasFreeSlot() const = 0;
     // Moves the item into the first free slot; false when none.
     virtual bool storeItem(const MergeBoardItem& item) = 0;
+    // The stored items, in slot order (the board's item count list adds them).
+    virtual std::vector<MergeItemData> storedItems() const { return {}; }
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/app/random_helpers.h"
+#include "game/merge/merge_board_host.h"
 #include "game/merge/merge_state.h"
 
 namespace game {
@@ -17,7 +18,6 @@ namespace {
 
 struct ChestState {
     bool refreshDone = false;
-    std::function<bool()> screenReady;
 };
 ChestState& chestState() {
     static ChestState s;
@@ -107,13 +107,12 @@ bool canShowDailyChest() {
     }
     if (getMergeConfig(kMergeDailyChestWaitSlot) == 0) setMergeConfig(kMergeDailyChestWaitSlot, now);
     if (getMergeConfig(kMergeDailyChestCountSlot) > 9) return false;
-    if (!chestState().screenReady || !chestState().screenReady()) return false;
+    if (!MergeBoardHost::current()) return false;
     if (now - getMergeConfig(kMergeDailyChestWaitSlot) < 21) return false;
     return mergeChestCount(0) == 0;
 }
 
 void restartDailyChestWait() { setMergeConfig(kMergeDailyChestWaitSlot, static_cast<int>(gameClockSeconds())); }
 
-void setMergeScreenReadySource(std::function<bool()> source) { chestState().screenReady = std::move(source); }
 
 }  // namespace game

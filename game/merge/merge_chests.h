@@ -47,7 +47,5 @@ void setMergeChestRefreshDone(bool done);
 bool canShowDailyChest();
 // The daily chest's wait starts again (slot 62 = now).
 void restartDailyChestWait();
-// Whether the merge screen is up; the board supplies it.
-void setMergeScreenReadySource(std::function<bool()> source);
 
 }  // namespace game

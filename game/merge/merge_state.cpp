@@ -1,6 +1,8 @@
 // Merge record "merge_config", rubies, the ruby market, chest counts and the queue of items for the board.
 #include "game/merge/merge_state.h"
 
+#include "game/merge/merge_event_state.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -119,7 +121,7 @@ void setMergeEventSecondsLeftSource(std::function<int()> source) { hooks().secon
 bool isMergeGuidePending() {
     if (getMergeConfig(kMergeGuideDoneSlot) != 0) return false;
     if (engine::Settings::instance().getInt("merge_guide", 0) <= 1) return false;
-    const int secondsLeft = hooks().secondsLeft ? hooks().secondsLeft() : 0;
+    const int secondsLeft = hooks().secondsLeft ? hooks().secondsLeft() : mergeEventSecondsLeft();
     if (secondsLeft <= 0) return false;
     return playerLevel() > 31;
 }

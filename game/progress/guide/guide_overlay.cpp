@@ -338,6 +338,20 @@ bool TutorialGuideLayer::showMergeGuide(engine::Node* target, engine::Node* seco
     return true;
 }
 
+bool TutorialGuideLayer::showMergeIconGuide(engine::Node* target, bool eventRunning) {
+    if (!target || !takeKeyedStep("merge_guide", 0, eventRunning)) return false;
+    const Finger f{90, offset(worldOf(target), 0, 90)};
+    showKeyed(localizedString(396), 2, 360, worldOf(target), 2, 5, &f, target);
+    return true;
+}
+
+bool TutorialGuideLayer::showMergeStorageGuide(engine::Node* target, bool seaside) {
+    if (!target || !takeKeyedStep("merge_storage_guide", 0)) return false;
+    const Finger f = seaside ? Finger{0, offset(worldOf(target), 0, 100)} : Finger{-90, offset(worldOf(target), -100, 0)};
+    showKeyed(localizedString(400), 2, seaside ? 360.0f : 150.0f, worldOf(target), 100, 11, &f, target);
+    return true;
+}
+
 bool TutorialGuideLayer::showMergeOrderIconGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("merge_order_guide", 0)) return false;
     const Finger f{0, offset(worldOf(target), 0, 100)};

@@ -107,6 +107,10 @@ public:
     bool showTreasureExpressGuideText2(engine::Node* target);
     bool showTreasureExpressGuideText4(engine::Node* target);
     bool showMergeGuide(engine::Node* target, engine::Node* second);
+    // "merge_guide" 0 -> 1 while the merge event runs; its tap (tag 5) opens the merge screen.
+    bool showMergeIconGuide(engine::Node* target, bool eventRunning);
+    // "merge_storage_guide" 0 -> 1; theme 1 places bubble and finger otherwise.
+    bool showMergeStorageGuide(engine::Node* target, bool seaside);
     bool showMergeOrderIconGuide(engine::Node* target);
     bool showMergeOrderItemGuide(engine::Node* target);
     bool showMergeBuildGuide(engine::Node* target);

@@ -27,7 +27,6 @@ protected:
         scene()->addChild(screen);
         board = merge_test::TestBoard::create();
         screen->addChild(board);
-        game::setMergeScreenReadySource([] { return true; });
     }
     engine::Node* place(int pool, const std::string& name, engine::Vec2 pos) {
         auto loaded = engine::loadSceneWithTimeline(game::poolString(pool));

@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         store().setInt("card_level", 40);
+        store().setInt("merge_guide", 3);  // the merge event's icon guide already seen
         store().setInt("WelcomePack", 2);
         // The home queue opens nothing over the icons and the board here.
         registerPopupQueueGate("dice dash screens test", [] { return true; });

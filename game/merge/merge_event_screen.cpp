@@ -1,0 +1,164 @@
+// The merge event's full-screen layer "SceneMerge": the board, the widgets around it and its buttons.
+#include "game/merge/merge_event_screen.h"
+
+#include "engine/actions/actions.h"
+#include "engine/actions/ease_actions.h"
+#include "engine/core/notifications.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+#include "engine/scenefiles/scene_loader.h"
+#include "engine/scenefiles/timeline.h"
+#include "engine/ui/button.h"
+#include "game/app/screen_metrics.h"
+#include "game/app/sound.h"
+#include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
+#include "game/app/text_tables.h"
+#include "game/app/theme_styler.h"
+#include "game/merge/merge_assets.h"
+#include "game/merge/merge_board_links.h"
+#include "game/merge/merge_board_panel.h"
+#include "game/merge/merge_chest_button.h"
+#include "game/merge/merge_event_state.h"
+#include "game/merge/merge_side_widgets.h"
+#include "game/merge/merge_state.h"
+#include "game/progress/items/coin_counter.h"
+#include "game/progress/guide/guide_overlay.h"
+
+namespace game {
+namespace {
+
+MergeEventScreen* gScreen = nullptr;
+
+enum Tag { kClose = 0, kHelp = 1, kStore = 2 };
+
+PopupFrame screenFrame() {
+    PopupFrame f;
+    f.openSound = "glassIsLan_bos_each";
+    f.closeSound = "glassIsLan_bos_each";
+    f.openFrom = 0;
+    f.openTo = 60;
+    f.closeFrom = 100;
+    f.closeTo = 140;
+    return f;
+}
+
+}  // namespace
+
+MergeEventScreen* MergeEventScreen::current() { return gScreen; }
+
+MergeEventScreen::~MergeEventScreen() {
+    if (gScreen == this) gScreen = nullptr;
+}
+
+bool MergeEventScreen::init() {
+    markMergeEventShown();
+    const int layout = mergeSeason() == 1 ? kPoolMergeScreenSeaside : kPoolMergeScreen;
+    if (!Popup::init(poolString(layout), screenFrame())) return false;
+    gScreen = this;
+    setMergePopupParentSource([] { return static_cast<engine::Node*>(gScreen); });
+    const float shift = static_cast<float>(layoutShiftX());
+    if (engine::Node* top = child("Node_Top")) top->setPositionX(top->getPositionX() + shift);
+    if (engine::Node* side = child("Node_Side")) side->setPositionX(side->getPositionX() + shift);
+    if (engine::Node* bottom = child("Node_Bottom")) bottom->setPositionX(bottom->getPositionX() - shift);
+
+    engine::Node* holder = child("Node_Board");
+    if (!holder) return false;
+    if (screenSize < 1280) holder->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.6f, 0.8f)));
+    auto board = MergeBoardPanel::create(this);
+    if (!board) return false;
+    holder->addChild(board);
+    board_ = board.get();
+    bindWidgets();
+    if (!board_->checkWelcomeBack()) {
+        if (mergeBoardLinks().showOrderItems) mergeBoardLinks().showOrderItems();
+        else mergeLinkMissing("order items");
+    }
+
+    onTags({kHelp, kStore}, [this](int tag) { onButton(tag); });
+    if (auto* close = childAs<engine::ui::Button>("Node_Top/Button_Close")) styleCloseButton(close);
+    const bool picture = storedLanguageIndex() == 0;
+    if (engine::Node* caption = child("Node_Side/Button_Store/Image_Caption")) caption->setVisible(picture);
+    if (engine::Node* caption = child("Node_Side/Button_Store/Text_Caption")) {
+        caption->setVisible(!picture);
+        setTextFromString(caption, localizedFromCatalog("fat_merge.csv", 96));
+    }
+    auto& store = engine::Settings::instance();
+    if (store.getInt("merge_guide", 0) == 1) {
+        openMergePopup("LayerMergeHelp");
+        store.setInt("merge_guide", 2);
+    }
+    convertTicketsToChests(this, child("Node_Side/Node_Chests/ItemBlueChest0"));
+    board_->showStartGuide();
+    return true;
+}
+
+void MergeEventScreen::bindWidgets() {
+    const bool seaside = mergeSeason() == 1;
+    if (auto* storage = MergeStorageButton::bind(child("Node_Side/ItemButtonStorage"))) (void)storage;
+    MergePlateAddItemButton::bind(child("Node_Side/MergBuildPlateToAddItem"));
+    for (int kind = 0; kind < 4; ++kind) {
+        engine::Node* node = child("Node_Side/Node_Chests/ItemBlueChest" + std::to_string(kind));
+        if (node) node->setLocalZOrder(2);
+        MergeChestButton::bind(node, kind);
+    }
+    if (engine::Node* daily = child("Node_Side/Node_Chests/MergeDailyChest")) {
+        daily->setLocalZOrder(2);
+        MergeDailyRewardChest::bind(daily);
+    }
+    if (auto tips = engine::loadSceneWithTimeline(poolString(kPoolMergeTipsBar))) {
+        tips.root->setName("MergeTipsBar");
+        tips.root->setPosition(static_cast<float>(screenSize) / 2, 360);
+        addChild(tips.root, 100);
+        MergeTipsBar::bind(tips.root.get());
+    }
+    if (engine::Node* coins = child("Node_Top/Node_CoinCounter")) {
+        attachCoinCounter(coins, this, true);
+        board_->setCoinTarget(coins);
+    }
+    engine::Node* market = child("Node_Bottom/ItemMergeButtonRubyMarket");
+    engine::Node* rubies = child("Node_Bottom/MergeRubyCounter");
+    if (market) market->setVisible(seaside);
+    if (rubies) rubies->setVisible(seaside);
+    if (seaside) {
+        MergeRubyMarketButton::bind(market);
+        MergeRubyCounter::bind(rubies);
+    }
+    for (const char* link : {"build icon", "item info bar", "collection icon", "order icon"}) mergeLinkMissing(link);
+}
+
+void MergeEventScreen::onButton(int tag) {
+    playSoundEffect(kClickSound);
+    switch (tag) {
+    case kStore: openMergePopup("LayerMergeStore"); break;
+    case kHelp: openMergePopup("LayerMergeHelp"); break;
+    default: break;
+    }
+}
+
+void MergeEventScreen::close() {
+    if (leaving_) return;
+    leaving_ = true;
+    playSoundEffect("glassIsLan_bos_each");
+    if (timeline()) {
+        timeline()->clearLastFrameCallFunc();
+        timeline()->gotoFrameAndPlay(100, 140, false);
+    }
+    if (screenSize < 1280)
+        if (engine::Node* holder = child("Node_Board"))
+            holder->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.7f, 0)));
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.6666667f), engine::CallFunc::create([] {
+                                           engine::Notifications::instance().post("check_show_layer");
+                                       }),
+                                       engine::RemoveSelf::create()));
+}
+
+engine::Node* openMergeEventScreen(engine::Node* parent) {
+    if (!parent || parent->getChildByName(kMergeScreenName)) return nullptr;
+    auto screen = Popup::create<MergeEventScreen>();
+    if (!screen) return nullptr;
+    parent->addChild(screen, 50, kMergeScreenName);
+    return screen.get();
+}
+
+}  // namespace game
