@@ -23,6 +23,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
+#include "game/events/dice/dice_journey_popups.h"
 #include "game/progress/chests/reward_chest_popup.h"
 #include "game/progress/items/reward_popup_frame.h"
 #include "game/progress/items/item_inventory.h"
@@ -140,7 +141,9 @@ void DiceJourneyPanel::onButton(int tag) {
         if (k >= kJourneyBuildingFirst && k <= kJourneyBuildingLast) openBuilding(k - kJourneyBuildingFirst);
         break;
     }
-    case kTip: ENGINE_LOG_INFO("journey: the tip popup comes with the small popups"); break;
+    case kTip:
+        if (auto tip = Popup::create<DiceJourneyTipPopup>()) addPopupOnce(this, tip.get(), kJourneyTipName, 3);
+        break;
     case kHand:
         if (journeyGuideStep() == 1 || journeyGuideStep() == 2) setJourneyGuideStep(journeyGuideStep() + 1);
         break;
@@ -286,7 +289,8 @@ void DiceJourneyPanel::land() {
         const int pos = journeyPosition();
         const JourneyLanding l = journeyLand(pos, kinds_);
         if (l.coins > 0) showCoinPop(marker_, l.coins);
-        if (l.chest) ENGINE_LOG_INFO("journey: a chest cell (the chest popup comes with the small popups)");
+        if (l.chest)
+            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, 3);
         bool guided = false;
         if (l.building >= 0) {
             if (journeyGuideStep() == 3) {
@@ -326,6 +330,21 @@ void DiceJourneyPanel::sendBolts(int n) {
     }
 }
 
+void DiceJourneyPanel::startBalloon() {
+    const int p = journeyPosition();
+    const int a = journeyBalloonDistance(p, kinds_);
+    if (a <= 0) return;
+    setJourneyPosition(p + a);
+    const bool pays = extraCoinsSecondsLeft() > 0;
+    const int coins = pays ? journeyCoinPopAmount() : 0;
+    journeyPayCoinPop(coins);
+    marker_->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, cell(p + a)->getPosition()), engine::CallFunc::create([this, coins] {
+        scrollToMarker(0.5f);
+        refreshDiceJourney();
+        if (coins > 0) showCoinPop(marker_, coins);
+    })));
+}
+
 void DiceJourneyPanel::openBuilding(int b) {
     engine::Node* parent = getParent() ? getParent() : this;
     if (parent->getChildByName(poolString(kJourneyBuildingName))) return;
@@ -348,8 +367,8 @@ bool DiceJourneyBuildingPanel::init() {
         else if (tag == kPlay) {
             playSoundEffect(kClickSound);
             showPopupLayer(kLayerPlayLevel);
-        } else {
-            ENGINE_LOG_INFO("journey: the building help comes with the small popups");
+        } else if (auto help = Popup::create<DiceJourneyHelpPopup>()) {
+            addPopupOnce(this, help.get(), kJourneyHelpName, 3);
         }
     });
     engine::Notifications::instance().observe(this, "aisa_dice_changed", [this](engine::Ref*) { refresh(); });

@@ -23,6 +23,11 @@ enum DiceJourneyEntry {
     kJourneyIconScene = 6626,
     kJourneyIconName = 6627,
     kJourneyLandingScene = 6628,
+    kJourneyInfoScene = 6629,
+    kJourneyTipScene = 6630,
+    kJourneyBuildHelpScene = 6631,
+    kJourneyEndScene = 6632,
+    kJourneyChestScene = 6633,
 };
 
 class DiceJourneyPanel : public Popup {
@@ -45,6 +50,10 @@ public:
     int lastValue() const { return value_; }
     // Opens the building panel for building b on the home scene (the panel's parent).
     void openBuilding(int b);
+    // The chest's balloon: the marker flies ahead by the balloon's distance (stored at once).
+    void startBalloon();
+    engine::Node* potText() const { return child("Panel_Main/Text_Pot1"); }
+    engine::Node* diceText() const { return child("Panel_Main/Node_Dice/Text_DiceCount"); }
 
 private:
     friend class Popup;

@@ -13,6 +13,8 @@
 #include "game/app/string_pool.h"
 #include "game/events/dice/dice_journey_board.h"
 #include "game/events/dice/dice_journey_icon.h"
+#include "game/events/dice/dice_journey_popups.h"
+#include "engine/platform/random.h"
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
@@ -159,6 +161,62 @@ TEST_F(DiceJourneyScreensTest, IconShowsTheDiceAndOpensTheBoard) {
     EXPECT_EQ(dynamic_cast<engine::ui::Text*>(icon->badgeText())->getString(), "2");
     ASSERT_TRUE(testsupport::tapNode(icon->button()));
     EXPECT_NE(findDiceJourneyPanel(home()), nullptr);
+}
+
+TEST_F(DiceJourneyScreensTest, ChestDrawsEveryIndexButABalloonThatWouldGoNineOrFewer) {
+    std::array<int, 9> seen{};
+    for (std::uint32_t seed = 1; seed < 400; ++seed) {
+        engine::Random::seed(seed);
+        ++seen[static_cast<std::size_t>(journeyChestDraw(30, true))];
+    }
+    for (int i = 0; i < 9; ++i) EXPECT_GT(seen[static_cast<std::size_t>(i)], 0) << i;
+    for (std::uint32_t seed = 1; seed < 400; ++seed) {
+        engine::Random::seed(seed);
+        EXPECT_NE(journeyChestDraw(9, true), 5) << "a balloon within 9 is drawn again from 0..4";
+    }
+    struct Row { int index, kind, count; };
+    for (const Row r : {Row{0, 3, 2}, Row{2, 32, 2}, Row{4, 33, 2000}, Row{5, 34, 1}, Row{8, 33, 5000}}) {
+        EXPECT_EQ(journeyChestReward(r.index).kind, r.kind);
+        EXPECT_EQ(journeyChestReward(r.index).count, r.count);
+    }
+}
+
+TEST_F(DiceJourneyScreensTest, AChestCountsForATypeFourTaskAlsoWithoutABoard) {
+    engine::Random::seed(3);
+    while (journeyTaskType() != 4) newTask();
+    const int before = journeyTaskProgress();
+    auto chest = Popup::create<DiceJourneyChestPopup>();
+    ASSERT_TRUE(chest);
+    home()->addChild(chest.get(), 3, kJourneyChestName);
+    EXPECT_EQ(journeyTaskProgress(), before + 1);
+    const auto r = journeyChestReward(chest->rewardIndex());
+    advance(3.0);
+    EXPECT_EQ(home()->getChildByName(kJourneyChestName), nullptr) << "it closes by itself";
+    if (r.kind == 33) {
+        EXPECT_EQ(journeyPot(), r.count);
+    }
+}
+
+TEST_F(DiceJourneyScreensTest, TheEndPopupRestartsTheJourneyByEitherButton) {
+    for (const char* button : {"Panel_Main/Button_Ok", "Panel_Main/Button_Close"}) {
+        SCOPED_TRACE(button);
+        setJourneyPosition(375);
+        setBuildingProgress(7, 100);
+        auto* board = openDiceJourneyPanel(home());
+        ASSERT_NE(board, nullptr);
+        auto end = Popup::create<DiceJourneyEndPopup>();
+        ASSERT_TRUE(end);
+        home()->addChild(end.get(), 5, kJourneyEndName);
+        advance(0.5);
+        ASSERT_TRUE(testsupport::tapNode(button, end->root()));
+        advance(0.6);
+        EXPECT_EQ(journeyPosition(), 0);
+        EXPECT_EQ(goalProgress(), 0);
+        EXPECT_EQ(journeyDiceCount(), 2);
+        EXPECT_TRUE(board->marker()->isVisible()) << "back at the start";
+        board->removeFromParent();
+        advance(0.1);
+    }
 }
 
 }  // namespace
