@@ -198,6 +198,8 @@ int tournamentPlayerStars() { return getStoredInt("tournament_user_star", 0); }
 
 void mailTournamentReward() {
     if (tournamentPlayerStars() < 1) return;
+    // Rank against the stored end stars: a list scaled earlier by a panel would pay a worse place.
+    loadOpponentStars();
     const int p = tournamentPlayerRank();
     storeInt("tournament_user_star", 0);
     if (p <= 9) addMail(p + 1, tournamentRewardCoins(p), getActivityEndTime(0));

@@ -170,6 +170,7 @@ void RewardListPopup::refreshPanels() {
 void RewardListPopup::grantAll() {
     if (granted_) return;
     granted_ = true;
+    if (showOnly_) return;
     for (int kind = 0; kind < kItemKindCount; ++kind) {
         const int amount = amounts_[static_cast<std::size_t>(kind)];
         if (amount > 0) addItemCount(kind, amount);

@@ -34,6 +34,8 @@ public:
     const std::vector<engine::RefPtr<engine::Node>>& listedIcons() const { return listed_; }
     const std::vector<engine::RefPtr<engine::Node>>& flyingIcons() const { return flying_; }
     bool granted() const { return granted_; }
+    // For rewards already stored by their owner: the icons fly, nothing is granted.
+    void setShowOnly(bool on) { showOnly_ = on; }
     void onExit() override;
     const char* typeName() const override { return "RewardListPopup"; }
 
@@ -47,7 +49,7 @@ private:
     std::array<int, kItemKindCount> amounts_{};
     std::vector<engine::RefPtr<engine::Node>> listed_, flying_;
     engine::RefPtr<engine::Node> content_;
-    bool shown_ = false, granted_ = false, closing_ = false;
+    bool shown_ = false, granted_ = false, closing_ = false, showOnly_ = false;
 };
 
 engine::RefPtr<RewardListPopup> createRewardListPopup();

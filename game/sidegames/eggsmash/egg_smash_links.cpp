@@ -7,11 +7,9 @@
 namespace game {
 namespace {
 
-constexpr int kEggSmashTicketsItem = 53;
-
 const bool kEggSmashLinks =
     (registerActivity({kActivityEggSmash, "egg smash", eggSmashTimeLeft, resetEggSmash}),
-     registerItemOwner(kEggSmashTicketsItem, {"egg smash tickets", eggSmashAddTickets, eggSmashAddTickets}),
+     registerItemOwner(kEggTicketsItem, {"egg smash tickets", addEggTickets, addEggTickets, eggTickets}),
      registerGuideFamily(GuideFamily::EggSmash,
                          {"egg smash", eggSmashGuideStep, setEggSmashGuideStep, eggSmashTimeLeft}),
      true);

@@ -9,10 +9,10 @@ namespace {
 
 const bool kPandaMazeLinks =
     (registerActivity({kActivityPandaMaze, "panda maze", pandaMazeTimeLeft, pandaMazeResetRound}),
-     registerItemOwner(56, {"panda maze tickets", pandaMazeAddTickets, pandaMazeAddTickets}),
-     registerItemOwner(57, {"panda maze lives", pandaMazeAddLives, pandaMazeAddLives}),
-     registerItemOwner(58, {"panda maze build count", pandaMazeAddBuildCount, pandaMazeAddBuildCount}),
-     registerItemOwner(60, {"panda maze candies", pandaMazeAddCandies, pandaMazeAddCandies}),
+     registerItemOwner(56, {"panda maze tickets", pandaMazeAddTickets, pandaMazeAddTickets, pandaMazeTickets}),
+     registerItemOwner(57, {"panda maze lives", pandaMazeAddLives, pandaMazeAddLives, pandaMazeLives}),
+     registerItemOwner(kMazePumpkinItem, {"panda maze pumpkins", pandaMazeAddPumpkins, pandaMazeAddPumpkins, pandaMazePumpkins}),
+     registerItemOwner(60, {"panda maze candies", pandaMazeAddCandies, pandaMazeAddCandies, pandaMazeCandies}),
      registerGuideFamily(GuideFamily::Maze,
                          {"panda maze", pandaMazeGuideStep, pandaMazeSetGuideStep, pandaMazeTimeLeft}),
      true);

@@ -166,3 +166,23 @@ TEST_F(TournamentTest, AWonLevelCreditsItsStarsWhileTheRoundRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TournamentTest, SettlementRanksByTheFullEndStars) {
+    // A panel loaded the opponents halfway through the round: they showed half their end stars.
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += (i ? "*" : "") + std::to_string(300 - 10 * i);
+    store().setString("tournament_end_stars", text);
+    game::setActivityEndTime(0, now() + 86400);
+    game::loadOpponentStars();
+    ASSERT_EQ(game::opponentStars()[0], 150);
+    store().setInt("tournament_user_star", 260);
+
+    advanceClock(86400 + 172801);
+    game::mailTournamentReward();
+    ASSERT_EQ(game::mailCount(), 1);
+    EXPECT_EQ(game::getMail(0).place, 5) << "fifth by the end stars, not first by the stale list";
+}
+
+}  // namespace
