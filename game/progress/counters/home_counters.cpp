@@ -1,6 +1,8 @@
 // The home scene's settings button, coin bonus timer, villa button and villa progress bars.
 #include "game/progress/counters/home_counters.h"
 
+#include "engine/platform/log.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -189,7 +191,12 @@ void CoinBonusIcon::onRelease() {
     playSoundEffect(kClick);
     engine::Node* home = holder_;
     while (home && home->getParent()) home = home->getParent();
-    if (infoOpener()) infoOpener()(home);
+    if (infoOpener()) {
+        infoOpener()(home);
+    } else {
+        // Its info popup belongs to the farm, which registers the opener once it is built.
+        ENGINE_LOG_INFO("coin bonus icon: no info popup to open (the farm's is not built yet)");
+    }
 }
 
 // ---- star counter ----

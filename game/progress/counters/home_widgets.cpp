@@ -23,7 +23,9 @@ const bool kRegistered = [] {
         engine::Node* layout = home.layout();
         if (!layout) return;
         if (engine::Node* root = layout->findDescendantByName(poolString(kHomeLivesEntry))) {
-            attachLivesCounter(root, layout);
+            // Its popups go to the scene: inside the shifted layout they would be shifted twice on
+            // a wide screen and lie under the icon columns.
+            attachLivesCounter(root, &home);
         }
     });
     return true;

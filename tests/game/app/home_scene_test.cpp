@@ -168,13 +168,14 @@ TEST_F(HomeSceneTest, CoinStoreOpensOnceAndHouseAdShowsOnce) {
 }
 
 TEST_F(HomeSceneTest, EnterLevelSceneFadesToANewHome) {
-    auto* first = enterHome(0);
+    // Held, so the new home cannot take the old one's address.
+    engine::RefPtr<game::HomeScene> first(enterHome(0));
     game::enterLevelScene(3);
     EXPECT_EQ(game::HomeScene::entryKind(), 3);
     advance(0.3);
-    EXPECT_EQ(engine::Director::instance().getRunningScene(), first) << "still fading";
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), first.get()) << "still fading";
     advance(0.4);
-    EXPECT_NE(engine::Director::instance().getRunningScene(), first);
+    EXPECT_NE(engine::Director::instance().getRunningScene(), first.get());
     EXPECT_EQ(engine::Director::instance().getRunningScene(), game::HomeScene::current());
 }
 

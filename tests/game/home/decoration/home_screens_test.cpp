@@ -243,22 +243,19 @@ TEST_F(HomeScreensTest, CoinLabelRollsUpToTheReward) {
         advance(1.0 / 15);
         shown.push_back(textOf(popup->coinLabel()));
     }
-    if (base == 1000) {
-        EXPECT_EQ(shown[0], "31");
-        EXPECT_EQ(shown[1], "142");
-        EXPECT_EQ(shown[2], "253");
-        EXPECT_EQ(shown[11], "1,000");
-    }
+    ASSERT_EQ(base, 1000) << "the first piece's base";
+    EXPECT_EQ(shown[0], "31");
+    EXPECT_EQ(shown[1], "142");
+    EXPECT_EQ(shown[2], "253");
+    EXPECT_EQ(shown[11], "1,000");
 }
 
 TEST_F(HomeScreensTest, AFoundPieceSurvivesAnAppStop) {
+    useStoreFile();
     HomeScreen* screen = openBoard();
     ASSERT_TRUE(screen);
     findCurrentItem(screen);
-    scene()->removeAllChildren();  // the app stops before the popups ran
-    // A new process: the statics start afresh and the record is read from the store again.
-    HomeScreenStatics::bCollectBlock = HomeScreenStatics::bReStart = false;
-    loadHomeConfig();
+    relaunch();  // the app is killed before the popups ran
     EXPECT_EQ(homeFoundState(), kHomeFoundUnpaid);
     HomeScreen* again = openBoard();
     ASSERT_TRUE(again);

@@ -16,6 +16,7 @@
 #include "game/level/level_end_popups.h"
 #include "game/level/ticket_cards.h"
 #include "game/progress/rotation/event_rotation.h"
+#include "game/app/formats.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 
@@ -141,7 +142,8 @@ TEST_F(HomeTicketsTest, IconCountsDownShowsTheBadgeAndHidesAfterTheEnd) {
     advance(1.05);
     EXPECT_TRUE(icon->badge()->isVisible());
     EXPECT_EQ(textOf(icon->badgeText()), "3");
-    EXPECT_NE(textOf(icon->countdown()), "00:00:00");
+    ASSERT_TRUE(dynamic_cast<engine::ui::Text*>(icon->countdown())) << "the countdown is a text";
+    EXPECT_EQ(textOf(icon->countdown()), formatDuration(homeEventSecondsLeft()));
     setActivityEndTime(kHomeActivityKind, gameClockSeconds() - 10);
     advance(1.05);
     EXPECT_FALSE(icon->isVisible());

@@ -36,7 +36,7 @@ protected:
         if (!villa) return nullptr;
         home->addChild(villa, -2, "VillaScene");
         villa->showVillaScene();
-        home_ = home.get();
+        home_ = home;
         advance(0.2);
         return villa.get();
     }
@@ -51,7 +51,8 @@ protected:
         advance(1.0);
         ASSERT_TRUE(v->descriptionShown());
     }
-    HomeScene* home_ = nullptr;
+    // Held, so a later home scene cannot take its address while the tests compare them.
+    engine::RefPtr<HomeScene> home_;
 };
 
 TEST_F(VillaScreensTest, StoredSwitchBuildsNoVilla) {
@@ -141,7 +142,7 @@ TEST_F(VillaScreensTest, LastPieceOpensTheOverviewWithTheUnlock) {
     advance(1.0);
     auto* running = dynamic_cast<HomeScene*>(engine::Director::instance().getRunningScene());
     ASSERT_TRUE(running);
-    EXPECT_NE(running, home_);
+    EXPECT_NE(running, home_.get());
     EXPECT_EQ(currentVillaRoom(), 1);
 }
 
@@ -212,7 +213,7 @@ TEST_F(VillaScreensTest, OverviewShowsRoomsAndEntersAnUnlockedOne) {
     EXPECT_EQ(currentVillaRoom(), 1);
     EXPECT_EQ(getStoredInt("villa2InIndex", 0), -1);
     advance(1.0);
-    EXPECT_NE(engine::Director::instance().getRunningScene(), home_);
+    EXPECT_NE(engine::Director::instance().getRunningScene(), home_.get());
 }
 
 TEST_F(VillaScreensTest, IntroGuideBuysOnlyWithEnoughStars) {

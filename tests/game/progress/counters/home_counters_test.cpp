@@ -64,6 +64,9 @@ TEST_F(HomeCountersTest, CoinBonusIconShowsOnlyWhileTheBonusRuns) {
     testsupport::tapNode(icon->button());
     CoinBonusIcon::setInfoOpener(nullptr);
     EXPECT_EQ(opened, 1);
+    // Until the farm registers its info popup, the tap says so.
+    expectLog("coin bonus icon: no info popup to open");
+    testsupport::tapNode(icon->button());
 }
 
 TEST_F(HomeCountersTest, SettingsButtonBadgeFollowsUnreadMailAndOpensSettings) {

@@ -2,6 +2,8 @@
 #include "engine/core/director.h"
 #include "engine/ui/text.h"
 #include "game/app/home_scene.h"
+#include "game/app/popup.h"
+#include "game/app/screen_metrics.h"
 #include "game/app/shared_popups.h"
 #include "game/level/level_flow.h"
 #include "game/level/level_links.h"
@@ -23,12 +25,13 @@ protected:
         home_ = game::createHomeScene();
         engine::Director::instance().runWithScene(home_);
         advance(0.1);
-        for (const auto& c : home_->layout()->getChildren()) {
+        for (const auto& c : home_->getChildren()) {
             if (auto* counter = dynamic_cast<game::LivesCounter*>(c.get())) return counter;
         }
         return nullptr;
     }
-    engine::Node* layout() { return home_->layout(); }
+    // Where the counter's popups go: the scene, above the layout and the icon columns.
+    engine::Node* popupHolder() { return home_.get(); }
     engine::RefPtr<game::HomeScene> home_;
 };
 
@@ -52,21 +55,26 @@ TEST_F(LivesScreensTest, CounterStartsAStoppedClockAndShowsUnlimitedLives) {
 }
 
 TEST_F(LivesScreensTest, TapOpensTheInfoOrTheRefillPopupOnce) {
+    const int savedWidth = game::screenSize;
+    game::screenSize = 1480;  // a wide screen: the layout sits 100 units right
     store().setInt("livesNum", 2);
     buildHome();
     ASSERT_TRUE(testsupport::tapNode("HomeLayout/Node_Lives/Button_Counter"));
-    EXPECT_NE(layout()->getChildByName(game::kLivesPopupName), nullptr);
+    auto* popup = dynamic_cast<game::Popup*>(popupHolder()->getChildByName(game::kLivesPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(popup->root()->convertToWorldSpace({0, 0}).x, 100) << "centred once, not twice";
+    game::screenSize = savedWidth;
     ASSERT_TRUE(testsupport::tapNode("HomeLayout/Node_Lives/Button_Counter"));
     std::size_t named = 0;
-    for (const auto& c : layout()->getChildren()) named += c->getName() == game::kLivesPopupName;
+    for (const auto& c : popupHolder()->getChildren()) named += c->getName() == game::kLivesPopupName;
     EXPECT_EQ(named, 1u) << "one popup per name";
 
-    layout()->removeChildByName(game::kLivesPopupName);
+    popupHolder()->removeChildByName(game::kLivesPopupName);
     store().setInt("livesNum", 0);
-    for (const auto& c : layout()->getChildren()) {
+    for (const auto& c : popupHolder()->getChildren()) {
         if (auto* counter = dynamic_cast<game::LivesCounter*>(c.get())) counter->openPopup();
     }
-    EXPECT_NE(layout()->getChildByName(game::kLivesRefillPopupName), nullptr);
+    EXPECT_NE(popupHolder()->getChildByName(game::kLivesRefillPopupName), nullptr);
 }
 
 TEST_F(LivesScreensTest, LivesPopupShowsFullOrRegenerating) {

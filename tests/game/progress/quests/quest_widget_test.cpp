@@ -87,8 +87,9 @@ TEST_F(QuestWidgetTest, EndedWindowIsReplacedAtTheNextRefresh) {
     quest(30, 100, 150);
     widget_ = attach();
     ASSERT_TRUE(widget_);
-    // Held, so that the new icon cannot take the freed one's address.
+    // Held, so the replaced icon's address cannot be handed to the new one.
     engine::RefPtr<engine::Node> icon(widget_->iconHolder()->getChildByName("item"));
+    ASSERT_TRUE(icon);
     store().setInt64(quest_keys::kEndTime, now() - 5);
     advance(1.1);
     EXPECT_EQ(questCurrent(), 0);
@@ -97,6 +98,7 @@ TEST_F(QuestWidgetTest, EndedWindowIsReplacedAtTheNextRefresh) {
     engine::Node* fresh = widget_->iconHolder()->getChildByName("item");
     EXPECT_NE(fresh, nullptr);
     EXPECT_NE(fresh, icon.get()) << "the old reward's icon is replaced";
+    EXPECT_EQ(icon->getParent(), nullptr);
 }
 
 TEST_F(QuestWidgetTest, LevelPointsFillTheQuestAndItsRewardIsCreditedOnTap) {
