@@ -23,6 +23,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
+#include "game/events/dice/dice_journey_icons.h"
 #include "game/events/dice/dice_journey_popups.h"
 #include "game/progress/chests/reward_chest_popup.h"
 #include "game/progress/items/reward_popup_frame.h"
@@ -123,6 +124,9 @@ bool DiceJourneyPanel::init() {
         if (!getParent() || !getParent()->getChildByName(poolString(kJourneyBuildingName))) refreshDiceText();
     });
     setOnClosed([] { setHomeTouchEnabled(true); });
+    DiceJourneyTaskIcon::bind(child("Panel_Main/Node_TaskIcon"));
+    DiceJourneySuperDiceIcon::bind(child("Panel_Main/Node_SuperIcon"));
+    DiceJourneyExtraCoinsIcon::bind(child("Panel_Main/Node_ExtraIcon"));
     refreshDiceJourney();
     if (journeyGuideStep() == 0) setJourneyGuideStep(1);
     return true;
@@ -372,6 +376,8 @@ bool DiceJourneyBuildingPanel::init() {
         }
     });
     engine::Notifications::instance().observe(this, "aisa_dice_changed", [this](engine::Ref*) { refresh(); });
+    DiceJourneyTaskIcon::bind(child("Panel_Main/Node_TaskIcon"));
+    DiceJourneyCountdownNode::bind(child("Panel_Main/Node_Countdown"), building_);
     setOnClosed([] {
         setHomeTouchEnabled(true);
         if (DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current())) board->refreshDiceJourney();

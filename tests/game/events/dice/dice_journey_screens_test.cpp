@@ -163,6 +163,26 @@ TEST_F(DiceJourneyScreensTest, IconShowsTheDiceAndOpensTheBoard) {
     EXPECT_NE(findDiceJourneyPanel(home()), nullptr);
 }
 
+TEST_F(DiceJourneyScreensTest, PanelIconsShowTheTaskAndTheWindows) {
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    auto* progress = testsupport::nodeAs<engine::ui::Text>("Panel_Main/Node_TaskIcon/Text_Progress", board->root());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->getString(), "0/" + std::to_string(journeyTaskNeed()));
+    taskProgress(journeyTaskType(), 1);
+    EXPECT_EQ(progress->getString(), "1/" + std::to_string(journeyTaskNeed())) << "refreshed on aisa_task_changed";
+    engine::Node* time = testsupport::nodeAt("Panel_Main/Node_ExtraIcon/Text_Time", board->root());
+    EXPECT_FALSE(time->isVisible());
+    extendExtraCoins();
+    advance(1.1);
+    EXPECT_TRUE(time->isVisible());
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Node_ExtraIcon/Button", board->root()));
+    advance(0.3);
+    EXPECT_TRUE(testsupport::nodeAt("Panel_Main/Node_ExtraIcon/Node_Bubble", board->root())->isVisible());
+    advance(2.5);
+    EXPECT_FALSE(testsupport::nodeAt("Panel_Main/Node_ExtraIcon/Node_Bubble", board->root())->isVisible());
+}
+
 TEST_F(DiceJourneyScreensTest, ChestDrawsEveryIndexButABalloonThatWouldGoNineOrFewer) {
     std::array<int, 9> seen{};
     for (std::uint32_t seed = 1; seed < 400; ++seed) {
