@@ -80,8 +80,7 @@ bool DiceJourneyHelpPopup::init() {
 bool DiceJourneyEndPopup::init() {
     if (!initSmall(kJourneyEndScene, "glassIsLan_ano_northern", 170, 20, 80, 100, 0, {{"Text_Body", 16, 2}}, true))
         return false;
-    engine::RefPtr<engine::Node> self(this);
-    setOnClosed([self] {
+    setOnClosed([] {
         resetDiceJourney();
         engine::Node* parent = HomeScene::current();
         if (DiceJourneyPanel* board = findDiceJourneyPanel(parent)) board->refreshDiceJourney();
