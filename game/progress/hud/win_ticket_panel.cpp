@@ -1,6 +1,7 @@
 // The level-win row of a dice event: banks the won level's tickets and runs the bar towards the next 3 dice.
 #include "game/progress/hud/win_ticket_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scenefiles/scene_loader.h"
@@ -15,8 +16,8 @@ int winTicketBadgeDice(int tickets, int dice) { return tickets / kWinTicketsPerD
 std::vector<int> winTicketCounts(float from, float to) {
     std::vector<int> out;
     const float end = to < from ? 100.0f : to;
-    for (int k = 1; k <= 20; ++k)
-        out.push_back(static_cast<int>((from / 100.0f + (end - from) / 100.0f * static_cast<float>(k) / 20.0f) * 12.0f));
+    for (int k = 1; k <= kCounterSteps; ++k)
+        out.push_back(static_cast<int>((from / 100.0f + (end - from) / 100.0f * static_cast<float>(k) / static_cast<float>(kCounterSteps)) * 12.0f));
     return out;
 }
 
@@ -55,19 +56,14 @@ bool WinTicketPanel::initPanel(WinTicketPanelSpec spec) {
     if (from < to) {
         legs.push_back({to, 1.0f, false});
     } else if (from > to) {
-        // One second in all, shared by the run to the end and the run from 0.
-        const float r = 100.0f - from + to;
-        legs.push_back({100.0f, (100.0f - from) / r, false});
-        legs.push_back({to, to / r, true});
+        legs = oneSecondWrapLegs(from, to);
     }
     if (legs.empty()) return true;
     if (spec_.countSteps) {
         const auto counts = winTicketCounts(from, to);
-        for (std::size_t k = 0; k < counts.size(); ++k) {
-            const int shown = counts[k];
-            runAfterDelay(this, [this, shown] { setLabelText(tickets_, std::to_string(shown).append("/12")); },
-                          spec_.wait + static_cast<float>(k + 1) / 21.0f);
-        }
+        runStepCounter(this, tickets_, spec_.wait + kCounterInterval, [counts](int k) {
+            return std::to_string(counts[static_cast<std::size_t>(std::clamp(k, 1, kCounterSteps) - 1)]).append("/12");
+        });
     }
     runProgressLegs(this, bar_, marker_, from, std::move(legs), spec_.wait, [this] { showTexts(spec_.tickets()); });
     return true;
