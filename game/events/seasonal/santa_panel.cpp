@@ -18,6 +18,7 @@
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/loading_bar_action.h"
 #include "game/app/formats.h"
 #include "game/app/java_bridge.h"
 #include "game/app/node_helpers.h"
@@ -682,7 +683,7 @@ void SantaEventPanel::refreshSantaGiftMarks() {
             icon->setColor(gifts_ >= n ? engine::Color3B{255, 255, 255} : engine::Color3B{150, 150, 150});
     if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(progressBar_)) {
         bar->stopAllActions();
-        bar->runAction(engine::ProgressTo::create(0.5f, static_cast<float>(stage_) / 30.0f * 100.0f));
+        bar->runAction(engine::ui::LoadingBarTo::create(0.5f, static_cast<float>(stage_) / 30.0f * 100.0f));
     }
 }
 
@@ -764,9 +765,9 @@ void SantaEventPanel::advanceSantaPurchaseBar() {
     hold(barTimeline_, 0);
     purchaseBarStep_ = santaPurchaseStep() - 1;
     const float to = std::min(100.0f, static_cast<float>(purchaseBarStep_) / 3.0f * 100.0f);
-    if (barLoading_) {
-        barLoading_->stopAllActions();
-        barLoading_->runAction(engine::ProgressTo::create(0.6f, to));
+    if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(barLoading_)) {
+        bar->stopAllActions();
+        bar->runAction(engine::ui::LoadingBarTo::create(0.6f, to));
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(0.6f), engine::CallFunc::create([this] {
         show(marks_[0], purchaseBarStep_ >= 1);
