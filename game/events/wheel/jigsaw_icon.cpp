@@ -15,7 +15,6 @@
 #include "game/events/wheel/jigsaw_ui.h"
 #include "game/progress/hud/star_progress.h"
 #include "game/progress/hud/win_panel_bar.h"
-#include "game/progress/hud/win_panel_counter.h"
 
 namespace game {
 namespace {
@@ -72,15 +71,9 @@ bool JigsawWinPanel::init() {
     addJigsawTickets(getLevelStarProgressFlag());
     m_ = meterPercent();
     if (m_ == c_) return true;
-    std::vector<ProgressLeg> legs;
-    if (m_ > c_) {
-        legs.push_back({m_, 1.0f, false});
-    } else {
-        const float r = 100.0f - c_ + m_;
-        legs.push_back({100.0f, (100.0f - c_) / r, false});
-        legs.push_back({m_, m_ / r, true});
-    }
-    runWinCounter(this, meter_, winCounterSteps(c_, m_, kJigsawTicketsPerRoll), kWait, kStep, "/10");
+    const float c = c_, top = m_ > c_ ? m_ : 100.0f;
+    runStepCounter(this, meter_, kWait, [c, top](int k) { return tenTicketCounterText(c, top, k); }, kCounterSteps, kStep);
+    auto legs = m_ > c_ ? std::vector<ProgressLeg>{{m_, 1.0f, false}} : oneSecondWrapLegs(c_, m_);
     runProgressLegs(this, bar_, marker_, c_, std::move(legs), kWait, [this] { showTexts(); });
     return true;
 }
