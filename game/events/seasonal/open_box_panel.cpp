@@ -276,7 +276,9 @@ void OpenBoxEventPanel::onOpenBoxPanelButton(int tag) {
     switch (tag) {
     case kHelp:
         playSoundEffect(kClickSound);
-        openOnParent<OpenBoxHelpPopup>(kOpenBoxHelpName);
+        // As the screen always did, each tap adds a help page (only pass, sale and rules open once).
+        if (engine::Node* parent = getParent())
+            if (auto help = Popup::create<OpenBoxHelpPopup>()) parent->addChild(help.get(), 0, kOpenBoxHelpName);
         break;
     case kInfo: {
         busy_ = true;
