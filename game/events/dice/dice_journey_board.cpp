@@ -172,8 +172,9 @@ void DiceJourneyPanel::scrollToMarker(float seconds) {
 
 void DiceJourneyPanel::refreshDiceJourney() {
     const int pos = journeyPosition();
-    marker_->setPosition(cell(pos)->getPosition());
-    marker_->setVisible(pos < kJourneyLast);
+    const int shown = heldAt_ >= 0 ? std::min(heldAt_, kJourneyLast) : pos;
+    marker_->setPosition(cell(shown)->getPosition());
+    marker_->setVisible(shown < kJourneyLast);
     scrollToMarker(0);
     refreshDiceText();
     const int pieces = journeyPieces();
@@ -334,15 +335,13 @@ void DiceJourneyPanel::sendBolts(int n) {
     }
 }
 
-void DiceJourneyPanel::startBalloon() {
-    const int p = journeyPosition();
-    const int a = journeyBalloonDistance(p, kinds_);
-    if (a <= 0) return;
-    setJourneyPosition(p + a);
-    const bool pays = extraCoinsSecondsLeft() > 0;
-    const int coins = pays ? journeyCoinPopAmount() : 0;
-    journeyPayCoinPop(coins);
-    marker_->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, cell(p + a)->getPosition()), engine::CallFunc::create([this, coins] {
+void DiceJourneyPanel::showBalloon(const JourneyBalloonMove& move) {
+    heldAt_ = -1;
+    if (move.to <= move.from) return;
+    marker_->stopAllActions();
+    marker_->setPosition(cell(move.from)->getPosition());
+    const int coins = move.coins;
+    marker_->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, cell(move.to)->getPosition()), engine::CallFunc::create([this, coins] {
         scrollToMarker(0.5f);
         refreshDiceJourney();
         if (coins > 0) showCoinPop(marker_, coins);

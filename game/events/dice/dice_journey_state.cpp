@@ -237,6 +237,17 @@ int journeyBalloonDistance(int p, std::span<const int> kinds) {
     return kBalloonReach;
 }
 
+JourneyBalloonMove journeyTakeBalloon(std::span<const int> kinds) {
+    JourneyBalloonMove m;
+    m.from = journeyPosition();
+    m.to = m.from + journeyBalloonDistance(m.from, kinds);
+    if (m.to == m.from) return m;
+    setJourneyPosition(m.to);
+    if (extraCoinsSecondsLeft() > 0) m.coins = journeyCoinPopAmount();
+    journeyPayCoinPop(m.coins);
+    return m;
+}
+
 float journeyBoltDelay(int i, int n) { return n <= 0 ? 0.0f : static_cast<float>(i) * std::min(0.2f, 1.2f / static_cast<float>(n)); }
 
 JourneyBolt journeyBoltArrives(int target, bool last) {

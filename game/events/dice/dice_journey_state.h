@@ -127,6 +127,13 @@ int journeyCoinPopAmount();
 // The balloon's distance from p: the largest plain a in 30..0 ahead (30 when none), 0 near a building
 // or the goal (within 30) or from 315 on.
 int journeyBalloonDistance(int p, std::span<const int> kinds);
+struct JourneyBalloonMove {
+    int from = 0, to = 0;
+    int coins = 0;  // the arrival's coin pop, already paid
+};
+// The balloon's move from the stored position, stored with its coin pop (while the extra-coins
+// window is open) when it is taken; the marker's flight only shows it.
+JourneyBalloonMove journeyTakeBalloon(std::span<const int> kinds);
 
 // Delay of bolt i of n.
 float journeyBoltDelay(int i, int n);

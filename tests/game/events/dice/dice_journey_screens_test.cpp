@@ -18,6 +18,7 @@
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "support/game_test.h"
@@ -215,6 +216,42 @@ TEST_F(DiceJourneyScreensTest, AChestCountsForATypeFourTaskAlsoWithoutABoard) {
     if (r.kind == 33) {
         EXPECT_EQ(journeyPot(), r.count);
     }
+}
+
+TEST_F(DiceJourneyScreensTest, ABalloonBeforeTheGuideWaitsForTheTouchAndFliesWhatWasStored) {
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    setJourneyPosition(5);
+    board->refreshDiceJourney();
+    setJourneyGuideStep(0);
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        engine::Random::seed(seed);
+        if (journeyChestDraw(30, true) == 5) break;
+    }
+    engine::Random::seed(seed);
+    const engine::Vec2 start = board->marker()->getPosition();
+    auto chest = Popup::create<DiceJourneyChestPopup>();
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(chest->rewardIndex(), 5);
+    ASSERT_TRUE(chest->waitsForTouch());
+    home()->addChild(chest.get(), 3, kJourneyChestName);
+    const int to = journeyPosition();
+    EXPECT_GT(to, 5 + 9) << "stored with the chest";
+    board->refreshDiceJourney();
+    EXPECT_EQ(board->marker()->getPosition(), start) << "held until the balloon flies";
+    advance(4.0);
+    ASSERT_NE(home()->getChildByName(kJourneyChestName), nullptr) << "waits for the touch";
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible()) << "the balloon guide on the reward";
+    EXPECT_EQ(journeyBalloonGuide(), 1);
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(0.1);
+    advance(2.5);
+    EXPECT_EQ(home()->getChildByName(kJourneyChestName), nullptr);
+    EXPECT_EQ(board->marker()->getPosition(), board->cell(to)->getPosition());
+    EXPECT_EQ(journeyPosition(), to) << "moved once";
 }
 
 TEST_F(DiceJourneyScreensTest, TheEndPopupRestartsTheJourneyByEitherButton) {

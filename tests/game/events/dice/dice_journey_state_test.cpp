@@ -138,6 +138,25 @@ TEST_F(DiceJourneyTest, BalloonDistance) {
     EXPECT_EQ(journeyBalloonDistance(10, kinds), 0) << "a building within 30";
     EXPECT_EQ(journeyBalloonDistance(315, plainBoard()), 0);
     EXPECT_EQ(journeyBalloonDistance(314, plainBoard()), 30);
+
+    // Taking it stores the move (and its coin pop only while the extra-coins window is open).
+    setJourneyPosition(10);
+    const int coins = getCoins();
+    auto m = journeyTakeBalloon(plainBoard());
+    EXPECT_EQ(m.from, 10);
+    EXPECT_EQ(m.to, 40);
+    EXPECT_EQ(journeyPosition(), 40);
+    EXPECT_EQ(m.coins, 0);
+    EXPECT_EQ(getCoins(), coins);
+    extendExtraCoins();
+    m = journeyTakeBalloon(plainBoard());
+    EXPECT_EQ(journeyPosition(), 70);
+    EXPECT_GE(m.coins, 1000);
+    EXPECT_EQ(getCoins(), coins + m.coins);
+    setJourneyPosition(320);
+    m = journeyTakeBalloon(plainBoard());
+    EXPECT_EQ(m.to, 320) << "no move, nothing paid";
+    EXPECT_EQ(m.coins, 0);
 }
 
 TEST_F(DiceJourneyTest, PiecesBecomeDiceAndCountForTheAutoShow) {
