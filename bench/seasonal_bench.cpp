@@ -1,33 +1,38 @@
-// Budget of the adventure pass: a won level's task counting (80 table cards, 5,000 coins) under 1 ms.
+// Budgets of the seasonal events: one step of the Santa run with its stage collision.
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
-#include "game/app/game_clock.h"
-#include "game/events/seasonal/adventure_pass_state.h"
-#include "game/level/level_links.h"
-#include "game/progress/rotation/event_rotation.h"
+#include "engine/nodes/node.h"
+#include "game/events/seasonal/santa_run.h"
 
 namespace {
 
-void BM_AdventurePassWonLevelCounting(benchmark::State& state) {
-    bench::prepareGameProcess();
-    game::setActivityEndTime(game::kActivityAdventurePass, game::gameClockSeconds() + 100000);
-    game::resetAdventurePass();
-    game::setAdventurePassSlot(game::kPassSlotTaskType, 8);  // coins
-    game::setAdventurePassSlot(game::kPassSlotTaskType + 1, 9);
-    game::setAdventurePassSlot(game::kPassSlotTaskType + 2, 2);
-    const auto& count = game::levelLinks().countAdventurePassTask;
+// Budget: under 10 µs for one 0.009 s step: the flight, both world positions and the box test.
+void BM_SantaStepWithCollision(benchmark::State& state) {
+    auto root = engine::Node::create();
+    auto board = engine::Node::create();
+    board->setPosition(640, 65);
+    root->addChild(board.get());
+    auto strip = engine::Node::create();
+    strip->setPosition(0, 170);
+    board->addChild(strip.get());
+    auto stage = engine::Node::create();
+    stage->setPosition(-60, 65);
+    strip->addChild(stage.get());
+    auto anchor = engine::Node::create();
+    anchor->setPosition(0, 170);
+    board->addChild(anchor.get());
+    auto santa = engine::Node::create();
+    anchor->addChild(santa.get());
+    game::SantaFlight flight;
     for (auto _ : state) {
-        for (int card = 0; card < 80; ++card) {
-            count(2 + card % 4, 1);
-            count(card % 2 == 0 ? 9 : 10, 1);
-        }
-        count(0, 1);
-        count(1, 1);
-        for (int coin = 0; coin < 5000; ++coin) count(8, 1);
-        game::discardAdventurePassGains();
+        if (!flight.inAir) game::startSantaJump(flight);
+        game::tickSantaFlight(flight);
+        santa->setPositionY(flight.y);
+        const auto contact = game::santaStageContact(anchor->convertToWorldSpace(santa->getPosition()),
+                                                     strip->convertToWorldSpace(stage->getPosition()), 0);
+        benchmark::DoNotOptimize(contact);
     }
 }
-BENCHMARK(BM_AdventurePassWonLevelCounting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SantaStepWithCollision);
 
 }  // namespace
