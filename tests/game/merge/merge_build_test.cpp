@@ -335,10 +335,13 @@ TEST_F(MergeBuildTest, LastBuildDoneOnce) {
     advance(0.5);
     EXPECT_EQ(store().getInt("merge_build_all"), 1);
     EXPECT_EQ(store().getInt("merge_build_index"), 4);
-    EXPECT_EQ(countLogged("LayerMergeIslandReward"), 1u);
+    engine::Node* screen = home->getChildByName(game::kMergeScreenName);
+    engine::Node* reward = screen->getChildByName("LayerMergeIslandReward");
+    ASSERT_NE(reward, nullptr);
+    reward->removeFromParent();
     build->refreshBuildPopup();
     advance(0.5);
-    EXPECT_EQ(countLogged("LayerMergeIslandReward"), 1u);  // not offered again
+    EXPECT_EQ(screen->getChildByName("LayerMergeIslandReward"), nullptr);  // not offered again
 }
 
 // ---- collection ----
