@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr int kCarRaceIconOrder = 125;
+constexpr int kCarRaceIconOrder = 305;  // after the tournament, last in the column
 
 void creditCarRaceLevelWin() {
     if (carRaceSecondsLeft() > 0) addCarRaceWin();

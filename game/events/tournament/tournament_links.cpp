@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr int kTournamentIconOrder = 120;
+constexpr int kTournamentIconOrder = 300;  // after the icons already in the column, which keep their places
 
 const bool kTournamentLinks = (
     registerActivity({kActivityTournament, "star tournament", tournamentTimeLeft, resetTournament, resetTournamentRound}),
