@@ -154,7 +154,90 @@ def main():
                                               "timeline": {"frames": 65}})
     write("single/adve_hide.csb", {"root": node("Node", "FarmPartHighlight", children=[
         node("Sprite", str(n + 1), visible=False) for n in range(32)]), "timeline": {"frames": 0}})
+    screens()
     return 0
+
+
+def popup(name, children, frames):
+    return {"root": node("Node", name, size=(1280, 720), children=[node("Node", "Panel_Bg", size=(1280, 720))] + children),
+            "timeline": {"frames": frames}}
+
+
+def button(name, pos, size, tag=-1, children=None):
+    return node("Button", name, pos, size, children=children, anchor=[0.5, 0.5], tag=tag)
+
+
+def text(name, pos=(0, 0), size=22):
+    return node("Text", name, pos, text="", fontSize=size)
+
+
+def screens():
+    """The farm's icons, progress bar, area popups, chapter list, coin bonus info and level tickets."""
+    write("single/inor_farm_stars.csb", {"root": node("Node", "FarmStars", children=[
+        button("Button_Counter", (0, 0), (160, 56), children=[text("Text", (80, 28), 26)])]), "timeline": {"frames": 0}})
+    write("single/inor_farm_entry_icon.csb", {"root": node("Node", "FarmEntryIconRoot", children=[
+        button("Button_Main", (0, 0), (100, 100), children=[node("Node", "Image_Button", (50, 10), children=[text("Text")])])]),
+        "timeline": {"frames": 220}})
+    write("single/inor_farm_timer_icon.csb", {"root": node("Node", "FarmTimerIconRoot", children=[
+        button("Button_Main", (0, 0), (100, 100), children=[
+            node("Sprite", "Node_ReadyGlow", (50, 50)), node("Sprite", "Image_Ready", (50, 60)),
+            text("Text_Ready", (50, 10)), node("Node", "Node_Counting", (50, 60)),
+            node("ImageView", "Image_Button", (50, 10), children=[text("Text")])])]),
+        "timeline": {"frames": 175}})
+    write("single/inor_farm_station_icon.csb", {"root": node("Node", "FarmStationIconRoot", children=[
+        button("Button_Main", (0, 0), (100, 100), children=[node("Node", "Node_Station", (50, 50), children=[
+            node("LoadingBar", "LoadingBar_Progress", (0, -40), (90, 14)), text("Text_Num", (0, -40), 18),
+            node("Sprite", "Image_PartPicture", (0, 5)), text("Text_Tip", (0, 45), 18)])])]),
+        "timeline": {"frames": 1100}})
+    write("single/inor_farm_progress_bar.csb", {"root": node("Node", "FarmProgressBarRoot", children=[
+        button("Button_Main", (0, 0), (300, 70), children=[
+            node("Sprite", "Image_GoodsA", (30, 35)), node("Sprite", "Image_GoodsB", (270, 35)),
+            node("Node", "Node_GoodsNameA", (30, 5), children=[text("Text", size=16)]),
+            node("Node", "Node_GoodsNameB", (270, 5), children=[text("Text", size=16)]),
+            node("LoadingBar", "LoadingBar_Progress", (150, 35), (180, 24), children=[text("Text", (90, 12), 18)])])]),
+        "timeline": {"frames": 0}})
+    slots = [node("Node", "Node_RewardSlot%d" % (k + 1), children=[text("Text_Amount", (0, -60), 24)]) for k in range(12)]
+    write("single/inor_farm_area_reward.csb", popup("FarmAreaRewardRoot", [node("Node", "Panel_Main", (640, 360), children=[
+        node("Node", "Image_SideLeft", (-560, 0)), node("Node", "Image_SideRight", (560, 0)),
+        node("Node", "Node_RewardIcon", (0, 40), children=slots),
+        button("Button_Collect", (0, -230), (240, 80), tag=9, children=[text("Text", (120, 40), 28)])])], 216))
+    write("single/inor_farm_area_welcome.csb", popup("FarmAreaWelcomeRoot", [node("Node", "Panel_Main", (640, 360), children=[
+        node("Node", "Panel_Content", children=[
+            node("Node", "Node_Cat", (0, 40)),
+            node("Node", "Image_GiftTitle", (0, 220), children=[node("Node", "Image_TitlePicture", children=[
+                node("Sprite", "Image_Title"), text("Text_Title", size=34)])]),
+            button("Button_Action", (0, -220), (240, 80), tag=9, children=[text("Text", (120, 40), 28)])])])], 200))
+    skel("wit_battery/wit_mechanic/lobby_npc_dog.skel", {"appear": 0.8, "happy": 1.2, "idle": 1.0}, (200, 200))
+    write("single/inor_farm_area_done.csb", {"root": node("Node", "FarmAreaDone", size=(1280, 720)), "timeline": {"frames": 60}})
+    entries = []
+    for k in range(6):
+        entries.append(button("Button_Chapter%d" % (k + 1), (120 + 230 * k, 160), (200, 260), children=[
+            node("Sprite", "Image_Marker", (100, 240)), node("Sprite", "Lock", (100, 130)),
+            text("Text_ChapterName", (100, 20), 22)]))
+    write("single/inor_farm_list.csb", popup("FarmListRoot", [
+        node("Node", "Node_Side", (0, 0)),
+        node("ScrollView", "ScrollView_Steps", (80, 200), (1120, 320), inner=[1460, 320], direction=2,
+             children=entries),
+        node("Node", "Node_Highlight", (0, 0)),
+        node("Node", "Node_Bubble", (0, 0), visible=False, children=[node("Node", "Text_Message", children=[
+            text("Node_BubbleText", size=20)])]),
+        button("Button_ListClose", (1200, 640), (80, 80), tag=0)], 110))
+    write("single/inor_farm_list_bubble.csb", {"root": node("Node", "FarmListBubble"), "timeline": {"frames": 120}})
+    write("single/inor_farm_list_light.csb", {"root": node("Node", "FarmListLight"), "timeline": {"frames": 80}})
+    write("glassIsLan_empl_witness.csb", popup("CoinBonusInfoRoot", [node("Node", "Panel_Main", (640, 360), children=[
+        node("Sprite", "Sprite_Board", size=(640, 420)),
+        node("Node", "Image_Title", (0, 170), children=[text("Text", size=34)]),
+        node("Text", "Text_Board", (0, 30), text="", fontSize=26, ComExtensionData="520*160"),
+        button("Button_Action", (0, -140), (240, 80), tag=1, children=[text("Text", (120, 40), 28)]),
+        button("Button_Close", (290, 180), (80, 80), tag=0)])], 100))
+    for t in range(1, 7):
+        write("glassIsLan_empl_witness_%d.csb" % t, {"include": "glassIsLan_empl_witness.csb"})
+    write("single/inor_farm_ticket.csb", {"root": node("Sprite", "FarmTicket", size=(40, 40)), "timeline": {"frames": 0}})
+    write("single/inor_farm_ticket_counter.csb", {"root": node("Node", "FarmTicketCounter", children=[
+        node("Sprite", "Sprite_Ticket", (-30, 0)), node("Node", "Node_PoolCount", (20, 0), children=[text("Text", size=24)])]),
+        "timeline": {"frames": 40}})
+    write("geography/glassIsLan_vee_infinite.plist", {"duration": 1.3, "life": 0.5, "emissionRate": 30,
+                                                      "maxParticles": 20, "texture": "single/pound/sell_fat.png"})
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@
 #include "game/app/node_helpers.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/popup.h"
+#include "game/farm/farm_area_popups.h"
 #include "game/farm/farm_build_info_popup.h"
 #include "game/farm/farm_map_layer.h"
 #include "game/farm/farm_produce_state.h"
@@ -451,6 +453,8 @@ void FarmMapLayer::replayFarmArea() {
         halfGrownShown_ = ripeShown_ = false;
         schedule([this](float) { farmMapTick(); }, 1.0f, "tick");
         showFarmProduceTimerIcon();
+        if (engine::Node* parent = getParent())
+            if (auto done = FarmBuildEffect::create()) addPopupOnce(parent, done.get(), FarmBuildEffect::kNodeName, 1);
         lock(false);
     }, at);
 }

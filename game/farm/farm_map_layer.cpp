@@ -16,7 +16,10 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/farm/farm_area_popups.h"
+#include "game/farm/farm_build_info_popup.h"
 #include "game/farm/farm_factory_panel.h"
+#include "game/farm/farm_list_popup.h"
 #include "game/farm/farm_produce_state.h"
 #include "game/farm/farm_stars_popup.h"
 #include "game/home/villa/villa_state.h"
@@ -67,6 +70,10 @@ std::optional<FarmBuildOutcome> payNextFarmPart() {
     setVillaStarCount(start.starsLeft);
     const FarmBuildOutcome outcome = finishFarmPartBuild();
     if (farmCropTableIndex(shown, outcome.partsBuilt - 1) >= 0) setFarmProduceRipeNow();
+    // A part-count reward is owed from here until it is claimed, whatever stops the app meanwhile.
+    for (const FarmPartReward& r : farmChapterRewardTable(shown))
+        if (r.parts == outcome.partsBuilt) setFarmOwedReward(shown, outcome.partsBuilt);
+    if (outcome.chapterComplete) FarmListPopup::openedNewChapter = true;
     engine::Notifications::instance().post("farm_star_count_changed");
     return outcome;
 }
@@ -147,9 +154,23 @@ bool FarmMapLayer::initFarmMapLayer() {
     runAfterDelay(this, [this] {
         updateFarmBuildState(false);
         if (getFarmGuideStep() != 0) lock(false);
-        runAfterDelay(this, [this] { lock(false); }, 5.0f / 12.0f);
+        runAfterDelay(this, [this] {
+            lock(false);
+            offerOwedReward();
+        }, 5.0f / 12.0f);
     }, 1.0f / 3.0f);
     return true;
+}
+
+void FarmMapLayer::offerOwedReward() {
+    const FarmOwedReward owed = farmOwedReward();
+    if (owed.chapter < 0 || building_) return;
+    const int n = farmChapterPartCount(owed.chapter);
+    if (owed.parts == n / 2 || owed.parts == n) {
+        openFarmBuildingInfoPopup(true);
+    } else if (owed.chapter == farmShownChapter() && owed.parts == shownPartsBuilt() && showRewardMarker(owed.parts)) {
+        lock(true);
+    }
 }
 
 void FarmMapLayer::bindButton(engine::ui::Button* button, int tag, bool feedback) {

@@ -117,6 +117,8 @@ private:
     void startInertia();
     void lock(bool on);
     void payCollect(int coins, float after);
+    // A reward owed when the app stopped is offered again.
+    void offerOwedReward();
     int shownPartsBuilt() const;
 
     engine::RefPtr<engine::Node> root_;

@@ -125,7 +125,7 @@ const std::vector<FeatureSlots>& builtFeatures() {
          {"activity: 25 adventure pass", "guide family: 8 adventure pass", "follow-up layer: adventure pass"}},
         {"farm",
          {"item owner: 67 farm exp", "item owner: 68 farm cash", "guide family: 18 farm", "guide tap action: 27",
-          "guide tap action: 28", "bottom icon: farm"}},
+          "guide tap action: 28", "guide tap action: 29", "home build step: farm map", "bottom icon: farm"}},
         {"merge board",
          {"item owner: 38 merge board item", "item owner: 39 merge board item", "item owner: 40 merge board item",
           "item owner: 41 merge board item", "item owner: 42 merge board item", "item owner: 43 merge board item",

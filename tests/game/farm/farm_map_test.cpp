@@ -37,10 +37,14 @@ protected:
         return game::FarmMapLayer::current();
     }
     void setStars(int n) { game::setVillaStarCount(n); }
-    // Taps the build button and lets the sequence run out.
+    // Taps the build button and lets the sequence run out; a part-count reward that opens is claimed.
     void build(game::FarmMapLayer* map, float settle = 4) {
         ASSERT_TRUE(testsupport::tapNode(map->buildButton()));
         advance(settle);
+        if (engine::Node* reward = home_->getChildByName("LayerAwesome")) {
+            ASSERT_TRUE(testsupport::tapNode(reward->findDescendantByName("Button_Collect")));
+            advance(6);
+        }
     }
     engine::RefPtr<game::HomeScene> home_;
     int savedWidth_ = 1280;
@@ -171,7 +175,12 @@ TEST_F(FarmMapTest, RewardMarkerAreaPopupFactoryAndField) {
     engine::Node* marker = map->chapterScene()->getChildByName("Node_RewardMarker2");
     ASSERT_NE(marker, nullptr);
     EXPECT_NE(marker->getChildByName("skeleton_map_reward"), nullptr);
-    advance(3);
+    advance(2);
+    engine::Node* reward = home_->getChildByName("LayerAwesome");
+    ASSERT_NE(reward, nullptr) << "the marker opens the part's reward";
+    ASSERT_TRUE(testsupport::tapNode(reward->findDescendantByName("Button_Collect")));
+    advance(6);
+    EXPECT_EQ(marker->getChildByName("skeleton_map_reward"), nullptr) << "claimed, the marker goes";
 
     // Parts 3 to 4, then the field at index 4: the produce is ripe at once.
     build(map);
