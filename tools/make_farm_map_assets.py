@@ -132,7 +132,7 @@ def main():
         node("Button", "Button_NextChapter", (1080, 210), (90, 90), anchor=[0.5, 0.5]),
     ]), "timeline": {"frames": 100}})
     write("single/inor_farm_build_panel.csb", {"root": node("Node", "FarmBuildPanel", children=[
-        node("Node", "Node_BuildGlow", (0, 90), children=[node("Sprite", "Node_GlowLight")]),
+        node("Node", "Node_BuildGlow", (0, 90), children=[node("Sprite", "Node_RedDot")]),
         node("Button", "Button_Build", (0, 90), (130, 80), anchor=[0.5, 0.5], children=[
             node("Sprite", "tool", (30, 40)),
             node("Text", "Text_Cost", (90, 40), text="", fontSize=26)]),
@@ -186,7 +186,7 @@ def screens():
         "timeline": {"frames": 175}})
     write("single/inor_farm_station_icon.csb", {"root": node("Node", "FarmStationIconRoot", children=[
         button("Button_Main", (0, 0), (100, 100), children=[node("Node", "Node_Station", (50, 50), children=[
-            node("LoadingBar", "LoadingBar_Progress", (0, -40), (90, 14)), text("Text_Num", (0, -40), 18),
+            node("LoadingBar", "LoadingBar_Progress", (0, -40), (90, 14)), text("Text_Progress", (0, -40), 18),
             node("Sprite", "Image_PartPicture", (0, 5)), text("Text_Tip", (0, 45), 18)])])]),
         "timeline": {"frames": 1100}})
     write("single/inor_farm_progress_bar.csb", {"root": node("Node", "FarmProgressBarRoot", children=[
@@ -196,9 +196,9 @@ def screens():
             node("Node", "Node_GoodsNameB", (270, 5), children=[text("Text", size=16)]),
             node("LoadingBar", "LoadingBar_Progress", (150, 35), (180, 24), children=[text("Text", (90, 12), 18)])])]),
         "timeline": {"frames": 0}})
-    slots = [node("Node", "Node_RewardSlot%d" % (k + 1), children=[text("Text_Amount", (0, -60), 24)]) for k in range(12)]
+    slots = [node("Node", "Node_RewardSlot%d" % (k + 1), children=[text("Text_RewardCount", (0, -60), 24)]) for k in range(12)]
     write("single/inor_farm_area_reward.csb", popup("FarmAreaRewardRoot", [node("Node", "Panel_Main", (640, 360), children=[
-        node("Node", "Image_SideLeft", (-560, 0)), node("Node", "Image_SideRight", (560, 0)),
+        node("Node", "Node_SideLeft", (-560, 0)), node("Node", "Node_SideRight", (560, 0)),
         node("Node", "Node_RewardIcon", (0, 40), children=slots),
         button("Button_Collect", (0, -230), (240, 80), tag=9, children=[text("Text", (120, 40), 28)])])], 216))
     write("single/inor_farm_area_welcome.csb", popup("FarmAreaWelcomeRoot", [node("Node", "Panel_Main", (640, 360), children=[

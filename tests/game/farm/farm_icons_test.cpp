@@ -154,8 +154,8 @@ TEST_F(FarmScreensTest, AreaRewardPaysOnceInOrderAndTheBarShowsTheSpentStars) {
         engine::Node* slot = popup->findDescendantByName("Node_RewardSlot" + std::to_string(k + 1));
         EXPECT_EQ(slot->getPositionX(), -210.0f + 210.0f * static_cast<float>(k));
     }
-    EXPECT_EQ(textOf(popup->findDescendantByName("Node_RewardSlot1")->getChildByName("Text_Amount")), "2,000");
-    EXPECT_EQ(textOf(popup->findDescendantByName("Node_RewardSlot2")->getChildByName("Text_Amount")), "10min");
+    EXPECT_EQ(textOf(popup->findDescendantByName("Node_RewardSlot1")->getChildByName("Text_RewardCount")), "2,000");
+    EXPECT_EQ(textOf(popup->findDescendantByName("Node_RewardSlot2")->getChildByName("Text_RewardCount")), "10min");
     advance(0.5);
     const int before = game::getCoins();
     engine::Node* claim = popup->findDescendantByName("Button_Collect");
