@@ -54,6 +54,8 @@ public:
     void showBalloon(const JourneyBalloonMove& move);
     // Until the balloon flies the marker stays where it took off.
     void holdMarkerAt(int position) { heldAt_ = position; }
+    // The mark that sends a roll without dice to the extra shop.
+    bool extraShopMarkShown() const;
     engine::Node* potText() const { return child("Panel_Main/Text_Pot1"); }
     engine::Node* diceText() const { return child("Panel_Main/Node_Dice/Text_DiceCount"); }
 

@@ -80,10 +80,9 @@ bool DiceJourneyHelpPopup::init() {
 bool DiceJourneyEndPopup::init() {
     if (!initSmall(kJourneyEndScene, "glassIsLan_ano_northern", 170, 20, 80, 100, 0, {{"Text_Body", 16, 2}}, true))
         return false;
+    // The journey was restarted with the collected prize: the close only brings the board back to the start.
     setOnClosed([] {
-        resetDiceJourney();
-        engine::Node* parent = HomeScene::current();
-        if (DiceJourneyPanel* board = findDiceJourneyPanel(parent)) board->refreshDiceJourney();
+        if (DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current())) board->refreshDiceJourney();
     });
     return true;
 }

@@ -43,7 +43,7 @@ public:
     const char* typeName() const override { return "DiceJourneyHelpPopup"; }
     bool init();
 };
-// Closing it by either button restarts the journey and brings the board back to the start.
+// After the big win (which restarted the journey): either button brings the board back to the start.
 class DiceJourneyEndPopup : public DiceJourneySmallPopup {
 public:
     const char* typeName() const override { return "DiceJourneyEndPopup"; }

@@ -144,4 +144,36 @@ struct JourneyBolt {
 // A bolt arriving at target 0..6 (a building) or 7 (the goal).
 JourneyBolt journeyBoltArrives(int target, bool last);
 
+// ---- task claim, big win and packs ----
+// The task ran out: its end is now, or its time left is outside 1..100,800.
+bool journeyTaskExpired();
+constexpr int kJourneyEarlyTasks = 3;
+constexpr int kJourneyTaskDice = 3;
+struct JourneyTaskClaim {
+    bool claimed = false;
+    bool earlyItem = false;  // GameItem 1 came with it (the first three tasks of a round)
+};
+// A finished task's claim, all in one step: 3 dice (and GameItem 1 while fewer than 3 were claimed)
+// stored, the finished count raised and the next task drawn. Nothing for an unfinished task.
+JourneyTaskClaim journeyClaimTask();
+
+constexpr int kJourneyBigWinCoins = 100000;
+int journeyBigWinPrize();  // the pot + 100,000
+// Collecting the big win: the prize paid and the journey restarted in one step; returns the coins paid.
+int journeyCollectBigWin();
+
+// The packs of the shops: items 40..45, requested as 50 + item.
+constexpr int kJourneyFirstPackItem = 40, kJourneyLastPackItem = 45;
+constexpr int kJourneyPackRequestBase = 50;
+enum class JourneyPackPopup { None, SuperDiceOffer, CoinsComplete, DiceComplete };
+struct JourneyPack {
+    JourneyPackPopup popup = JourneyPackPopup::None;
+    std::array<JourneyReward, 2> items{};  // kind -1: no item
+    int dice = 0;
+};
+JourneyPack journeyPack(int item);
+// Grants a delivered pack at once (its items, its dice, its window extended); false and a log line
+// for an item that is not a journey pack.
+bool journeyGrantPack(int item);
+
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/events/dice/dice_journey_board.h"
 #include "game/events/dice/dice_journey_icon.h"
 #include "game/events/dice/dice_journey_popups.h"
+#include "game/events/dice/dice_journey_shops.h"
 #include "engine/platform/random.h"
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/items/coins.h"
@@ -138,12 +139,20 @@ TEST_F(DiceJourneyScreensTest, AtTheLastPositionRollsFillTheGoal) {
     EXPECT_EQ(journeyPosition(), 375);
 }
 
-TEST_F(DiceJourneyScreensTest, WithoutDiceTheRollAsksForAShop) {
+TEST_F(DiceJourneyScreensTest, WithoutDiceTheRollOpensTheExtraShopWhileItsMarkShowsElseTheSuperShop) {
     addJourneyDice(-journeyDiceCount());
     auto* board = openBoard();
-    expectLog("the super dice shop");
-    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
-    EXPECT_FALSE(board->isMoving());
+    for (bool mark : {true, false}) {
+        SCOPED_TRACE(mark);
+        testsupport::nodeAt("Panel_Main/Image_ExtraShopMark", board->root())->setVisible(mark);
+        ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
+        EXPECT_FALSE(board->isMoving());
+        const char* opened = mark ? kJourneyExtraShopName : kJourneySuperShopName;
+        const char* other = mark ? kJourneySuperShopName : kJourneyExtraShopName;
+        ASSERT_NE(home()->getChildByName(opened), nullptr);
+        EXPECT_EQ(home()->getChildByName(other), nullptr);
+        home()->getChildByName(opened)->removeFromParent();
+    }
 }
 
 TEST_F(DiceJourneyScreensTest, TheQueueOpensTheBoardOnlyWhileTheWindowRuns) {
@@ -254,13 +263,16 @@ TEST_F(DiceJourneyScreensTest, ABalloonBeforeTheGuideWaitsForTheTouchAndFliesWha
     EXPECT_EQ(journeyPosition(), to) << "moved once";
 }
 
-TEST_F(DiceJourneyScreensTest, TheEndPopupRestartsTheJourneyByEitherButton) {
+TEST_F(DiceJourneyScreensTest, TheEndPopupBringsTheRestartedBoardBackToTheStartByEitherButton) {
     for (const char* button : {"Panel_Main/Button_Ok", "Panel_Main/Button_Close"}) {
         SCOPED_TRACE(button);
         setJourneyPosition(375);
         setBuildingProgress(7, 100);
         auto* board = openDiceJourneyPanel(home());
         ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(board->marker()->isVisible());
+        resetDiceJourney();  // what collecting the big win did
+        setJourneyPot(3000);
         auto end = Popup::create<DiceJourneyEndPopup>();
         ASSERT_TRUE(end);
         home()->addChild(end.get(), 5, kJourneyEndName);
@@ -268,8 +280,7 @@ TEST_F(DiceJourneyScreensTest, TheEndPopupRestartsTheJourneyByEitherButton) {
         ASSERT_TRUE(testsupport::tapNode(button, end->root()));
         advance(0.6);
         EXPECT_EQ(journeyPosition(), 0);
-        EXPECT_EQ(goalProgress(), 0);
-        EXPECT_EQ(journeyDiceCount(), 2);
+        EXPECT_EQ(journeyPot(), 3000) << "the close restarts nothing";
         EXPECT_TRUE(board->marker()->isVisible()) << "back at the start";
         board->removeFromParent();
         advance(0.1);
