@@ -50,6 +50,8 @@ protected:
     void SetUp() override {
         WheelScreenTest::SetUp();
         setActivityEndTime(kSuperRouletteActivity, static_cast<int>(now() + 80000));
+        // The magic pair window just over, so the home queue does not open its panel here.
+        setActivityEndTime(kActivityMagicPair, now() - 10);
         resetSuperRoulette();
         setSuperRouletteGuideIndex(1);
     }
