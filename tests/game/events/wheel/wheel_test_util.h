@@ -12,6 +12,7 @@
 #include "engine/nodes/node.h"
 #include "game/app/home_scene.h"
 #include "game/progress/harvest/daily_harvest_state.h"
+#include "game/progress/rotation/event_rotation.h"
 #include "support/ui_helpers.h"
 
 namespace wheel_test {
@@ -52,6 +53,8 @@ protected:
         store().setInt("monthly_guide", 9);
         store().setInt("sales_endtime", static_cast<int>(now() + 1000));
         store().setInt("sales_canshow", 1);
+        // The magic pair's run just over: it neither opens over home nor starts again.
+        game::setActivityEndTime(game::kActivityMagicPair, now() - 10);
     }
     void TearDown() override {
         engine::Notifications::instance().setPostHook({});
