@@ -53,6 +53,10 @@ protected:
         store().setInt("monthly_guide", 9);
         store().setInt("sales_endtime", static_cast<int>(now() + 1000));
         store().setInt("sales_canshow", 1);
+        // The piggy bank bought out in a running period: no fill after wins, no icon.
+        store().setInt("piggy_endtime", static_cast<int>(now() + 400000));
+        store().setInt("piggy_buy", 1);
+        store().setInt("piggy_show", 4);
         // The magic pair's run just over: it neither opens over home nor starts again.
         game::setActivityEndTime(game::kActivityMagicPair, now() - 10);
     }
