@@ -213,7 +213,7 @@ def screens():
     for k in range(6):
         entries.append(button("Button_Chapter%d" % (k + 1), (120 + 230 * k, 160), (200, 260), children=[
             node("Sprite", "Image_Marker", (100, 240)), node("Sprite", "Lock", (100, 130)),
-            text("Text_ChapterName", (100, 20), 22)]))
+            text("Text_Name", (100, 20), 22)]))
     write("single/inor_farm_list.csb", popup("FarmListRoot", [
         node("Node", "Node_Side", (0, 0)),
         node("ScrollView", "ScrollView_Steps", (80, 200), (1120, 320), inner=[1460, 320], direction=2,
