@@ -1,11 +1,9 @@
-// The star tournament's ranking panel, its start popup and its home icon.
+// The star tournament's screens: the ranking panel with its rows, the start popup and the home icon.
 #pragma once
 #include <vector>
 
-#include "engine/base/ref.h"
 #include "game/app/event_icon_base.h"
 #include "game/app/popup.h"
-#include "game/events/countdown/event_countdown_label.h"
 
 namespace engine::ui {
 class ScrollView;
@@ -13,18 +11,22 @@ class ScrollView;
 
 namespace game {
 
+class EventCountdownLabel;
 
-// One row of the ranking (index 0..29), or the floating copy of the player's row.
+enum TournamentEntry : int {
+    kTournamentPanelName = 5261,
+    kTournamentRowScene = 4526,
+    kTournamentIconScene = 4549,
+};
+
 class TournamentRankRow : public engine::Node {
 public:
     static engine::RefPtr<TournamentRankRow> create() { return engine::makeRef<TournamentRankRow>(); }
     const char* typeName() const override { return "TournamentRankRow"; }
     void bindTournamentRankRow(engine::Node* root, engine::Node* owner, int index);
     void refreshTournamentRankRow();
-
     int index() const { return index_; }
     engine::Node* root() const { return root_; }
-    engine::Node* rankText() const { return rank_; }
     engine::Node* nameText() const { return name_; }
     engine::Node* rewardNode() const { return reward_; }
     engine::Node* rewardText() const { return rewardText_; }
@@ -48,41 +50,37 @@ public:
     bool init();
     void refreshTournamentPanel();
     void updateFloatingPlayerRow();
-    void onTournamentPanelButton(int tag);
-
-    const std::vector<engine::RefPtr<TournamentRankRow>>& rows() const { return rows_; }
-    TournamentRankRow* playerRow() const { return playerRow_.get(); }
-    engine::ui::ScrollView* list() const { return list_; }
     engine::Node* noPlaceMessage() const { return noPlace_; }
-    EventCountdownLabel* countdown() const { return countdown_.get(); }
+    engine::ui::ScrollView* list() const { return list_; }
+    TournamentRankRow* playerRow() const { return playerRow_.get(); }
+    TournamentRankRow* row(int i) const { return i >= 0 && i < static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(i)].get() : nullptr; }
 
 private:
     friend class Popup;
     StarTournamentPanel() = default;
-    engine::Node* panel_ = nullptr;
+    void onTournamentPanelButton(int tag);
     engine::Node* noPlace_ = nullptr;
     engine::ui::ScrollView* list_ = nullptr;
     engine::RefPtr<TournamentRankRow> playerRow_;
     std::vector<engine::RefPtr<TournamentRankRow>> rows_;
-    engine::RefPtr<EventCountdownLabel> countdown_;
+    EventCountdownLabel* countdown_ = nullptr;
 };
 
-// Announces a running tournament once: "tournament_showed" is stored when it is built.
 class StarTournamentStartPopup : public Popup {
 public:
     const char* typeName() const override { return "StarTournamentStartPopup"; }
     bool init();
-    EventCountdownLabel* countdown() const { return countdown_.get(); }
 
 private:
     friend class Popup;
     StarTournamentStartPopup() = default;
-    engine::RefPtr<EventCountdownLabel> countdown_;
+    void onTournamentStartPopupButton(int tag);
+    EventCountdownLabel* countdown_ = nullptr;
 };
 
 class StarTournamentIcon : public EventIconBase {
 public:
-    static engine::RefPtr<StarTournamentIcon> create();  // initStarTournamentIcon
+    static engine::RefPtr<StarTournamentIcon> create();
     const char* typeName() const override { return "StarTournamentIcon"; }
     void refreshStarTournamentIcon() { refreshIcon(); }
 
@@ -92,11 +90,5 @@ protected:
 private:
     StarTournamentIcon() = default;
 };
-
-// Adds the ranking panel (layer 4) to parent unless one is open; the panel or null.
-StarTournamentPanel* openStarTournamentPanel(engine::Node* parent);
-// The home queue's tournament slot: the start popup when the tournament may show and the home
-// was not entered at launch.
-bool tournamentQueueCandidate(int entryKind, engine::Node* home);
 
 }  // namespace game

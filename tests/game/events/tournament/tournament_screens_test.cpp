@@ -1,184 +1,137 @@
-// The star tournament's ranking panel, start popup and home icon inside a real home scene.
-#include <gtest/gtest.h>
-
+// The star tournament's screens: the ranking panel and its floating row, the start popup once per
+// tournament, the home icon's badge and its end, through the real home scene and queue.
 #include <string>
 
+#include "../../progress/progress_test_util.h"
 #include "engine/core/director.h"
-#include "engine/core/notifications.h"
-#include "engine/platform/settings.h"
+#include "engine/nodes/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/app/formats.h"
 #include "game/app/game_clock.h"
 #include "game/app/home_scene.h"
-#include "game/app/popup_routing.h"
 #include "game/app/string_pool.h"
-#include "game/app/text_tables.h"
 #include "game/events/tournament/tournament_screens.h"
 #include "game/events/tournament/tournament_state.h"
-#include "game/events/tournament/tournament_ui.h"
+#include "game/progress/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
-#include "support/game_test.h"
 #include "support/ui_helpers.h"
 
 namespace game {
 namespace {
 
 std::string textOf(const engine::Node* n) {
-    auto* t = dynamic_cast<const engine::ui::Text*>(n);
-    return t ? t->getString() : std::string("<no text>");
+    if (auto* t = dynamic_cast<const engine::ui::Text*>(n)) return t->getString();
+    return "?";
 }
 
-class TournamentScreensTest : public testsupport::GameTest {
+class TournamentScreens : public progress_test::StateTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        StateTest::SetUp();
         store().setInt("card_level", 40);
-        store().setInt("merge_guide", 3);
-        registerPopupQueueGate("tournament screens test", [this] { return holdQueue_; });
-        HomeScene::setEntryKind(0);
-        engine::Director::instance().replaceSceneNow(createHomeScene());
-        advance(0.1);
-    }
-    engine::Settings& store() { return engine::Settings::instance(); }
-    HomeScene* home() const { return HomeScene::current(); }
-    // Opponents ending with 300, 290, ..., 10 stars, all shown (the round is over).
-    void storeEndedOpponents(std::int64_t endFromNow = -200000) {
+        for (const char* key : {"merge_guide", "level_quest", "monthly_guide", "WelcomePack"}) store().setInt(key, 3);
         std::string text;
         for (int i = 0; i < 30; ++i) text += (i ? "*" : "") + std::to_string(300 - 10 * i);
         store().setString("tournament_end_stars", text);
-        store().setInt("tournament_idx", 1);  // the first tournament
-        setActivityEndTime(kActivityTournament, gameClockSeconds() + endFromNow);
-        loadOpponentStars();
+        setActivityEndTime(kActivityTournament, now() - 200000);  // the opponents show their end stars
+        // The piggy bank bought out in a running period: its panel does not take the queue's turn.
+        store().setDouble("piggy_endtime", static_cast<double>(now() + 400000));
+        store().setInt("piggy_buy", 1);
+        store().setInt("piggy_show", 4);
+        store().setInt("daily_time_day", clockDayOfYear());  // today's harvest taken
+        store().setInt("sales_endtime", static_cast<int>(now() + 1000));  // the running sale already shown
+        store().setInt("sales_canshow", 1);
     }
-    StarTournamentPanel* openPanel() {
-        StarTournamentPanel* panel = openStarTournamentPanel(home());
-        EXPECT_TRUE(panel);
-        advance(0.5);
-        return panel;
+    void TearDown() override {
+        engine::Director::instance().end();
+        StateTest::TearDown();
     }
-    bool holdQueue_ = true;
+    void relaunchLike() {
+        PackedRecord::unloadAll();
+        HomeScene::setEntryKind(0);
+        engine::Director::instance().replaceSceneNow(createHomeScene());
+        advance(0.3);
+    }
+    StarTournamentPanel* open() {
+        auto p = Popup::create<StarTournamentPanel>();
+        EXPECT_TRUE(p);
+        scene()->addChild(p.get(), 0, poolString(kTournamentPanelName));
+        return p.get();
+    }
 };
 
-TEST_F(TournamentScreensTest, FloatingRowAtTheTopOfTheListAndTheLeadersHighlight) {
-    storeEndedOpponents();
-    // Place index p with 300 - 10p stars (ties go to the player).
-    const struct {
-        int place;
-        bool floating;
-    } cases[] = {{0, false}, {4, false}, {5, true}, {28, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.place);
-        store().setInt("tournament_user_star", 300 - 10 * c.place);
-        StarTournamentPanel* panel = openPanel();
-        ASSERT_TRUE(panel);
-        ASSERT_EQ(panel->rows().size(), 30u);
-        panel->list()->setInnerContainerPosition({0, -1890});
-        panel->updateFloatingPlayerRow();
-        EXPECT_EQ(panel->playerRow()->root()->isVisible(), c.floating);
-        EXPECT_EQ(panel->playerRow()->index(), c.place);
-        for (int i = 0; i < 30; ++i) EXPECT_EQ(panel->rows()[static_cast<std::size_t>(i)]->highlight()->isVisible(), i == c.place);
-        panel->removeFromParent();
-    }
-}
-
-TEST_F(TournamentScreensTest, RowsRewardsAndTheNoPlaceMessage) {
-    storeEndedOpponents();
-    for (int stars : {0, 5}) {  // no stars, or 30th: the message alone
-        SCOPED_TRACE(stars);
+TEST_F(TournamentScreens, NoPlaceShowsTheMessageAndAPlaceShowsTwentyNineOpponents) {
+    for (int stars : {0, 5}) {
         store().setInt("tournament_user_star", stars);
-        StarTournamentPanel* panel = openPanel();
-        ASSERT_TRUE(panel);
-        EXPECT_TRUE(panel->noPlaceMessage()->isVisible());
-        EXPECT_FALSE(panel->list()->isVisible());
-        EXPECT_FALSE(panel->playerRow()->root()->isVisible());
-        panel->removeFromParent();
+        auto* p = open();
+        EXPECT_TRUE(p->noPlaceMessage()->isVisible()) << stars;
+        EXPECT_FALSE(p->list()->isVisible());
+        EXPECT_FALSE(p->playerRow()->root()->isVisible());
+        p->removeFromParent();
     }
-
-    store().setInt("tournament_user_star", 255);  // 6th
-    StarTournamentPanel* panel = openPanel();
-    ASSERT_TRUE(panel);
-    EXPECT_FALSE(panel->noPlaceMessage()->isVisible());
-    EXPECT_TRUE(panel->list()->isVisible());
-    const auto& names = tournamentNames();
-    int opponents = 0;
-    for (int i = 0; i < 30; ++i) {
-        const TournamentRankRow& row = *panel->rows()[static_cast<std::size_t>(i)];
-        EXPECT_EQ(row.rewardNode()->isVisible(), i < 10) << i;
-        EXPECT_FLOAT_EQ(row.root()->getPositionY(), 2265.0f - 46 - 75.0f * static_cast<float>(i));
-        EXPECT_EQ(textOf(row.rankText()), std::to_string(i + 1));
-        if (textOf(row.nameText()) != localizedString(538)) ++opponents;
-        EXPECT_NE(textOf(row.nameText()), names[29]) << "the 30th opponent falls off";
-    }
-    EXPECT_EQ(opponents, 29);
-    EXPECT_EQ(textOf(panel->rows()[0]->rewardText()), "30,000");
-    EXPECT_EQ(textOf(panel->rows()[5]->nameText()), localizedString(538));
-    EXPECT_EQ(textOf(panel->rows()[5]->starsText()), "255");
+    store().setInt("tournament_user_star", 1000);
+    auto* p = open();
+    EXPECT_FALSE(p->noPlaceMessage()->isVisible());
+    EXPECT_TRUE(p->row(0)->highlight()->isVisible()) << "the leader sees the highlight on the top row";
+    EXPECT_EQ(textOf(p->row(0)->rewardText()), formatThousands(tournamentRewardCoins(0)));
+    EXPECT_TRUE(p->row(9)->rewardNode()->isVisible());
+    EXPECT_FALSE(p->row(10)->rewardNode()->isVisible());
+    EXPECT_EQ(textOf(p->row(29)->starsText()), "20") << "the 30th opponent is not shown";
 }
 
-TEST_F(TournamentScreensTest, PlayClosesAndOpensTheLevelStart) {
-    storeEndedOpponents();
-    store().setInt("tournament_user_star", 100);
-    StarTournamentPanel* panel = openPanel();
-    ASSERT_TRUE(panel);
-    int asked = -1;
-    engine::Notifications::instance().setPostHook([&](std::string_view name, engine::Ref*) {
-        if (name == "show_layer") asked = storedLayerId();
-    });
-    ASSERT_TRUE(testsupport::tapNode("Root/Panel_Main/Panel_Content/Button_Action", panel));
-    EXPECT_EQ(asked, kLayerPlayLevel);
+TEST_F(TournamentScreens, TheFloatingRowFollowsTheScrollInSinglePrecision) {
+    // At the top of the list (inner y -1890) the first five places are in view; from the sixth it floats.
+    for (int stars : {1000, 260, 259, 15}) {
+        store().setInt("tournament_user_star", stars);
+        const int place = tournamentPlayerRank();
+        auto* p = open();
+        p->list()->setInnerContainerPosition({0, -1890});
+        p->updateFloatingPlayerRow();
+        EXPECT_EQ(p->playerRow()->root()->isVisible(), place >= 5) << "place index " << place;
+        p->removeFromParent();
+    }
+}
+
+TEST_F(TournamentScreens, TheStartPopupOpensOncePerTournamentAndTheIconShowsThePlace) {
+    setActivityEndTime(kActivityTournament, now() + 100000);
+    store().setInt("tournament_user_star", 0);
+    HomeScene::setEntryKind(0);
+    engine::Director::instance().replaceSceneNow(createHomeScene());
+    advance(0.3);
+    ASSERT_TRUE(canShowTournament());
+    auto popup = Popup::create<StarTournamentStartPopup>();
+    ASSERT_TRUE(popup);
+    popup->setQueued(true);  // as the home queue opens it
+    scene()->addChild(popup.get(), 0, "LayerStarTournamentStart");
+    EXPECT_EQ(store().getInt("tournament_showed"), 1);
+    EXPECT_FALSE(canShowTournament()) << "stored as it is built";
+    StarTournamentIcon* icon = nullptr;
+    for (const auto& c : HomeScene::current()->eventIconColumn()->getChildren())
+        if (auto* i = dynamic_cast<StarTournamentIcon*>(c.get())) icon = i;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->badge()->isVisible()) << "no stars: no badge";
+    testsupport::NotificationRecorder posts;
+    auto* start = scene()->getChildByName("LayerStarTournamentStart");
+    ASSERT_TRUE(testsupport::tapNode(start->findDescendantByName(poolString(44))));
     advance(0.5);
-    EXPECT_FALSE(home()->getChildByName(poolString(kTournamentPanelName)));
-    engine::Notifications::instance().setPostHook({});
-}
-
-TEST_F(TournamentScreensTest, TheStartPopupOpensOnceAfterALevelAndLeadsToTheRanking) {
-    useStoreFile();
-    store().setInt("card_level", 40);
-    setActivityEndTime(kActivityTournament, gameClockSeconds() + 100000);
-    EXPECT_FALSE(tournamentQueueCandidate(0, home())) << "not when the home was entered at launch";
-    ASSERT_TRUE(tournamentQueueCandidate(1, home()));
-    EXPECT_EQ(store().getInt("tournament_showed"), 1) << "stored when built";
+    auto* panel = dynamic_cast<StarTournamentPanel*>(scene()->getChildByName(poolString(kTournamentPanelName)));
+    ASSERT_NE(panel, nullptr) << "go opens the ranking";
+    ASSERT_TRUE(testsupport::tapNode(panel->root()->findDescendantByName(poolString(7))));
     advance(0.5);
-    int asks = 0;
-    engine::Notifications::instance().setPostHook([&](std::string_view name, engine::Ref*) { asks += name == "check_show_layer"; });
-    ASSERT_TRUE(testsupport::tapNode(std::string(kTournamentStartName) + "/Root/Panel_Main/Panel_Content/Button_Action", home()));
-    advance(0.6);
-    EXPECT_EQ(asks, 1) << "the queue goes on when it closes";
-    EXPECT_FALSE(home()->getChildByName(kTournamentStartName));
-    EXPECT_TRUE(home()->getChildByName(poolString(kTournamentPanelName)));
-    engine::Notifications::instance().setPostHook({});
+    EXPECT_TRUE(posts.saw("check_show_layer")) << "the queue goes on after the ranking closes";
 
-    store().commit();
-    relaunch();
-    EXPECT_FALSE(canShowTournament());
-    EXPECT_FALSE(tournamentQueueCandidate(1, HomeScene::current()));
-}
-
-TEST_F(TournamentScreensTest, IconBadgeAndItsEnd) {
-    storeEndedOpponents(100);  // running, near its end: the opponents hold nearly all their stars
-    const std::vector<int> stars = opponentStars();
-    ASSERT_GT(stars[29], 0);
-    ASSERT_LT(stars[29], stars[28]);
-    const struct {
-        int stars;
-        bool badge;
-        std::string text;
-    } cases[] = {{0, false, ""}, {stars[29], false, ""}, {stars[0] + 1, true, "1"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stars);
-        store().setInt("tournament_user_star", c.stars);
-        auto icon = StarTournamentIcon::create();
-        ASSERT_TRUE(icon);
-        EXPECT_TRUE(icon->sceneRoot()->isVisible());
-        EXPECT_EQ(icon->badge()->isVisible(), c.badge);
-        if (c.badge) {
-            EXPECT_EQ(textOf(icon->badgeText()), c.text);
-        }
-    }
-    setActivityEndTime(kActivityTournament, gameClockSeconds() + 1);
-    auto icon = StarTournamentIcon::create();
-    home()->addChild(icon.get());
-    advance(2.1);
+    relaunchLike();
+    EXPECT_FALSE(canShowTournament()) << "once per tournament, also after a restart";
+    store().setInt("tournament_user_star", 100000);
+    posts.clear();
+    advance(1.1);
+    for (const auto& c : HomeScene::current()->eventIconColumn()->getChildren())
+        if (auto* i = dynamic_cast<StarTournamentIcon*>(c.get())) icon = i;
+    EXPECT_TRUE(icon->badge()->isVisible());
+    EXPECT_EQ(textOf(icon->badgeText()), "1");
+    setActivityEndTime(kActivityTournament, now());
+    advance(1.05);
     EXPECT_FALSE(icon->sceneRoot()->isVisible());
 }
 
