@@ -3,3 +3,5 @@ game_host_script(host_bingo bingo.txt
   PASS "panda_bingo_config = 58[*]1[*].*gold_count = 1500.*panda_bingo_config = 10[*]2[*].*gold_count = 97777.*Layer_PandaBingoComplete closed.*gold_count = 97777.*panda_bingo_config = 10[*]1[*]")
 game_host_script(host_bingo_board bingo_board.txt
   PASS "gold_count = 1500.*panda_bingo_config = 1700[*]2[*].*request 129.*LayerPandaBingoShopComplete opened.*gold_count = 16500.*panda_bingo_config = 1800[*].*request 131.*gold_count = 68500.*panda_bingo_config = 1820[*]2[*]0[*]0[*]5[*]3[*]")
+game_host_script(host_super_roulette super_roulette.txt
+  PASS "popup: Layer_SuperRoulette opened.*super_roulette_config = 30[*]5[*]1[*].*popup: Layer_SuperRoulette10x opened.*request 97.*super_roulette_config = 0[*]5[*]0[*]4[*].*gold_count = 106610")

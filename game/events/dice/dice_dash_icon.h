@@ -3,10 +3,7 @@
 #include "engine/base/ref.h"
 #include "engine/nodes/node.h"
 #include "game/app/event_icon_base.h"
-
-namespace engine {
-class Timeline;
-}
+#include "game/progress/hud/win_ticket_panel.h"
 
 namespace game {
 
@@ -27,30 +24,17 @@ private:
 // Dice the badge counts: held dice plus 3 for each 12 tickets.
 int diceDashBadgeDice(int tickets, int dice);
 
-class DiceDashStatusPanel : public engine::Node {
+class DiceDashStatusPanel : public WinTicketPanel {
 public:
     static constexpr float kWait = 0.783f;
     // The tickets the next panel banks (the level-win screen sets 3 per won level).
     static int startCount;
     static engine::RefPtr<DiceDashStatusPanel> create();
     const char* typeName() const override { return "DiceDashStatusPanel"; }
-    void show();
-    void refreshLanguage();
-    engine::Node* ticketText() const { return tickets_; }
-    engine::Node* bar() const { return bar_; }
-    engine::Node* marker() const { return marker_; }
-    engine::Node* badge() const { return badge_; }
+    void refreshLanguage() { refreshTitle(); }
 
 private:
     DiceDashStatusPanel() = default;
-    bool init();
-    void showTexts(int tickets);
-    engine::RefPtr<engine::Node> root_;
-    engine::RefPtr<engine::Timeline> timeline_;
-    engine::Node* tickets_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* marker_ = nullptr;
-    engine::Node* badge_ = nullptr;
 };
 
 }  // namespace game

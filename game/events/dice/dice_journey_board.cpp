@@ -25,6 +25,8 @@
 #include "game/app/text_tables.h"
 #include "game/events/dice/dice_journey_icons.h"
 #include "game/events/dice/dice_journey_popups.h"
+#include "game/events/dice/dice_journey_shops.h"
+#include "game/events/dice/dice_journey_win.h"
 #include "game/progress/chests/reward_chest_popup.h"
 #include "game/progress/items/reward_popup_frame.h"
 #include "game/progress/items/item_inventory.h"
@@ -172,8 +174,9 @@ void DiceJourneyPanel::scrollToMarker(float seconds) {
 
 void DiceJourneyPanel::refreshDiceJourney() {
     const int pos = journeyPosition();
-    marker_->setPosition(cell(pos)->getPosition());
-    marker_->setVisible(pos < kJourneyLast);
+    const int shown = heldAt_ >= 0 ? std::min(heldAt_, kJourneyLast) : pos;
+    marker_->setPosition(cell(shown)->getPosition());
+    marker_->setVisible(shown < kJourneyLast);
     scrollToMarker(0);
     refreshDiceText();
     const int pieces = journeyPieces();
@@ -213,13 +216,12 @@ void DiceJourneyPanel::popJourneyCoins() {
     }
 }
 
-void DiceJourneyPanel::openNoDiceShop() {
-    // The shops come with the next journey screens; until then the rule's choice is logged.
-    if (engine::Node* mark = child("Panel_Main/Image_ExtraShopMark"); mark && mark->isVisible())
-        ENGINE_LOG_INFO("journey: no dice, the extra shop");
-    else
-        ENGINE_LOG_INFO("journey: no dice, the super dice shop (LayerAsiaJourneyShopSuperDice)");
+bool DiceJourneyPanel::extraShopMarkShown() const {
+    engine::Node* mark = child("Panel_Main/Image_ExtraShopMark");
+    return mark && mark->isVisible();
 }
+
+void DiceJourneyPanel::openNoDiceShop() { openJourneyNoDiceShop(); }
 
 void DiceJourneyPanel::roll() {
     if (moving_ || isClosing()) return;
@@ -326,7 +328,8 @@ void DiceJourneyPanel::sendBolts(int n) {
             setHomeTouchEnabled(true);
             if (b.completed) {
                 playSoundEffect("greatcareer");
-                ENGINE_LOG_INFO("journey: the goal is full (the big win comes with the next journey screens)");
+                if (engine::Timeline* tl = cellTimelines_[kJourneyLast].get()) tl->gotoFrameAndPlay(0, 101, false);
+                runAfterDelay(this, [] { openJourneyBigWin(); }, 1.6833f);
             } else if (journeyDiceCount() < 1) {
                 openNoDiceShop();
             }
@@ -334,15 +337,13 @@ void DiceJourneyPanel::sendBolts(int n) {
     }
 }
 
-void DiceJourneyPanel::startBalloon() {
-    const int p = journeyPosition();
-    const int a = journeyBalloonDistance(p, kinds_);
-    if (a <= 0) return;
-    setJourneyPosition(p + a);
-    const bool pays = extraCoinsSecondsLeft() > 0;
-    const int coins = pays ? journeyCoinPopAmount() : 0;
-    journeyPayCoinPop(coins);
-    marker_->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, cell(p + a)->getPosition()), engine::CallFunc::create([this, coins] {
+void DiceJourneyPanel::showBalloon(const JourneyBalloonMove& move) {
+    heldAt_ = -1;
+    if (move.to <= move.from) return;
+    marker_->stopAllActions();
+    marker_->setPosition(cell(move.from)->getPosition());
+    const int coins = move.coins;
+    marker_->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, cell(move.to)->getPosition()), engine::CallFunc::create([this, coins] {
         scrollToMarker(0.5f);
         refreshDiceJourney();
         if (coins > 0) showCoinPop(marker_, coins);
@@ -395,7 +396,7 @@ void DiceJourneyBuildingPanel::refresh() {
 void DiceJourneyBuildingPanel::roll() {
     if (busy_ || isClosing()) return;
     if (!journeyTakeDie()) {
-        ENGINE_LOG_INFO("journey: no dice, the super dice shop (LayerAsiaJourneyShopSuperDice)");
+        openJourneyNoDiceShop();
         return;
     }
     busy_ = true;
@@ -425,7 +426,7 @@ void DiceJourneyBuildingPanel::roll() {
                     if (panel) panel->completed();
                     else if (journeyGuideStep() == 5) setJourneyGuideStep(6);
                 } else if (journeyDiceCount() < 1) {
-                    ENGINE_LOG_INFO("journey: no dice, the super dice shop (LayerAsiaJourneyShopSuperDice)");
+                    openJourneyNoDiceShop();
                 }
             });
         }

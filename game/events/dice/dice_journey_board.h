@@ -50,8 +50,12 @@ public:
     int lastValue() const { return value_; }
     // Opens the building panel for building b on the home scene (the panel's parent).
     void openBuilding(int b);
-    // The chest's balloon: the marker flies ahead by the balloon's distance (stored at once).
-    void startBalloon();
+    // The chest's balloon: the marker flies to where the stored move put it.
+    void showBalloon(const JourneyBalloonMove& move);
+    // Until the balloon flies the marker stays where it took off.
+    void holdMarkerAt(int position) { heldAt_ = position; }
+    // The mark that sends a roll without dice to the extra shop.
+    bool extraShopMarkShown() const;
     engine::Node* potText() const { return child("Panel_Main/Text_Pot1"); }
     engine::Node* diceText() const { return child("Panel_Main/Node_Dice/Text_DiceCount"); }
 
@@ -75,6 +79,7 @@ private:
     JourneyMove move_;
     int jumpsLeft_ = 0, slidesLeft_ = 0, value_ = 0, slideSound_ = -1;
     bool moving_ = false;
+    int heldAt_ = -1;
 };
 
 class DiceJourneyBuildingPanel : public Popup {

@@ -5,7 +5,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/notifications.h"
-#include "engine/platform/log.h"
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
 #include "game/app/formats.h"
@@ -15,7 +14,9 @@
 #include "game/app/sound.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
+#include "game/events/dice/dice_journey_shops.h"
 #include "game/events/dice/dice_journey_state.h"
+#include "game/events/dice/dice_journey_task_popup.h"
 #include "game/progress/items/item_icon.h"
 
 namespace game {
@@ -53,9 +54,7 @@ void showJourneyBubble(engine::Node* bubble) {
 }
 
 engine::RefPtr<DiceJourneyTaskIcon> DiceJourneyTaskIcon::bind(engine::Node* holder) {
-    auto icon = attach<DiceJourneyTaskIcon>(holder, [](DiceJourneyTaskIcon*) {
-        ENGINE_LOG_INFO("journey: the task popup (LayerAsiaJourneyTask) comes with the next journey screens");
-    });
+    auto icon = attach<DiceJourneyTaskIcon>(holder, [](DiceJourneyTaskIcon*) { openJourneyTaskPopup(); });
     if (!icon) return nullptr;
     icon->holder_ = holder;
     engine::Notifications::instance().observe(icon.get(), "aisa_task_changed", [raw = icon.get()](engine::Ref*) { raw->refresh(); });
@@ -92,7 +91,7 @@ void DiceJourneySuperDiceIcon::refresh() {
 
 void DiceJourneySuperDiceIcon::onTouch() {
     if (superPackSecondsLeft() > 0 && journeyDiceCount() > 0) showJourneyBubble(holder_->getChildByName("Node_Bubble"));
-    else ENGINE_LOG_INFO("journey: the super dice shop (LayerAsiaJourneyShopSuperDice) comes with the next journey screens");
+    else openJourneySuperDiceShop();
 }
 
 engine::RefPtr<DiceJourneyExtraCoinsIcon> DiceJourneyExtraCoinsIcon::bind(engine::Node* holder) {
@@ -113,7 +112,7 @@ void DiceJourneyExtraCoinsIcon::refresh() {
 
 void DiceJourneyExtraCoinsIcon::onTouch() {
     if (extraCoinsSecondsLeft() > 0) showJourneyBubble(holder_->getChildByName("Node_Bubble"));
-    else ENGINE_LOG_INFO("journey: the extra shop comes with the next journey screens");
+    else openJourneyExtraShop();
 }
 
 engine::RefPtr<DiceJourneyCountdownNode> DiceJourneyCountdownNode::bind(engine::Node* holder, int building) {

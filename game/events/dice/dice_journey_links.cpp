@@ -1,10 +1,13 @@
-// What the dice journey hands the rotation, the item grants and the guide.
+// What the dice journey hands the rotation, the item grants, the guide, the queue, the purchases and the win screen.
 #include "engine/nodes/sprite.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
 #include "game/events/dice/dice_journey_board.h"
 #include "game/events/dice/dice_journey_icon.h"
+#include "game/events/dice/dice_journey_shops.h"
+#include "game/events/dice/dice_journey_win.h"
+#include "game/level/level_end_popups.h"
 #include "game/app/string_pool.h"
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -24,6 +27,8 @@ bool diceJourneyQueueCandidate(const PopupQueueContext& context) {
 namespace {
 
 constexpr int kEventIconOrder = 194;
+constexpr int kWinPanelOrder = 194;
+constexpr int kPurchaseOrder = kPurchaseEventPacks + 12;
 
 constexpr int kSuperPackDiceEntry = 58;
 
@@ -49,6 +54,9 @@ const bool kDiceJourneyLinks =
                            column->addChild(icon.get(), 0, poolString(kJourneyIconName));
                            return icon.get();
                        }),
+     registerPurchaseGroup(kPurchaseOrder, "dice journey packs", [](engine::Scene* scene) { payDiceJourneyPurchases(scene); }),
+     WinStreakPanel::registerEventPanel(kWinPanelOrder, {poolString(6636), [] { return static_cast<std::int64_t>(diceJourneySecondsLeft()); },
+                                                         []() -> engine::RefPtr<engine::Node> { return DiceJourneyWinPanel::create(); }}),
      true);
 
 }  // namespace

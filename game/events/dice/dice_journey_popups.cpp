@@ -14,6 +14,7 @@
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
 #include "game/events/dice/dice_journey_board.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/items/item_icon.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/items/reward_flight.h"
@@ -79,11 +80,9 @@ bool DiceJourneyHelpPopup::init() {
 bool DiceJourneyEndPopup::init() {
     if (!initSmall(kJourneyEndScene, "glassIsLan_ano_northern", 170, 20, 80, 100, 0, {{"Text_Body", 16, 2}}, true))
         return false;
-    engine::RefPtr<engine::Node> self(this);
-    setOnClosed([self] {
-        resetDiceJourney();
-        engine::Node* parent = HomeScene::current();
-        if (DiceJourneyPanel* board = findDiceJourneyPanel(parent)) board->refreshDiceJourney();
+    // The journey was restarted with the collected prize: the close only brings the board back to the start.
+    setOnClosed([] {
+        if (DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current())) board->refreshDiceJourney();
     });
     return true;
 }
@@ -98,30 +97,69 @@ int journeyChestDraw(int balloonDistance, bool boardShown) {
 
 bool DiceJourneyChestPopup::init() {
     taskProgress(4, 1);
-    PopupFrame f;
-    f.openSound = "glassIsLan_rec_lifetime";
-    f.backdropAlpha = 220;
-    f.openTo = 150;
-    f.closeSound.clear();
-    if (!Popup::init(poolString(kJourneyChestScene), f)) return false;
     DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current());
     const int distance = board ? journeyBalloonDistance(journeyPosition(), board->kinds()) : 0;
     index_ = journeyChestDraw(distance, board != nullptr);
+    guided_ = index_ == 5 && journeyGuideStep() == 0;
+    PopupFrame f;
+    f.openSound = "glassIsLan_rec_lifetime";
+    f.backdropAlpha = 220;
+    f.openTo = guided_ ? 100 : 150;
+    f.closeSound.clear();
+    if (!Popup::init(poolString(kJourneyChestScene), f)) return false;
     const JourneyChestReward r = journeyChestReward(index_);
     engine::Node* holder = child("Panel_Main/Node_Reward");
     if (holder)
         if (auto icon = getItemIconNode(r.kind, r.count, 0, true)) {
             icon->setScale(1.3f);
+            icon->setName("Node_RewardIcon");
             holder->addChild(icon.get());
         }
-    if (auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Open")) button->setEnabled(false);
-    // Stored with the chest: the flight at its end only shows it (a balloon moves the marker then).
+    auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Open");
+    if (button) {
+        button->setEnabled(false);
+        button->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType t) {
+            if (t == engine::ui::Widget::TouchEventType::Ended) openGuided();
+        });
+    }
+    // Stored with the chest: the flight at its end only shows it. A balloon moves the marker now,
+    // the board holding it back until the balloon flies.
     if (r.kind == kPotItem) setJourneyPot(journeyPot() + r.count);
     else if (r.kind != kBalloonItem) addItemCount(r.kind, r.count);
+    else if (board) {
+        balloon_ = journeyTakeBalloon(board->kinds());
+        board->holdMarkerAt(balloon_.from);
+    }
+    if (guided_) {
+        runAfterDelay(this, [this, button] {
+            engine::Node* icon = find("Node_RewardIcon");
+            if (auto* guide = TutorialGuideLayer::shared()) guide->showJourneyGuideText61(icon);
+            playSoundEffect("directorsoldier");
+            if (button) button->setEnabled(true);
+        }, 1.6667f);
+        return true;
+    }
     runAfterDelay(this, [this] { give(); }, 1.9833f);
     engine::RefPtr<engine::Node> self(this);
     runAfterDelay(this, [self] { self->removeFromParent(); }, 1.9833f + 0.5167f);
     return true;
+}
+
+void DiceJourneyChestPopup::openGuided() {
+    if (!guided_ || opened_) return;
+    opened_ = true;
+    if (auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Open")) button->setEnabled(false);
+    if (timeline()) timeline()->gotoFrameAndPlay(100, 150, false);
+    runAfterDelay(this, [this] {
+        if (engine::Node* holder = child("Panel_Main/Node_Reward")) holder->setVisible(false);
+        startBalloonShow();
+    }, 0.4833f);
+    engine::RefPtr<engine::Node> self(this);
+    runAfterDelay(this, [self] { self->removeFromParent(); }, 0.4833f + 0.5167f);
+}
+
+void DiceJourneyChestPopup::startBalloonShow() {
+    if (DiceJourneyPanel* board = findDiceJourneyPanel(getParent())) board->showBalloon(balloon_);
 }
 
 void DiceJourneyChestPopup::give() {
@@ -132,7 +170,7 @@ void DiceJourneyChestPopup::give() {
     DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current());
     const engine::Vec2 from = holder ? holder->convertToWorldSpace({0, 0}) : engine::Vec2{640, 360};
     if (r.kind == kBalloonItem) {
-        if (board) board->startBalloon();
+        startBalloonShow();
         return;
     }
     engine::Vec2 to{50, 612};

@@ -43,7 +43,7 @@ public:
     const char* typeName() const override { return "DiceJourneyHelpPopup"; }
     bool init();
 };
-// Closing it by either button restarts the journey and brings the board back to the start.
+// After the big win (which restarted the journey): either button brings the board back to the start.
 class DiceJourneyEndPopup : public DiceJourneySmallPopup {
 public:
     const char* typeName() const override { return "DiceJourneyEndPopup"; }
@@ -64,10 +64,17 @@ public:
     const char* typeName() const override { return "DiceJourneyChestPopup"; }
     bool init();
     int rewardIndex() const { return index_; }
+    // A balloon drawn while the guide has not started waits for the player's touch.
+    bool waitsForTouch() const { return guided_; }
 
 private:
     void give();
+    void openGuided();
+    void startBalloonShow();
     int index_ = 0;
+    bool guided_ = false;
+    bool opened_ = false;
+    JourneyBalloonMove balloon_;
 };
 
 }  // namespace game

@@ -8,7 +8,9 @@
 #include "engine/core/notifications.h"
 #include "engine/platform/random.h"
 #include "game/app/game_clock.h"
+#include "engine/platform/log.h"
 #include "game/progress/items/coins.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 
@@ -237,6 +239,17 @@ int journeyBalloonDistance(int p, std::span<const int> kinds) {
     return kBalloonReach;
 }
 
+JourneyBalloonMove journeyTakeBalloon(std::span<const int> kinds) {
+    JourneyBalloonMove m;
+    m.from = journeyPosition();
+    m.to = m.from + journeyBalloonDistance(m.from, kinds);
+    if (m.to == m.from) return m;
+    setJourneyPosition(m.to);
+    if (extraCoinsSecondsLeft() > 0) m.coins = journeyCoinPopAmount();
+    journeyPayCoinPop(m.coins);
+    return m;
+}
+
 float journeyBoltDelay(int i, int n) { return n <= 0 ? 0.0f : static_cast<float>(i) * std::min(0.2f, 1.2f / static_cast<float>(n)); }
 
 JourneyBolt journeyBoltArrives(int target, bool last) {
@@ -248,6 +261,63 @@ JourneyBolt journeyBoltArrives(int target, bool last) {
     const int full = target == kJourneyGoalTarget ? kJourneyGoalFull : kJourneyBuildingFull;
     b.completed = last && before >= full - 1;
     return b;
+}
+
+bool journeyTaskExpired() {
+    const long long end = record().get(kJourneyTaskEnd);
+    return end == now() || journeyTaskSecondsLeft() == 0;
+}
+
+JourneyTaskClaim journeyClaimTask() {
+    JourneyTaskClaim c;
+    if (journeyTaskProgress() < journeyTaskNeed()) return c;
+    c.claimed = true;
+    c.earlyItem = journeyTasksDone() < kJourneyEarlyTasks;
+    addJourneyDice(kJourneyTaskDice);
+    if (c.earlyItem) addItemCount(1, 1);
+    setJourneyTasksDone(journeyTasksDone() + 1);
+    newTask();
+    return c;
+}
+
+int journeyBigWinPrize() { return static_cast<int>(std::min<long long>(static_cast<long long>(journeyPot()) + kJourneyBigWinCoins, INT_MAX)); }
+
+int journeyCollectBigWin() {
+    const int coins = journeyBigWinPrize();
+    addCoins(coins);
+    resetDiceJourney();
+    return coins;
+}
+
+namespace {
+constexpr JourneyReward kNoItem{-1, 0};
+constexpr std::array<JourneyPack, 6> kPacks{{
+    {JourneyPackPopup::CoinsComplete, {{{2, 5}, {1, 3}}}, 5},
+    {JourneyPackPopup::CoinsComplete, {{{0, 4}, {3, 4}}}, 9},
+    {JourneyPackPopup::DiceComplete, {{kNoItem, kNoItem}}, 5},
+    {JourneyPackPopup::SuperDiceOffer, {{{4, 2}, {1, 2}}}, 6},
+    {JourneyPackPopup::SuperDiceOffer, {{{0, 3}, {3, 3}}}, 12},
+    {JourneyPackPopup::DiceComplete, {{kNoItem, kNoItem}}, 5},
+}};
+}  // namespace
+
+JourneyPack journeyPack(int item) {
+    if (item < kJourneyFirstPackItem || item > kJourneyLastPackItem) return {};
+    return kPacks[static_cast<std::size_t>(item - kJourneyFirstPackItem)];
+}
+
+bool journeyGrantPack(int item) {
+    const JourneyPack pack = journeyPack(item);
+    if (pack.popup == JourneyPackPopup::None) {
+        ENGINE_LOG_ERROR("journey: item %d is not a journey pack, nothing granted", item);
+        return false;
+    }
+    for (const auto& r : pack.items)
+        if (r.kind >= 0) addItemCount(r.kind, r.count);
+    addJourneyDice(pack.dice);
+    if (pack.popup == JourneyPackPopup::SuperDiceOffer) extendSuperDice();
+    if (pack.popup == JourneyPackPopup::CoinsComplete) extendExtraCoins();
+    return true;
 }
 
 }  // namespace game

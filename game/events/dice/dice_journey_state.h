@@ -127,6 +127,13 @@ int journeyCoinPopAmount();
 // The balloon's distance from p: the largest plain a in 30..0 ahead (30 when none), 0 near a building
 // or the goal (within 30) or from 315 on.
 int journeyBalloonDistance(int p, std::span<const int> kinds);
+struct JourneyBalloonMove {
+    int from = 0, to = 0;
+    int coins = 0;  // the arrival's coin pop, already paid
+};
+// The balloon's move from the stored position, stored with its coin pop (while the extra-coins
+// window is open) when it is taken; the marker's flight only shows it.
+JourneyBalloonMove journeyTakeBalloon(std::span<const int> kinds);
 
 // Delay of bolt i of n.
 float journeyBoltDelay(int i, int n);
@@ -136,5 +143,37 @@ struct JourneyBolt {
 };
 // A bolt arriving at target 0..6 (a building) or 7 (the goal).
 JourneyBolt journeyBoltArrives(int target, bool last);
+
+// ---- task claim, big win and packs ----
+// The task ran out: its end is now, or its time left is outside 1..100,800.
+bool journeyTaskExpired();
+constexpr int kJourneyEarlyTasks = 3;
+constexpr int kJourneyTaskDice = 3;
+struct JourneyTaskClaim {
+    bool claimed = false;
+    bool earlyItem = false;  // GameItem 1 came with it (the first three tasks of a round)
+};
+// A finished task's claim, all in one step: 3 dice (and GameItem 1 while fewer than 3 were claimed)
+// stored, the finished count raised and the next task drawn. Nothing for an unfinished task.
+JourneyTaskClaim journeyClaimTask();
+
+constexpr int kJourneyBigWinCoins = 100000;
+int journeyBigWinPrize();  // the pot + 100,000
+// Collecting the big win: the prize paid and the journey restarted in one step; returns the coins paid.
+int journeyCollectBigWin();
+
+// The packs of the shops: items 40..45, requested as 50 + item.
+constexpr int kJourneyFirstPackItem = 40, kJourneyLastPackItem = 45;
+constexpr int kJourneyPackRequestBase = 50;
+enum class JourneyPackPopup { None, SuperDiceOffer, CoinsComplete, DiceComplete };
+struct JourneyPack {
+    JourneyPackPopup popup = JourneyPackPopup::None;
+    std::array<JourneyReward, 2> items{};  // kind -1: no item
+    int dice = 0;
+};
+JourneyPack journeyPack(int item);
+// Grants a delivered pack at once (its items, its dice, its window extended); false and a log line
+// for an item that is not a journey pack.
+bool journeyGrantPack(int item);
 
 }  // namespace game

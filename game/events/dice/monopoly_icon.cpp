@@ -3,10 +3,7 @@
 
 #include <string>
 
-#include "engine/scenefiles/scene_loader.h"
-#include "engine/scenefiles/timeline.h"
 #include "game/app/home_scene.h"
-#include "game/app/node_helpers.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
@@ -14,19 +11,12 @@
 #include "game/events/dice/monopoly_state.h"
 #include "game/events/dice/monopoly_ui.h"
 #include "game/progress/hud/star_progress.h"
-#include "game/progress/hud/win_panel_bar.h"
 
 namespace game {
 
-int monopolyBadgeDice(int tickets, int dice) { return tickets / kMonopolyTicketsPerDice * 3 + dice; }
+int monopolyBadgeDice(int tickets, int dice) { return winTicketBadgeDice(tickets, dice); }
 
-std::vector<int> monopolyTicketCounts(float from, float to) {
-    std::vector<int> out;
-    const float end = to < from ? 100.0f : to;
-    for (int k = 1; k <= 20; ++k)
-        out.push_back(static_cast<int>((from / 100.0f + (end - from) / 100.0f * static_cast<float>(k) / 20.0f) * 12.0f));
-    return out;
-}
+std::vector<int> monopolyTicketCounts(float from, float to) { return winTicketCounts(from, to); }
 
 engine::RefPtr<MonopolyEventIcon> MonopolyEventIcon::create() {
     engine::RefPtr<MonopolyEventIcon> icon(new MonopolyEventIcon());
@@ -52,57 +42,15 @@ void MonopolyEventIcon::onRefresh(std::int64_t left) {
 
 engine::RefPtr<MonopolyWinTicketPanel> MonopolyWinTicketPanel::create() {
     engine::RefPtr<MonopolyWinTicketPanel> p(new MonopolyWinTicketPanel());
-    return p->init() ? p : nullptr;
-}
-
-bool MonopolyWinTicketPanel::init() {
-    auto loaded = engine::loadSceneWithTimeline(poolString(kMonoWinPanelScene));
-    if (!loaded) return false;
-    root_ = loaded.root;
-    addChild(root_.get());
-    tickets_ = engine::findChild(root_.get(), "Panel_Main/Text_Tickets");
-    bar_ = engine::findChild(root_.get(), "Panel_Main/LoadingBar_Tickets");
-    marker_ = engine::findChild(root_.get(), "Panel_Main/Image_Marker");
-    badge_ = engine::findChild(root_.get(), "Panel_Main/Node_Badge");
-    if (!bar_ || !marker_) return false;
-    const int before = monopolyTickets();
-    const float from = static_cast<float>(before % kMonopolyTicketsPerDice) / kMonopolyTicketsPerDice * 100.0f;
-    showTexts(before);
-    setBarPercent(bar_, from);
-    marker_->setPositionX(from / 100.0f * kWinBarWidth);
-    loaded.timeline->gotoFrameAndPlay(0, 275, false);
-    setTextFromId(engine::findChild(root_.get(), "Panel_Main/Text_Title"), 303);
-
-    // Banked at once; the dice come when the board opens.
-    addMonopolyTickets(getLevelStarProgressFlag());
-    const int after = monopolyTickets();
-    const float to = static_cast<float>(after % kMonopolyTicketsPerDice) / kMonopolyTicketsPerDice * 100.0f;
-    std::vector<ProgressLeg> legs;
-    if (from < to) {
-        legs.push_back({to, 1.0f, false});
-    } else if (from > to) {
-        const float r = 100.0f - from + to;
-        legs.push_back({100.0f, (100.0f - from) / r, false});
-        legs.push_back({to, to / r, true});
-    }
-    if (legs.empty()) return true;
-    const auto counts = monopolyTicketCounts(from, to);
-    for (std::size_t k = 0; k < counts.size(); ++k) {
-        const int shown = counts[k];
-        runAfterDelay(this, [this, shown] { setLabelText(tickets_, std::to_string(shown).append("/12")); },
-                      kWait + static_cast<float>(k + 1) / 21.0f);
-    }
-    runProgressLegs(this, bar_, marker_, from, std::move(legs), kWait, [this] { showTexts(monopolyTickets()); });
-    return true;
-}
-
-void MonopolyWinTicketPanel::showTexts(int tickets) {
-    setLabelText(tickets_, std::to_string(tickets % kMonopolyTicketsPerDice).append("/12"));
-    const int dice = monopolyBadgeDice(tickets, monopolyDiceCount());
-    if (badge_) {
-        badge_->setVisible(dice > 0);
-        setLabelText(badge_->findDescendantByName("Text"), std::to_string(dice));
-    }
+    WinTicketPanelSpec spec;
+    spec.layout = poolString(kMonoWinPanelScene);
+    spec.tickets = monopolyTickets;
+    spec.addTickets = addMonopolyTickets;
+    spec.dice = monopolyDiceCount;
+    spec.earned = getLevelStarProgressFlag();
+    spec.wait = kWait;
+    spec.title = [](engine::Node* title) { setTextFromId(title, 303); };
+    return p->initPanel(std::move(spec)) ? p : nullptr;
 }
 
 }  // namespace game

@@ -5,10 +5,7 @@
 #include "engine/base/ref.h"
 #include "engine/nodes/node.h"
 #include "game/app/event_icon_base.h"
-
-namespace engine {
-class Timeline;
-}
+#include "game/progress/hud/win_ticket_panel.h"
 
 namespace game {
 
@@ -29,25 +26,14 @@ int monopolyBadgeDice(int tickets, int dice);
 // The ticket text's 20 counts from percent `from` to `to` (wrapping through 12 when to < from).
 std::vector<int> monopolyTicketCounts(float from, float to);
 
-class MonopolyWinTicketPanel : public engine::Node {
+class MonopolyWinTicketPanel : public WinTicketPanel {
 public:
     static constexpr float kWait = 0.783f;
     static engine::RefPtr<MonopolyWinTicketPanel> create();
     const char* typeName() const override { return "MonopolyWinTicketPanel"; }
-    engine::Node* ticketText() const { return tickets_; }
-    engine::Node* bar() const { return bar_; }
-    engine::Node* marker() const { return marker_; }
-    engine::Node* badge() const { return badge_; }
 
 private:
     MonopolyWinTicketPanel() = default;
-    bool init();
-    void showTexts(int tickets);
-    engine::RefPtr<engine::Node> root_;
-    engine::Node* tickets_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* marker_ = nullptr;
-    engine::Node* badge_ = nullptr;
 };
 
 }  // namespace game

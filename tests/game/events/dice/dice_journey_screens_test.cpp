@@ -14,10 +14,12 @@
 #include "game/events/dice/dice_journey_board.h"
 #include "game/events/dice/dice_journey_icon.h"
 #include "game/events/dice/dice_journey_popups.h"
+#include "game/events/dice/dice_journey_shops.h"
 #include "engine/platform/random.h"
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "support/game_test.h"
@@ -137,12 +139,20 @@ TEST_F(DiceJourneyScreensTest, AtTheLastPositionRollsFillTheGoal) {
     EXPECT_EQ(journeyPosition(), 375);
 }
 
-TEST_F(DiceJourneyScreensTest, WithoutDiceTheRollAsksForAShop) {
+TEST_F(DiceJourneyScreensTest, WithoutDiceTheRollOpensTheExtraShopWhileItsMarkShowsElseTheSuperShop) {
     addJourneyDice(-journeyDiceCount());
     auto* board = openBoard();
-    expectLog("the super dice shop");
-    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
-    EXPECT_FALSE(board->isMoving());
+    for (bool mark : {true, false}) {
+        SCOPED_TRACE(mark);
+        testsupport::nodeAt("Panel_Main/Image_ExtraShopMark", board->root())->setVisible(mark);
+        ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
+        EXPECT_FALSE(board->isMoving());
+        const char* opened = mark ? kJourneyExtraShopName : kJourneySuperShopName;
+        const char* other = mark ? kJourneySuperShopName : kJourneyExtraShopName;
+        ASSERT_NE(home()->getChildByName(opened), nullptr);
+        EXPECT_EQ(home()->getChildByName(other), nullptr);
+        home()->getChildByName(opened)->removeFromParent();
+    }
 }
 
 TEST_F(DiceJourneyScreensTest, TheQueueOpensTheBoardOnlyWhileTheWindowRuns) {
@@ -217,13 +227,52 @@ TEST_F(DiceJourneyScreensTest, AChestCountsForATypeFourTaskAlsoWithoutABoard) {
     }
 }
 
-TEST_F(DiceJourneyScreensTest, TheEndPopupRestartsTheJourneyByEitherButton) {
+TEST_F(DiceJourneyScreensTest, ABalloonBeforeTheGuideWaitsForTheTouchAndFliesWhatWasStored) {
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    setJourneyPosition(5);
+    board->refreshDiceJourney();
+    setJourneyGuideStep(0);
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        engine::Random::seed(seed);
+        if (journeyChestDraw(30, true) == 5) break;
+    }
+    engine::Random::seed(seed);
+    const engine::Vec2 start = board->marker()->getPosition();
+    auto chest = Popup::create<DiceJourneyChestPopup>();
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(chest->rewardIndex(), 5);
+    ASSERT_TRUE(chest->waitsForTouch());
+    home()->addChild(chest.get(), 3, kJourneyChestName);
+    const int to = journeyPosition();
+    EXPECT_GT(to, 5 + 9) << "stored with the chest";
+    board->refreshDiceJourney();
+    EXPECT_EQ(board->marker()->getPosition(), start) << "held until the balloon flies";
+    advance(4.0);
+    ASSERT_NE(home()->getChildByName(kJourneyChestName), nullptr) << "waits for the touch";
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible()) << "the balloon guide on the reward";
+    EXPECT_EQ(journeyBalloonGuide(), 1);
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(0.1);
+    advance(2.5);
+    EXPECT_EQ(home()->getChildByName(kJourneyChestName), nullptr);
+    EXPECT_EQ(board->marker()->getPosition(), board->cell(to)->getPosition());
+    EXPECT_EQ(journeyPosition(), to) << "moved once";
+}
+
+TEST_F(DiceJourneyScreensTest, TheEndPopupBringsTheRestartedBoardBackToTheStartByEitherButton) {
     for (const char* button : {"Panel_Main/Button_Ok", "Panel_Main/Button_Close"}) {
         SCOPED_TRACE(button);
         setJourneyPosition(375);
         setBuildingProgress(7, 100);
         auto* board = openDiceJourneyPanel(home());
         ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(board->marker()->isVisible());
+        resetDiceJourney();  // what collecting the big win did
+        setJourneyPot(3000);
         auto end = Popup::create<DiceJourneyEndPopup>();
         ASSERT_TRUE(end);
         home()->addChild(end.get(), 5, kJourneyEndName);
@@ -231,8 +280,7 @@ TEST_F(DiceJourneyScreensTest, TheEndPopupRestartsTheJourneyByEitherButton) {
         ASSERT_TRUE(testsupport::tapNode(button, end->root()));
         advance(0.6);
         EXPECT_EQ(journeyPosition(), 0);
-        EXPECT_EQ(goalProgress(), 0);
-        EXPECT_EQ(journeyDiceCount(), 2);
+        EXPECT_EQ(journeyPot(), 3000) << "the close restarts nothing";
         EXPECT_TRUE(board->marker()->isVisible()) << "back at the start";
         board->removeFromParent();
         advance(0.1);

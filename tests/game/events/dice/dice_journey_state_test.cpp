@@ -5,6 +5,7 @@
 #include "engine/platform/random.h"
 #include "game/events/dice/dice_journey_state.h"
 #include "game/progress/items/coins.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "support/ui_helpers.h"
@@ -138,6 +139,25 @@ TEST_F(DiceJourneyTest, BalloonDistance) {
     EXPECT_EQ(journeyBalloonDistance(10, kinds), 0) << "a building within 30";
     EXPECT_EQ(journeyBalloonDistance(315, plainBoard()), 0);
     EXPECT_EQ(journeyBalloonDistance(314, plainBoard()), 30);
+
+    // Taking it stores the move (and its coin pop only while the extra-coins window is open).
+    setJourneyPosition(10);
+    const int coins = getCoins();
+    auto m = journeyTakeBalloon(plainBoard());
+    EXPECT_EQ(m.from, 10);
+    EXPECT_EQ(m.to, 40);
+    EXPECT_EQ(journeyPosition(), 40);
+    EXPECT_EQ(m.coins, 0);
+    EXPECT_EQ(getCoins(), coins);
+    extendExtraCoins();
+    m = journeyTakeBalloon(plainBoard());
+    EXPECT_EQ(journeyPosition(), 70);
+    EXPECT_GE(m.coins, 1000);
+    EXPECT_EQ(getCoins(), coins + m.coins);
+    setJourneyPosition(320);
+    m = journeyTakeBalloon(plainBoard());
+    EXPECT_EQ(m.to, 320) << "no move, nothing paid";
+    EXPECT_EQ(m.coins, 0);
 }
 
 TEST_F(DiceJourneyTest, PiecesBecomeDiceAndCountForTheAutoShow) {
@@ -204,6 +224,119 @@ TEST_F(DiceJourneyTest, StoredValuesAreKeptToTheirRanges) {
     EXPECT_EQ(buildingBonusSecondsLeft(40), 0);
     startBuildingBonus(-3);
     EXPECT_EQ(journeyBuildingRewards(99)[1].kind, 32);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+class DiceJourneyRewardsTest : public progress_test::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        resetDiceJourney();
+    }
+    void finishTask() { setJourneyTaskProgress(journeyTaskNeed()); }
+};
+
+TEST_F(DiceJourneyRewardsTest, AClaimStoresItsDiceItsEarlyItemAndTheNextTaskAtOnce) {
+    struct Case { int claimed; bool early; };
+    for (const Case c : {Case{0, true}, Case{2, true}, Case{3, false}, Case{7, false}}) {
+        SCOPED_TRACE(c.claimed);
+        setJourneyTasksDone(c.claimed);
+        finishTask();
+        const int dice = journeyDiceCount(), items = getItemCount(1);
+        const auto claim = journeyClaimTask();
+        EXPECT_TRUE(claim.claimed);
+        EXPECT_EQ(claim.earlyItem, c.early);
+        EXPECT_EQ(journeyDiceCount(), dice + 3);
+        EXPECT_EQ(getItemCount(1), items + (c.early ? 1 : 0));
+        EXPECT_EQ(journeyTasksDone(), c.claimed + 1);
+        EXPECT_EQ(journeyTaskProgress(), 0) << "the next task";
+        EXPECT_EQ(journeyTaskSecondsLeft(), kJourneyTaskSeconds);
+    }
+    setJourneyTaskProgress(journeyTaskNeed() - 1);
+    const int dice = journeyDiceCount(), done = journeyTasksDone();
+    EXPECT_FALSE(journeyClaimTask().claimed) << "unfinished";
+    EXPECT_EQ(journeyDiceCount(), dice);
+    EXPECT_EQ(journeyTasksDone(), done);
+}
+
+TEST_F(DiceJourneyRewardsTest, TheTaskExpiresAtItsEndAndBeyondItsWindow) {
+    struct Case { long long offset; bool expired; };
+    for (const Case c : {Case{0, true}, Case{-5, true}, Case{1, false}, Case{100800, false}, Case{100801, true}}) {
+        SCOPED_TRACE(c.offset);
+        auto v = PackedRecord::parse(store().getString("asiajourney_config", ""));
+        v[kJourneyTaskEnd] = static_cast<int>(now() + c.offset);
+        store().setString("asiajourney_config", PackedRecord::format(v));
+        PackedRecord::unloadAll();
+        EXPECT_EQ(journeyTaskExpired(), c.expired);
+    }
+}
+
+TEST_F(DiceJourneyRewardsTest, CollectingTheBigWinPaysPotAndPrizeOnceAndRestarts) {
+    setJourneyPosition(375);
+    setBuildingProgress(7, 100);
+    setJourneyPot(12000);
+    addJourneyDice(5);
+    const int coins = getCoins();
+    EXPECT_EQ(journeyBigWinPrize(), 112000);
+    EXPECT_EQ(journeyCollectBigWin(), 112000);
+    EXPECT_EQ(getCoins(), coins + 112000);
+    EXPECT_EQ(journeyPosition(), 0);
+    EXPECT_EQ(goalProgress(), 0);
+    EXPECT_EQ(journeyPot(), 0);
+    EXPECT_EQ(journeyDiceCount(), 2);
+    EXPECT_EQ(journeyBigWinPrize(), 100000) << "a second collect would pay only a fresh journey's prize";
+}
+
+TEST_F(DiceJourneyRewardsTest, PacksGrantTheirGoodsAndExtendTheirWindow) {
+    struct Case { int item; JourneyPackPopup popup; int dice; int kind1, n1, kind2, n2; bool super, extra; };
+    const Case cases[] = {
+        {40, JourneyPackPopup::CoinsComplete, 5, 2, 5, 1, 3, false, true},
+        {41, JourneyPackPopup::CoinsComplete, 9, 0, 4, 3, 4, false, true},
+        {42, JourneyPackPopup::DiceComplete, 5, -1, 0, -1, 0, false, false},
+        {43, JourneyPackPopup::SuperDiceOffer, 6, 4, 2, 1, 2, true, false},
+        {44, JourneyPackPopup::SuperDiceOffer, 12, 0, 3, 3, 3, true, false},
+        {45, JourneyPackPopup::DiceComplete, 5, -1, 0, -1, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        resetDiceJourney();
+        auto v = PackedRecord::parse(store().getString("asiajourney_config", ""));
+        v[kJourneyExtraCoinsEnd] = v[kJourneySuperPackEnd] = 0;
+        store().setString("asiajourney_config", PackedRecord::format(v));
+        PackedRecord::unloadAll();
+        const int dice = journeyDiceCount();
+        const int a = c.kind1 >= 0 ? getItemCount(c.kind1) : 0, b = c.kind2 >= 0 ? getItemCount(c.kind2) : 0;
+        EXPECT_EQ(journeyPack(c.item).popup, c.popup);
+        ASSERT_TRUE(journeyGrantPack(c.item));
+        EXPECT_EQ(journeyDiceCount(), dice + c.dice);
+        if (c.kind1 >= 0) {
+            EXPECT_EQ(getItemCount(c.kind1), a + c.n1);
+            EXPECT_EQ(getItemCount(c.kind2), b + c.n2);
+        }
+        EXPECT_EQ(superPackSecondsLeft(), c.super ? 1800 : 0);
+        EXPECT_EQ(extraCoinsSecondsLeft(), c.extra ? 1800 : 0);
+    }
+    // The same pack twice: two grants, the window extended both times; never past its bound.
+    const int dice = journeyDiceCount();
+    journeyGrantPack(43);
+    journeyGrantPack(43);
+    EXPECT_EQ(journeyDiceCount(), dice + 12);
+    EXPECT_EQ(superPackSecondsLeft(), 3600);
+    for (int i = 0; i < 25; ++i) journeyGrantPack(44);
+    EXPECT_EQ(superPackSecondsLeft(), kJourneySuperBound) << "capped, still open";
+
+    for (int item : {39, 46, 92}) {
+        SCOPED_TRACE(item);
+        expectLog("not a journey pack");
+        const int before = journeyDiceCount();
+        EXPECT_FALSE(journeyGrantPack(item));
+        EXPECT_EQ(journeyDiceCount(), before) << "an unknown product grants nothing";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/nodes/scene.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -75,6 +76,76 @@ TEST_F(WinPanelBarRun, RemovedOwnerStopsTheRun) {
     advance(3);
     EXPECT_EQ(done, 0);
     EXPECT_FLOAT_EQ(bar_->getPercent(), 0);
+}
+
+TEST(WinPanelBar, OneSecondWrapSplitsTheSecondByTheWayRound) {
+    struct Case {
+        float from, to, first, second;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {50, 20, 5.0f / 7, 2.0f / 7, "half way up, a fifth on"},
+        {80, 20, 0.5f, 0.5f, "as far to the top as on"},
+        {30, 30, 0.7f, 0.3f, "a full lap back to the start"},
+        {0, 0, 1.0f, 0.0f, "a lap from empty to empty"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const auto legs = game::oneSecondWrapLegs(c.from, c.to);
+        ASSERT_EQ(legs.size(), 2u);
+        EXPECT_FLOAT_EQ(legs[0].to, 100);
+        EXPECT_NEAR(legs[0].seconds, c.first, 1e-6);
+        EXPECT_TRUE(legs[1].fromZero);
+        EXPECT_FLOAT_EQ(legs[1].to, c.to);
+        EXPECT_NEAR(legs[1].seconds, c.second, 1e-6);
+    }
+}
+
+TEST(WinPanelBar, TenTicketCounterCountsWholeTensToItsTop) {
+    struct Case {
+        float from, to;
+        int step;
+        const char* text;
+    };
+    const Case kCases[] = {
+        {80, 100, 1, "8/10"}, {80, 100, 10, "9/10"}, {80, 100, 20, "10/10"},
+        {40, 70, 1, "4/10"},  {40, 70, 13, "5/10"}, {40, 70, 20, "7/10"},
+        {30, 100, 20, "10/10"}, {0, 100, 2, "1/10"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.from) + " step " + std::to_string(c.step));
+        EXPECT_EQ(game::tenTicketCounterText(c.from, c.to, c.step), c.text);
+    }
+}
+
+TEST_F(WinPanelBarRun, StepCounterTicksTwentyTimesAfterItsDelayAndStopsWithItsOwner) {
+    auto label = engine::ui::Text::create();
+    owner_->addChild(label);
+    std::vector<int> steps;
+    game::runStepCounter(owner_.get(), label.get(), 47.0f / 60, [&](int k) {
+        steps.push_back(k);
+        return std::to_string(k);
+    });
+    advance(0.7);
+    EXPECT_TRUE(steps.empty()) << "nothing before the delay";
+    advance(0.1);
+    EXPECT_EQ(steps.size(), 1u);
+    advance(19.0 / 21 + 0.05);
+    ASSERT_EQ(steps.size(), 20u);
+    EXPECT_EQ(steps.back(), 20);
+    EXPECT_EQ(label->getString(), "20");
+    advance(1);
+    EXPECT_EQ(steps.size(), 20u);
+
+    steps.clear();
+    game::runStepCounter(owner_.get(), label.get(), 0.1f, [&](int k) {
+        steps.push_back(k);
+        return std::string("x");
+    });
+    advance(0.2);
+    owner_->removeFromParent();
+    advance(2);
+    EXPECT_EQ(steps.size(), 3u) << "steps at 0.1, 0.148, 0.195 s only";
 }
 
 }  // namespace
