@@ -109,6 +109,28 @@ void RotateBy::update(float t) {
     if (target_) target_->setRotation(start_ + delta_ * t);
 }
 
+RefPtr<RotateTo3D> RotateTo3D::create(float d, Vec3 deg) { return RefPtr<RotateTo3D>(new RotateTo3D(d, deg)); }
+
+void RotateTo3D::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getRotation3D();
+}
+
+void RotateTo3D::update(float t) {
+    if (target_) target_->setRotation3D(start_ + (end_ - start_) * t);
+}
+
+RefPtr<RotateBy3D> RotateBy3D::create(float d, Vec3 deg) { return RefPtr<RotateBy3D>(new RotateBy3D(d, deg)); }
+
+void RotateBy3D::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getRotation3D();
+}
+
+void RotateBy3D::update(float t) {
+    if (target_) target_->setRotation3D(start_ + delta_ * t);
+}
+
 // ---- fade and tint ----
 
 RefPtr<FadeTo> FadeTo::create(float d, std::uint8_t o) { return RefPtr<FadeTo>(new FadeTo(d, o)); }

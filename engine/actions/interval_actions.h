@@ -79,6 +79,29 @@ private:
     float delta_, start_ = 0;
 };
 
+// 3D turns: from the start straight to the end (no shorter way round), or by a delta.
+class RotateTo3D : public ActionInterval {
+public:
+    static RefPtr<RotateTo3D> create(float duration, Vec3 degrees);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    RotateTo3D(float d, Vec3 deg) : ActionInterval(d), end_(deg) {}
+    Vec3 end_, start_;
+};
+
+class RotateBy3D : public ActionInterval {
+public:
+    static RefPtr<RotateBy3D> create(float duration, Vec3 degrees);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    RotateBy3D(float d, Vec3 deg) : ActionInterval(d), delta_(deg) {}
+    Vec3 delta_, start_;
+};
+
 class FadeTo : public ActionInterval {
 public:
     static RefPtr<FadeTo> create(float duration, std::uint8_t opacity);

@@ -28,6 +28,17 @@ struct Vec2 {
     static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
+// A rotation about the x, y and z axes, in degrees (a model node and its holders keep one).
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float degToRad(float deg) { return deg * kPi / 180.0f; }
 constexpr float radToDeg(float rad) { return rad * 180.0f / kPi; }

@@ -115,6 +115,9 @@ public:
     // Degrees, clockwise.
     float getRotation() const { return rotation_; }
     void setRotation(float degrees);
+    // Rotation about the three axes for 3D content (models); it does not enter the 2D transform.
+    const Vec3& getRotation3D() const { return rotation3D_; }
+    void setRotation3D(const Vec3& degrees) { rotation3D_ = degrees; }
 
     // Parent-space box of the content rect.
     Rect getBoundingBox() const;
@@ -248,6 +251,7 @@ private:
     Size size_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+    Vec3 rotation3D_;
     bool ignoreAnchor_ = false;
     mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;

@@ -18,7 +18,7 @@ namespace game {
 enum LayerId {
     kLayerLevelPass = 0, kLayerDiceDash = 1, kLayerDreamDashMap = 2, kLayerMonthlyQuest = 3, kLayerStarTournament = 4, kLayerPlayLevel = 5,
     kLayerPiggyBank = 6, kLayerSale7 = 7, kLayerSale8 = 8, kLayerExclusiveOffer = 9, kLayerSale10 = 10,
-    kLayerSale11 = 11, kLayerTreasureWheel = 12, kLayerMagicalSale = 13, kLayerFlowerSale = 14,
+    kLayerSale11 = 11, kLayerTreasureWheel = 12, kLayerMagicalSale = 13, kLayerFlowerSale = 14, kLayerJigsaw = 15,
     kLayerCarRace = 18, kLayerCarRaceOffer = 19, kLayerSuperRoulette = 20, kLayerSale21 = 21,
     kLayerAdventurePass = 22, kLayerSale25 = 25, kLayerWelcomePack = 26,
 };
