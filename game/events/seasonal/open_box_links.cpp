@@ -1,13 +1,52 @@
-// What the open box hands the rotation, the item grants and the guide.
+// Where the open box joins the game: rotation, item grants, guide, level tickets, the HUD pool, the
+// win panel and the sale pack delivery.
+#include "engine/scenefiles/scene_loader.h"
+#include "game/app/app_hooks.h"
+#include "game/app/popup_routing.h"
+#include "game/app/string_pool.h"
+#include "game/events/seasonal/open_box_level.h"
 #include "game/events/seasonal/open_box_state.h"
-#include "game/progress/rotation/event_rotation.h"
+#include "game/level/level_end_popups.h"
+#include "game/level/level_scene.h"
+#include "game/level/ticket_cards.h"
 #include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/hud/ticket_pool.h"
 #include "game/progress/items/item_inventory.h"
+#include "game/progress/rotation/event_rotation.h"
+#include "game/progress/store/coin_store_state.h"
 
 namespace game {
 namespace {
 
-constexpr int kOpenBoxTicketsItem = 64;
+constexpr int kOpenBoxOrder = 205;
+constexpr engine::Vec2 kPoolPosition{60, 320};
+
+TicketEvent ticketEvent() {
+    TicketEvent tickets;
+    tickets.name = "open box";
+    tickets.timeLeft = [] { return static_cast<std::int64_t>(openBoxTimeLeft()); };
+    tickets.cards = 2;
+    tickets.count = [] { return openBoxTicketsNeeded(); };
+    tickets.fly = [](engine::Vec2 world, int n) { flyOpenBoxTicketToPool(world, n); };
+    tickets.pending = [] { return OpenBoxTicketPool::count; };
+    tickets.resetPending = [] { OpenBoxTicketPool::pool().resetForLevel(); };
+    return tickets;
+}
+
+WinStreakPanel::EventPanel winPanel() {
+    WinStreakPanel::EventPanel panel;
+    panel.name = poolString(kOpenBoxWinPanelName);
+    panel.timeLeft = [] { return static_cast<std::int64_t>(openBoxTimeLeft()); };
+    panel.create = []() -> engine::RefPtr<engine::Node> { return OpenBoxWinTicketPanel::create(); };
+    return panel;
+}
+
+void payOpenBoxSale(engine::Scene*) {
+    if (!isItemBought(kOpenBoxSaleItem)) return;
+    markItemBought(kOpenBoxSaleItem, false);
+    // The doubled pack goes with the counter, whether a screen shows it or not.
+    deliverOpenBoxSale();
+}
 
 const bool kOpenBoxLinks =
     (registerActivity({kActivityOpenBox, "open box", openBoxTimeLeft, openBoxResetRound}),
@@ -15,7 +54,18 @@ const bool kOpenBoxLinks =
      // The keys come by the narrow grant only; the full grant ignores them.
      registerItemOwner(kItemOpenBoxKeys, {"open box keys", {}, openBoxAddKeys}),
      registerGuideFamily(GuideFamily::OpenBox, {"open box", openBoxGuideStep, openBoxSetGuideStep, openBoxTimeLeft}),
-     true);
+     registerTicketEvent(ticketEvent()),
+     GameHud::registerBinding(kOpenBoxOrder, "open box pool",
+                              [](GameHud& hud, LevelScene&) {
+                                  engine::RefPtr<engine::Node> node = engine::loadSceneFile(poolString(kOpenBoxPoolTimeline));
+                                  if (node) {
+                                      node->setName(poolString(kOpenBoxPoolName));
+                                      node->setPosition(kPoolPosition);
+                                  }
+                                  attachOpenBoxTicketPool(node.get(), &hud);
+                              }),
+     WinStreakPanel::registerEventPanel(kOpenBoxOrder, winPanel()),
+     registerPurchaseGroup(kPurchaseEventPacks + 10, "open box sale", payOpenBoxSale), true);
 
 }  // namespace
 }  // namespace game
