@@ -1,4 +1,4 @@
-// The runner's merge command: `merge open`, `merge tap KIND LEVEL`, `merge tapgen`, `merge drag C1 R1 C2 R2`, `merge state`.
+// The runner's merge command: `merge open`, `merge tap KIND LEVEL`, `merge tapgen`, `merge drag C1 R1 C2 R2`, `merge store C R`, `merge state`.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -13,6 +13,8 @@
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_state.h"
+#include "game/merge/merge_side_widgets.h"
+#include "game/merge/merge_storage.h"
 #include "host_commands.h"
 #include "host_runner.h"
 
@@ -40,7 +42,10 @@ void printState(std::ostream& out) {
     } else {
         out << " (no board)";
     }
-    out << "\nmerge: plate " << engine::Settings::instance().getString("merge_plate") << "\n";
+    auto& store = engine::Settings::instance();
+    out << "\nmerge: plate " << store.getString("merge_plate") << "\n";
+    out << "merge: storage " << store.getString("merge_storage") << " slots " << game::storageSlotCount() << " rubies "
+        << game::mergeRubyCount() << " waiting " << game::pendingMergeItems().size() << "\n";
 }
 
 // A touch through the real dispatcher at world; the item must take it.
@@ -122,15 +127,41 @@ void mergeCommand(std::istream& args, std::ostream& out) {
             touch.movedTo(0, {start.x + (to.x - start.x) * static_cast<float>(i) / 4, start.y + (to.y - start.y) * static_cast<float>(i) / 4});
         touch.endedAt(0, to);
         out << "merge: dragged " << c1 << "," << r1 << " to " << c2 << "," << r2 << "\n";
+    } else if (what == "store") {
+        long long c = 0, r = 0;
+        game::MergeStorageButton* button = game::MergeStorageButton::current();
+        if (!board || !button || !readInt(args, c) || !readInt(args, r) || !board->itemAt(static_cast<int>(c), static_cast<int>(r))) {
+            out << "error: merge store C R on the open board\n";
+            return;
+        }
+        game::MergeBoardItem* from = board->itemAt(static_cast<int>(c), static_cast<int>(r));
+        const engine::Vec2 start = from->convertToWorldSpace({0, 0});
+        const engine::Node* node = button->sceneNode();
+        const engine::Vec2 to = node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+        if (!touchItem(from, out, "store")) return;
+        auto& touch = engine::TouchDispatcher::instance();
+        for (int i = 1; i <= 4; ++i)
+            touch.movedTo(0, {start.x + (to.x - start.x) * static_cast<float>(i) / 4, start.y + (to.y - start.y) * static_cast<float>(i) / 4});
+        touch.endedAt(0, to);
+        out << "merge: dragged " << c << "," << r << " to the storage\n";
+    } else if (what == "theme") {
+        long long theme = 0;
+        if (!readInt(args, theme) || theme < 0 || theme > 1) {
+            out << "error: merge theme 0|1\n";
+            return;
+        }
+        // For this process only: the theme is never stored.
+        game::setMergeSeasonOverride(static_cast<int>(theme));
+        out << "merge: theme " << theme << "\n";
     } else if (what == "state") {
         printState(out);
     } else {
-        out << "error: merge open | tap KIND LEVEL | tapgen | drag C1 R1 C2 R2 | state\n";
+        out << "error: merge open | tap KIND LEVEL | tapgen | drag C1 R1 C2 R2 | store C R | theme 0|1 | state\n";
     }
 }
 
 const bool kRegistered =
-    registerHostCommand("merge", mergeCommand, "open | tap KIND LEVEL | tapgen | drag C1 R1 C2 R2 | state   the merge board");
+    registerHostCommand("merge", mergeCommand, "open | tap KIND LEVEL | tapgen | drag C1 R1 C2 R2 | store C R | theme 0|1 | state   the merge board");
 
 }  // namespace
 }  // namespace host

@@ -1,3 +1,6 @@
 # game-host plays the merge board: icon, a merge, chests, a generator's product, the same board after a restart and a kill.
 game_host_script(host_merge_board merge_board.txt PASS
   "popup: SceneMerge opened.*items 31 free 28.*items 30 free 29.*generators 1[789]/1x1[0-9].*items 38 free 21 generators (1[789]/1x1[0-9]).*items 38 free 21 generators 1[789]/1x1[0-9].*items 38 free 21 generators 1[789]/1x1[0-9].*popup: SceneMerge closed")
+# game-host plays the merge storage and ruby market: store, keep over a kill, take back, buy a slot, buy an offer.
+game_host_script(host_merge_shop merge_shop.txt PASS
+  "items 31 free 28.*items 30 free 29.*storage 4\\*1\\*0\\*0\\*0\\*0 slots 3.*items 30 free 29.*storage 4\\*1\\*0\\*0\\*0\\*0 slots 3.*items 31 free 28.*storage 0\\*0\\*0\\*0\\*0\\*0 slots 3.*coins 4900.*slots 4.*merge_storage_count = 4.*LayerMergeRubyMarketComplete opened.*waiting 1.*waiting 1.*merge_add_items = 26\\*1")

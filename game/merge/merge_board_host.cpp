@@ -9,6 +9,10 @@ struct Current {
     MergeBoardHost* board = nullptr;
     MergeStorageHost* storage = nullptr;
 };
+MergeStorageHost*& defaultStorage() {
+    static MergeStorageHost* d = nullptr;
+    return d;
+}
 Current& current() {
     static Current c;
     static const bool registered = [] {
@@ -22,7 +26,11 @@ Current& current() {
 
 MergeBoardHost* MergeBoardHost::current() { return game::current().board; }
 void MergeBoardHost::setCurrent(MergeBoardHost* board) { game::current().board = board; }
-MergeStorageHost* MergeStorageHost::current() { return game::current().storage; }
+MergeStorageHost* MergeStorageHost::current() {
+    MergeStorageHost* s = game::current().storage;
+    return s ? s : defaultStorage();
+}
+void MergeStorageHost::setDefault(MergeStorageHost* storage) { defaultStorage() = storage; }
 void MergeStorageHost::setCurrent(MergeStorageHost* storage) { game::current().storage = storage; }
 
 }  // namespace game

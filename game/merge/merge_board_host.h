@@ -48,7 +48,10 @@ class MergeStorageHost {
 public:
     virtual ~MergeStorageHost() = default;
     static MergeStorageHost* current();
+    // A storage put in place (tests), else the default one.
     static void setCurrent(MergeStorageHost* storage);
+    // The game's own storage, set once at start-up.
+    static void setDefault(MergeStorageHost* storage);
     virtual bool hasFreeSlot() const = 0;
     // Moves the item into the first free slot; false when none.
     virtual bool storeItem(const MergeBoardItem& item) = 0;

@@ -19,6 +19,7 @@
 #include "game/merge/merge_assets.h"
 #include "game/merge/merge_board_links.h"
 #include "game/merge/merge_bubbles.h"
+#include "game/merge/merge_info_popups.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
 #include "game/progress/items/coins.h"
@@ -535,7 +536,7 @@ void MergeBoardPanel::openPlateAddItemPopup() {
 }
 
 void MergeBoardPanel::openItemInfo(MergeItemData item) {
-    openMergePopup(item.kind >= 26 && item.kind <= 28 ? "LayerMergeInfomationBirth" : "LayerMergeInfomation");
+    openMergeItemInfo(item, 100);
 }
 
 void MergeBoardPanel::showStartGuide() {

@@ -130,7 +130,7 @@ void MergeEventScreen::bindWidgets() {
 void MergeEventScreen::onButton(int tag) {
     playSoundEffect(kClickSound);
     switch (tag) {
-    case kStore: openMergePopup("LayerMergeStore"); break;
+    case kStore: openMergePopup(mergeSeason() == 1 ? "LayerMergeStore" : "LayerMergeStoreSeaside"); break;
     case kHelp: openMergePopup("LayerMergeHelp"); break;
     default: break;
     }

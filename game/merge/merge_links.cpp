@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kIntroGuideSlot = 57;
 
-// Board items given as rewards go to the board's queue, one by one.
+// Board items given as rewards (the pass's wild chests 35 to 37 too) go to the board's queue, one by one.
 bool registerMergeItems() {
-    for (int kind : {38, 39, 40, 41, 42, 43, 44, 49, 50, 51}) {
+    for (int kind : {35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 49, 50, 51}) {
         registerItemOwner(kind, {"merge board item", [kind](int n) {
                                      const MergeItemData item = mergeItemFromGameItem(kind);
                                      for (int i = 0; i < n; ++i) queueMergeItemToAdd(item.kind, item.level);

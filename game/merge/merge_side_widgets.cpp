@@ -81,6 +81,18 @@ bool registerMergePopup(const std::string& nodeName, MergePopupCreator create) {
 
 void setMergePopupParentSource(std::function<engine::Node*()> source) { state().popupParent = std::move(source); }
 
+engine::Node* mergePopupParent() {
+    engine::Node* parent = state().popupParent ? state().popupParent() : nullptr;
+    return parent ? parent : engine::Director::instance().getRunningScene();
+}
+
+bool addMergePopup(engine::Node* popup, const std::string& nodeName, int z) {
+    engine::Node* parent = mergePopupParent();
+    if (!popup || !parent || parent->getChildByName(nodeName)) return false;
+    parent->addChild(popup, z, nodeName);
+    return true;
+}
+
 bool openMergePopup(const std::string& nodeName) {
     auto it = state().popups.find(nodeName);
     if (it == state().popups.end()) {

@@ -26,6 +26,9 @@ bool registerMergePopup(const std::string& nodeName, MergePopupCreator create);
 bool openMergePopup(const std::string& nodeName);
 // Where merge popups go: the merge screen while it is up, else the running scene.
 void setMergePopupParentSource(std::function<engine::Node*()> source);
+engine::Node* mergePopupParent();
+// Adds popup to the merge popup parent under name at z, unless one of that name is there.
+bool addMergePopup(engine::Node* popup, const std::string& nodeName, int z);
 
 // Stores the text and posts "show_tips".
 void showMergeTip(const std::string& text);

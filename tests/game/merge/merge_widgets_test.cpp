@@ -180,13 +180,13 @@ TEST_F(MergeWidgetsTest, StorageDropSquare) {
     EXPECT_EQ(text("Tips/ItemTips/Text"), game::localizedString(424));
 }
 
-TEST_F(MergeWidgetsTest, RubyCounterAndUnbuiltPopups) {
+TEST_F(MergeWidgetsTest, RubyCounterOpensTheStore) {
     game::MergeRubyCounter::bind(place(game::kPoolMergeRubyCounter, "Rubies", {300, 650}));
     game::addMergeRubies(1250);
     EXPECT_EQ(text("Rubies/Text"), "1,250");
-    // A popup of a later step logs and opens nothing.
-    expectLog("merge: LayerMergeStore is not built yet");
+    // The counter opens the store with rubies.
     testsupport::tapNode("Screen/Rubies/Button");
+    EXPECT_NE(scene()->getChildByName("LayerMergeStore"), nullptr);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ const RouteCase kAddRoutes[] = {
     {30, {"booster_count26", "booster_count27", "booster_count28", "booster_count29"},
      [] { return (long long)game::getItemCount(27); }, 2},
     {32, {"asiajourney_config"}, [] { return (long long)game::journeyDiceCount(); }, 2},
-    {35, {"booster_count35"}, [] { return (long long)game::getItemCount(35); }, 5},
+    {35, {"merge_add_items"}, [] { return (long long)game::pendingMergeItems().size(); }, 2},
     {41, {"merge_add_items"}, [] { return (long long)game::pendingMergeItems().size(); }, 2},
     {51, {"merge_add_items"}, [] { return (long long)game::pendingMergeItems().size(); }, 2},
     {46, {"merge_chest_count1"}, [] { return (long long)game::mergeChestCount(1); }, 2},
