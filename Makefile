@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RELEASE ?= build/release
 BUILD_TEST ?= build/test
 
-.PHONY: run test test-release deps bench fuzz clean
+.PHONY: run test test-release test-thread deps bench fuzz clean
 
 deps:
 	./tools/install-deps.sh
@@ -18,7 +18,15 @@ test: deps
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
 	$(MAKE) test-release
+	$(MAKE) test-thread
 	$(MAKE) fuzz
+
+# The engine's threads (the store's writer, the Java part's callers) under the thread sanitizer.
+# A death test's child starts the store's own writer, which the sanitizer allows only when asked.
+test-thread: deps
+	cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE_THREAD=ON -DGAME_WERROR=ON
+	cmake --build build/thread -j $(JOBS) --target engine-tests
+	TSAN_OPTIONS="die_after_fork=0 halt_on_error=1" build/thread/tests/engine-tests
 
 # The release build is what ships: every test runs there too.
 test-release: deps

@@ -49,6 +49,7 @@ void BM_LocalizedString(benchmark::State& state) {
         benchmark::DoNotOptimize(game::localizedString(kIds[i]));
         i = (i + 1) % std::size(kIds);
     }
+    state.counters["budget_ns"] = 100;
 }
 BENCHMARK(BM_LocalizedString);
 

@@ -65,6 +65,7 @@ void BM_FrameTickActions(benchmark::State& state) {
     buildScene(scene.get(), n * 4 + 200, n);
     for (int i = 0; i < 120; ++i) director.tick(1.0f / 60);
     for (auto _ : state) director.tick(1.0f / 60);
+    state.counters["budget_us"] = 1500.0 * static_cast<double>(n) / 10000;  // linear: 10,000 under 1.5 ms
     director.end();
     resetProcessState();
 }

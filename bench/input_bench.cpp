@@ -42,6 +42,7 @@ void BM_TapThroughScene(benchmark::State& state) {
         benchmark::DoNotOptimize(clicks);
     }
     state.counters["listeners"] = static_cast<double>(TouchDispatcher::instance().listenerCount());
+    if (state.range(0) == 8000) state.counters["budget_us"] = 50;
     director.end();
     resetProcessState();
 }

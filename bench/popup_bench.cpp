@@ -35,6 +35,7 @@ engine::RefPtr<game::HomeScene> runHome() {
 void BM_HomeFrame(benchmark::State& state) {
     auto home = runHome();
     for (auto _ : state) engine::Director::instance().tick(1.0f / 60);
+    state.counters["budget_us"] = 50;
     engine::Director::instance().end();
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
@@ -55,6 +56,7 @@ void BM_PopupOpenFrame(benchmark::State& state) {
         engine::Director::instance().tick(1.0f / 60);
         state.ResumeTiming();
     }
+    state.counters["budget_us"] = 200;
     engine::Director::instance().end();
 }
 BENCHMARK(BM_PopupOpenFrame)

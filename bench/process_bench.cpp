@@ -117,6 +117,7 @@ void BM_ProcessStartReturning(benchmark::State& state) {
     Folder f;
     runHost(f.args({"--autoplay", "2"}));  // past the first-level scene
     timeLaunches(state, f, false, "HomeScene");
+    state.counters["budget_ms"] = 8;
 }
 BENCHMARK(BM_ProcessStartReturning)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -124,6 +125,7 @@ BENCHMARK(BM_ProcessStartReturning)->Unit(benchmark::kMillisecond)->UseManualTim
 void BM_ProcessStartFirstLaunch(benchmark::State& state) {
     Folder f;
     timeLaunches(state, f, true, "");
+    state.counters["budget_ms"] = 12;
 }
 BENCHMARK(BM_ProcessStartFirstLaunch)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -141,6 +143,7 @@ void BM_AutoplayPeakRss(benchmark::State& state) {
         peak = r.peakKb;
     }
     state.counters["peak_kb"] = static_cast<double>(peak);
+    state.counters["budget_kb"] = 16 * 1024;
 }
 BENCHMARK(BM_AutoplayPeakRss)->Arg(100)->Arg(1000)->Arg(4600)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

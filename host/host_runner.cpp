@@ -492,6 +492,9 @@ void Runner::relaunch(bool commitStore, bool fresh) {
         settings.close();
         wipeStore(options_.dataDir);
     }
+    // A kill lands between two frames: the frames already ended are on disk by then (their
+    // background write takes microseconds), the changes of none in progress are.
+    if (!commitStore && !fresh) settings.finishBackgroundCommits();
     std::vector<std::string> args = {"--data", options_.dataDir, "--seed", std::to_string(options_.seed)};
     if (!options_.assetsDir.empty()) args.insert(args.end(), {"--assets", options_.assetsDir});
     if (!options_.script.empty()) args.insert(args.end(), {"--script", options_.script});

@@ -7,6 +7,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsqlite3-dev libcjson-dev
+  libtsan2
   openjdk-17-jdk-headless
   python3
 )

@@ -206,7 +206,7 @@ void Director::tick(float dt) {
     }
     if (LocalClock::isFixed()) LocalClock::advance(dt);
     Audio::instance().update(dt);
-    Settings::instance().commit();
+    Settings::instance().commitInBackground();
 }
 
 void Director::reset() {

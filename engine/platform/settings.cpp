@@ -14,6 +14,11 @@
 #include <limits>
 #include <locale.h>
 #include <optional>
+#include <pthread.h>
+#include <condition_variable>
+#include <thread>
+#include <unistd.h>
+#include <unordered_set>
 #include <sys/stat.h>
 #include <unordered_map>
 
@@ -26,9 +31,11 @@ namespace {
 constexpr const char* kMemory = ":memory:";
 constexpr int kRowsPerUpsert = 32;
 
+// Not noexcept on purpose: the standard library then keeps each node's hash, so a lookup neither
+// rehashes the keys it passes in a bucket nor compares texts whose hashes differ.
 struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 // A removed key stays as an absent entry until the commit that deletes it from the file.
 struct Entry {
@@ -173,12 +180,28 @@ bool isCorruption(int code) {
 
 }  // namespace
 
+// One row of a batch handed to the file: a copy, so that the map can change while it is written.
+struct Row {
+    std::string key;
+    std::string text;
+    bool present = true;
+};
+
 struct Settings::Impl {
-    // One lock for the map and the connection: a commit holds it for its transaction, which for a
-    // frame's few writes is microseconds; the Java thread's writes wait at most that long.
+    // Lock order: dbMutex, then mutex. `mutex` guards the map, the dirty list, the handed rows and
+    // the noted log lines, and is held only for memory work (never while the background writer
+    // writes), so reads and the Java thread's writes never wait for the disk. `dbMutex` guards the
+    // connection: whoever writes holds it, and a synchronous write first writes what was handed to
+    // the background writer, so the file only ever moves forward in the order of the changes.
     mutable std::mutex mutex;
+    std::mutex dbMutex;
     ValueMap values;
     std::vector<ValueMap::value_type*> dirty;  // element addresses survive rehashing
+    std::vector<Row> handed;                   // frames handed to the writer, oldest first
+    std::condition_variable wake;
+    std::unique_ptr<std::thread> writer;
+    pid_t writerPid = 0;
+    bool stopping = false;
 
     std::string path;
     sqlite3* db = nullptr;
@@ -188,10 +211,21 @@ struct Settings::Impl {
     sqlite3_stmt* selectOne = nullptr;
     bool commitFailing = false;
     std::size_t commits = 0;
-    // Lines are written once the lock is released, so that a log sink may use the store.
+    // Lines are written once the lock is released, by a caller's thread (never the writer's), so
+    // that a log sink may use the store and need not be thread-safe.
     std::vector<std::pair<LogLevel, std::string>> logs;
 
-    ~Impl() { closeDb(); }
+    Impl();
+    ~Impl();
+    static std::mutex& storesMutex();
+    static std::vector<Impl*>& liveStores();
+    static void forkPrepare();
+    static void forkRelease();
+    // Handles of threads that live in the parent of a forked child, kept as they are.
+    static std::vector<std::unique_ptr<std::thread>>& parentWriters() {
+        static auto* kept = new std::vector<std::unique_ptr<std::thread>>;
+        return *kept;
+    }
 
     template <typename... Args>
     void note(LogLevel level, const char* format, Args... args) {
@@ -200,22 +234,32 @@ struct Settings::Impl {
         logs.emplace_back(level, line);
     }
 
-    // Holds the store's lock; on release writes the lines noted meanwhile.
+    // Writes the lines noted so far; the caller holds no lock.
+    void writeLogs() {
+        std::vector<std::pair<LogLevel, std::string>> out;
+        {
+            std::lock_guard lock(mutex);
+            out.swap(logs);
+        }
+        for (const auto& [level, line] : out) logLine(level, line);
+    }
+
+    // Holds both locks (a synchronous write); on release writes the lines noted meanwhile.
     class Locked {
     public:
-        explicit Locked(Impl& impl) : impl_(impl), lock_(impl.mutex) {}
+        explicit Locked(Impl& impl) : impl_(impl), db_(impl.dbMutex), lock_(impl.mutex) {}
         ~Locked() {
-            if (impl_.logs.empty()) return;
-            auto logs = std::move(impl_.logs);
-            impl_.logs.clear();
+            const bool logsWaiting = !impl_.logs.empty();
             lock_.unlock();
-            for (const auto& [level, line] : logs) logLine(level, line);
+            db_.unlock();
+            if (logsWaiting) impl_.writeLogs();
         }
         Locked(const Locked&) = delete;
         Locked& operator=(const Locked&) = delete;
 
     private:
         Impl& impl_;
+        std::unique_lock<std::mutex> db_;
         std::unique_lock<std::mutex> lock_;
     };
 
@@ -350,36 +394,50 @@ struct Settings::Impl {
         return rc == SQLITE_DONE;
     }
 
-    bool writeRows() {
+    // Rows in the order given; a key given twice keeps its last row only, so that an upsert
+    // deferred to the tail cannot land after a newer removal of the same key.
+    bool writeRows(const std::vector<Row>& rows) {
+        std::vector<const Row*> kept;
+        kept.reserve(rows.size());
+        if (rows.size() > 1) {
+            std::unordered_set<std::string_view, KeyHash, std::equal_to<>> seen;
+            seen.reserve(rows.size());
+            for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+                if (seen.insert(it->key).second) kept.push_back(&*it);
+            std::reverse(kept.begin(), kept.end());
+        } else {
+            for (const Row& r : rows) kept.push_back(&r);
+        }
         std::size_t many = 0;
-        for (const auto* e : dirty) {
-            if (!e->second.present) {
-                bindText(erase, 1, e->first);
+        for (const Row* r : kept) {
+            if (!r->present) {
+                bindText(erase, 1, r->key);
                 if (!run(erase)) return false;
                 continue;
             }
             const int slot = static_cast<int>(many % kRowsPerUpsert);
-            bindText(upsertMany, 2 * slot + 1, e->first);
-            bindText(upsertMany, 2 * slot + 2, e->second.text);
+            bindText(upsertMany, 2 * slot + 1, r->key);
+            bindText(upsertMany, 2 * slot + 2, r->text);
             if (++many % kRowsPerUpsert == 0 && !run(upsertMany)) return false;
         }
         // The rows of an unfilled last group go one by one.
         const std::size_t rest = many % kRowsPerUpsert;
-        std::size_t seen = 0;
-        for (const auto* e : dirty) {
-            if (!e->second.present || seen++ < many - rest) continue;
-            bindText(upsert, 1, e->first);
-            bindText(upsert, 2, e->second.text);
+        std::size_t seenRows = 0;
+        for (const Row* r : kept) {
+            if (!r->present || seenRows++ < many - rest) continue;
+            bindText(upsert, 1, r->key);
+            bindText(upsert, 2, r->text);
             if (!run(upsert)) return false;
         }
         return true;
     }
 
-    // Writes the dirty entries in one transaction; false (rolled back, error kept) on any failure.
-    bool writeDirty(std::string& error) {
-        const bool ok = exec("BEGIN IMMEDIATE") && writeRows() && exec("COMMIT");
+    // Writes rows in one transaction; false (rolled back, error kept) on any failure. The caller
+    // holds dbMutex.
+    bool writeBatch(const std::vector<Row>& rows, std::string& error) {
+        const bool ok = exec("BEGIN IMMEDIATE") && writeRows(rows) && exec("COMMIT");
         if (!ok) error = sqlite3_errmsg(db);
-        sqlite3_clear_bindings(upsertMany);  // no pointers into entries outlive the commit
+        sqlite3_clear_bindings(upsertMany);  // no pointers into the rows outlive the commit
         sqlite3_clear_bindings(upsert);
         sqlite3_clear_bindings(erase);
         if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
@@ -415,33 +473,86 @@ struct Settings::Impl {
         return ok;
     }
 
-    // The caller holds the mutex.
-    void commitLocked() {
-        if (dirty.empty()) return;
-        if (db) {
-            std::string error;
-            if (!writeDirty(error)) {
-                // Everything stays dirty for the next commit; newer writes simply replace the texts.
-                if (!commitFailing) {
-                    note(LogLevel::Error, "settings: commit to %s failed: %s (kept in memory, retried next frame)",
-                         path.c_str(), error.c_str());
-                }
-                commitFailing = true;
-                return;
-            }
-            ++commits;
-            if (commitFailing) note(LogLevel::Info, "settings: commits to %s work again", path.c_str());
-            commitFailing = false;
-        }
-        // With no store at all the map alone holds the values.
+    // The caller holds the mutex. Moves the dirty entries' texts into rows; the entries stay in
+    // the map (a removed one as absent) until settle() hears how the write went.
+    void takeDirty(std::vector<Row>& rows) {
+        rows.reserve(rows.size() + dirty.size());
         for (auto* e : dirty) {
-            if (e->second.present) {
-                e->second.dirty = false;
-            } else {
-                values.erase(values.find(e->first));
-            }
+            rows.push_back(Row{e->first, e->second.text, e->second.present});
+            e->second.dirty = false;
         }
         dirty.clear();
+    }
+
+    // The caller holds the mutex. After a write of rows: a failure makes their keys dirty again
+    // (their newest texts go with the next commit), a success forgets the removed entries.
+    void settle(const std::vector<Row>& rows, bool written, const std::string& error) {
+        if (!written) {
+            if (!commitFailing) {
+                note(LogLevel::Error, "settings: commit to %s failed: %s (kept in memory, retried next frame)",
+                     path.c_str(), error.c_str());
+            }
+            commitFailing = true;
+            for (const Row& r : rows)
+                if (auto it = values.find(r.key); it != values.end()) markDirty(*it);
+            return;
+        }
+        for (const Row& r : rows) {
+            if (r.present) continue;
+            auto it = values.find(r.key);
+            if (it != values.end() && !it->second.present && !it->second.dirty) values.erase(it);
+        }
+    }
+
+    // Both locks held. Writes what was handed to the writer and, with pending, the changes not yet
+    // handed, in one transaction.
+    void commitHeld(bool pending) {
+        std::vector<Row> rows;
+        rows.swap(handed);
+        if (pending) takeDirty(rows);
+        if (rows.empty()) return;
+        std::string error;
+        const bool written = !db || writeBatch(rows, error);
+        if (written && db) noteWritten();
+        settle(rows, written, error);
+    }
+
+    // The caller holds the mutex; a transaction reached the file.
+    void noteWritten() {
+        ++commits;
+        if (commitFailing) note(LogLevel::Info, "settings: commits to %s work again", path.c_str());
+        commitFailing = false;
+    }
+
+    // The background writer: takes the handed rows, writes them without holding the map's lock.
+    void writerLoop() {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return stopping || !handed.empty(); });
+                if (stopping && handed.empty()) return;
+            }
+            std::lock_guard dbLock(dbMutex);
+            std::vector<Row> rows;
+            {
+                std::lock_guard lock(mutex);
+                rows.swap(handed);  // empty when a synchronous write took them first
+            }
+            if (rows.empty()) continue;
+            std::string error;
+            const bool written = !db || writeBatch(rows, error);
+            std::lock_guard lock(mutex);
+            if (written && db) noteWritten();
+            settle(rows, written, error);
+        }
+    }
+
+    // The caller holds the mutex. A forked child has none of its parent's threads: it starts its own.
+    void ensureWriter() {
+        if (writer && writerPid == ::getpid()) return;
+        if (writer) parentWriters().push_back(std::move(writer));  // not ours to join, nor to destroy
+        writer = std::make_unique<std::thread>([this] { writerLoop(); });
+        writerPid = ::getpid();
     }
 
     void markDirty(ValueMap::value_type& e) {
@@ -502,6 +613,59 @@ struct Settings::Impl {
     }
 };
 
+// Every live store, so that a fork takes their locks first: the child then starts with unlocked
+// stores whatever the parent's writers were doing (death tests fork).
+std::mutex& Settings::Impl::storesMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+
+std::vector<Settings::Impl*>& Settings::Impl::liveStores() {
+    static auto* stores = new std::vector<Impl*>;
+    return *stores;
+}
+
+void Settings::Impl::forkPrepare() {
+    storesMutex().lock();
+    for (auto* s : liveStores()) {
+        s->dbMutex.lock();
+        s->mutex.lock();
+    }
+}
+
+void Settings::Impl::forkRelease() {
+    for (auto* s : liveStores()) {
+        s->mutex.unlock();
+        s->dbMutex.unlock();
+    }
+    storesMutex().unlock();
+}
+
+Settings::Impl::Impl() {
+    static const bool kForkHandlers = (::pthread_atfork(forkPrepare, forkRelease, forkRelease), true);
+    (void)kForkHandlers;
+    std::lock_guard lock(storesMutex());
+    liveStores().push_back(this);
+}
+
+Settings::Impl::~Impl() {
+    {
+        std::lock_guard lock(storesMutex());
+        auto& stores = liveStores();
+        stores.erase(std::find(stores.begin(), stores.end(), this));
+    }
+    if (writer) {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (writerPid == ::getpid()) writer->join();
+        else parentWriters().push_back(std::move(writer));
+    }
+    closeDb();
+}
+
 namespace {
 Settings* gInstance = nullptr;
 
@@ -532,7 +696,7 @@ Settings::~Settings() { close(); }
 
 bool Settings::open(const std::string& path) {
     Impl::Locked lock(*impl_);
-    impl_->commitLocked();
+    impl_->commitHeld(true);
     ValueMap loaded;
     std::string error;
     int rc = impl_->openAndLoad(path, loaded, error);
@@ -574,7 +738,7 @@ bool Settings::open(const std::string& path) {
 
 void Settings::close() {
     Impl::Locked lock(*impl_);
-    impl_->commitLocked();
+    impl_->commitHeld(true);
     impl_->closeDb();
 }
 
@@ -661,6 +825,7 @@ int Settings::addInt(std::string_view key, int delta, int floor) {
 int Settings::addIntNow(std::string_view key, int delta, int floor) {
     Impl::Locked lock(*impl_);
     auto& m = *impl_;
+    m.commitHeld(false);  // an older text of the key handed to the writer must not land after this
     auto it = m.values.find(key);
     if (it == m.values.end()) it = m.values.emplace(std::string(key), Entry{std::string(), false}).first;
     const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
@@ -688,7 +853,29 @@ int Settings::addIntNow(std::string_view key, int delta, int floor) {
 
 void Settings::commit() {
     Impl::Locked lock(*impl_);
-    impl_->commitLocked();
+    impl_->commitHeld(true);
+}
+
+void Settings::commitInBackground() {
+    auto& m = *impl_;
+    bool logsWaiting = false;
+    {
+        std::lock_guard lock(m.mutex);
+        logsWaiting = !m.logs.empty();
+        if (m.dirty.empty()) {
+            if (!logsWaiting) return;
+        } else {
+            m.takeDirty(m.handed);
+            m.ensureWriter();
+        }
+    }
+    m.wake.notify_one();
+    if (logsWaiting) m.writeLogs();
+}
+
+void Settings::finishBackgroundCommits() {
+    Impl::Locked lock(*impl_);
+    impl_->commitHeld(false);
 }
 
 std::size_t Settings::pendingWrites() const {
@@ -717,6 +904,7 @@ void Settings::clearAll() {
     Impl::Locked lock(*impl_);
     impl_->values.clear();
     impl_->dirty.clear();
+    impl_->handed.clear();
     if (impl_->db && !impl_->exec("DELETE FROM settings")) {
         impl_->note(LogLevel::Error, "settings: clearing %s failed: %s", impl_->path.c_str(), sqlite3_errmsg(impl_->db));
     }

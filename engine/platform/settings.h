@@ -63,11 +63,21 @@ public:
     // written, the change stays pending like any write.
     int addIntNow(std::string_view key, int delta, int floor = 0);
 
-    // Writes every change since the last commit in one transaction. The director calls it at the
-    // end of each frame; the app on going to the background; flush() is the same, by name. A failed
-    // commit keeps the changes pending for the next one (logged once until it works again).
+    // Writes every change since the last commit, and what frames handed to the background writer,
+    // in one transaction, before it returns: the app on going to the background, a closing store,
+    // the host. flush() is the same, by name. A failed commit keeps the changes pending for the next
+    // one (logged once until it works again).
     void commit();
     void flush() { commit(); }
+    // The end of a frame: hands the frame's changes to the store's writer thread, which writes them
+    // in one transaction while the next frame runs (a failure makes them pending again, logged by
+    // the next call on a caller's thread). Every synchronous write (commit, addIntNow, open, close)
+    // first writes what was handed, so the file never goes back to an older text.
+    void commitInBackground();
+    // Writes what was handed to the writer and not yet written, before it returns; the changes not
+    // yet handed stay pending (a process about to be killed between two frames).
+    void finishBackgroundCommits();
+    // Changes not yet handed to the file (by a commit or a frame's hand-over).
     std::size_t pendingWrites() const;
     // Transactions written to the file so far (a commit with nothing pending writes none).
     std::size_t commits() const;

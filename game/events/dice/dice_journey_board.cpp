@@ -28,6 +28,7 @@
 #include "game/events/dice/dice_journey_shops.h"
 #include "game/events/dice/dice_journey_win.h"
 #include "game/progress/chests/reward_chest_popup.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/items/reward_popup_frame.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/items/reward_flight.h"
@@ -70,6 +71,24 @@ void flyBolt(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, float hei
 }
 
 }  // namespace
+
+void offerJourneyGuide(int step, engine::Node* target) {
+    if (journeyGuideStep() != step) return;
+    bool shown = false;
+    if (auto* guide = TutorialGuideLayer::shared(); guide && target) {
+        switch (step) {
+        case 0: shown = guide->showJourneyGuideStep0(target); break;
+        case 1: shown = guide->showJourneyGuideStep1(target); break;
+        case 2: shown = guide->showJourneyGuideStep2(target); break;
+        case 3: shown = guide->showJourneyGuideStep3(target); break;
+        case 4: shown = guide->showJourneyGuideStep4(target); break;
+        case 5: shown = guide->showJourneyGuideStep5(target); break;
+        default: break;
+        }
+    }
+    // Without an overlay the step still counts, so the journey never waits on a guide it cannot show.
+    if (!shown && journeyGuideStep() == step) setJourneyGuideStep(step + 1);
+}
 
 int DiceJourneyBuildingPanel::buildingIndex = 0;
 
@@ -130,8 +149,17 @@ bool DiceJourneyPanel::init() {
     DiceJourneySuperDiceIcon::bind(child("Panel_Main/Node_SuperIcon"));
     DiceJourneyExtraCoinsIcon::bind(child("Panel_Main/Node_ExtraIcon"));
     refreshDiceJourney();
-    if (journeyGuideStep() == 0) setJourneyGuideStep(1);
     return true;
+}
+
+// The opening bubble leads to the tutorial hand, whose bubbles lead to the roll.
+void DiceJourneyPanel::onOpened() {
+    offerJourneyGuide(0, child("Panel_Main/Button_Hand"));
+    showHand();
+}
+
+void DiceJourneyPanel::showHand() {
+    if (engine::Node* hand = child("Panel_Main/Button_Hand")) hand->setVisible(journeyGuideStep() == 1 || journeyGuideStep() == 2);
 }
 
 void DiceJourneyPanel::onButton(int tag) {
@@ -151,7 +179,10 @@ void DiceJourneyPanel::onButton(int tag) {
         if (auto tip = Popup::create<DiceJourneyTipPopup>()) addPopupOnce(this, tip.get(), kJourneyTipName, 3);
         break;
     case kHand:
-        if (journeyGuideStep() == 1 || journeyGuideStep() == 2) setJourneyGuideStep(journeyGuideStep() + 1);
+        // The first bubble leads back to this button, the second to the roll.
+        if (journeyGuideStep() == 1) offerJourneyGuide(1, child("Panel_Main/Button_Hand"));
+        else if (journeyGuideStep() == 2) offerJourneyGuide(2, child("Panel_Main/Button_Roll"));
+        showHand();
         break;
     default: break;
     }
@@ -300,8 +331,8 @@ void DiceJourneyPanel::land() {
         bool guided = false;
         if (l.building >= 0) {
             if (journeyGuideStep() == 3) {
-                setJourneyGuideStep(4);
                 guided = true;
+                runAfterDelay(this, [this] { offerJourneyGuide(3, child("Panel_Main/Button_Build")); }, 0.5f);
             } else {
                 openBuilding(l.building);
             }
@@ -354,8 +385,9 @@ void DiceJourneyPanel::openBuilding(int b) {
     engine::Node* parent = getParent() ? getParent() : this;
     if (parent->getChildByName(poolString(kJourneyBuildingName))) return;
     DiceJourneyBuildingPanel::buildingIndex = std::clamp(b, 0, kJourneyBuildings - 1);
-    if (auto panel = Popup::create<DiceJourneyBuildingPanel>()) parent->addChild(panel.get(), 2, poolString(kJourneyBuildingName));
-    if (journeyGuideStep() == 4) setJourneyGuideStep(5);
+    auto panel = Popup::create<DiceJourneyBuildingPanel>();
+    if (!panel) return;
+    parent->addChild(panel.get(), 2, poolString(kJourneyBuildingName));
 }
 
 // ---- the building panel ----
@@ -386,6 +418,8 @@ bool DiceJourneyBuildingPanel::init() {
     refresh();
     return true;
 }
+
+void DiceJourneyBuildingPanel::onOpened() { offerJourneyGuide(4, child("Panel_Main/Button_Roll")); }
 
 void DiceJourneyBuildingPanel::refresh() {
     setLabelText(child("Panel_Main/Text_DiceCount"), std::to_string(journeyDiceCount()));
@@ -424,7 +458,7 @@ void DiceJourneyBuildingPanel::roll() {
                 if (panel) panel->busy_ = false;
                 if (r.completed) {
                     if (panel) panel->completed();
-                    else if (journeyGuideStep() == 5) setJourneyGuideStep(6);
+                    else offerJourneyGuide(5, nullptr);
                 } else if (journeyDiceCount() < 1) {
                     openJourneyNoDiceShop();
                 }
@@ -435,7 +469,6 @@ void DiceJourneyBuildingPanel::roll() {
 
 void DiceJourneyBuildingPanel::completed() {
     playSoundEffect("glassIsLan_ord_feel");
-    if (journeyGuideStep() == 5) setJourneyGuideStep(6);
     if (timeline()) timeline()->gotoFrameAndPlay(420, 570, false);
     const int b = building_;
     // The building's coins and, while its timer counts, its bonus items are stored now; the pop and
@@ -456,7 +489,10 @@ void DiceJourneyBuildingPanel::completed() {
                 home->addChild(chest.get(), 5);
             }
         }
-        if (DiceJourneyPanel* board = findDiceJourneyPanel(home)) board->refreshDiceJourney();
+        DiceJourneyPanel* board = findDiceJourneyPanel(home);
+        if (board) board->refreshDiceJourney();
+        // The last guide step points at the board's play button: more dice come from levels.
+        offerJourneyGuide(5, board ? board->playButton() : nullptr);
     }, 2.5f);
     close();
 }

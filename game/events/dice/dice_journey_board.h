@@ -56,8 +56,12 @@ public:
     void holdMarkerAt(int position) { heldAt_ = position; }
     // The mark that sends a roll without dice to the extra shop.
     bool extraShopMarkShown() const;
+    engine::Node* playButton() const { return child("Panel_Main/Button_Play"); }
     engine::Node* potText() const { return child("Panel_Main/Text_Pot1"); }
     engine::Node* diceText() const { return child("Panel_Main/Node_Dice/Text_DiceCount"); }
+
+protected:
+    void onOpened() override;
 
 private:
     friend class Popup;
@@ -69,6 +73,8 @@ private:
     void openNoDiceShop();
     void scrollToMarker(float seconds);
     void refreshDiceText();
+    // The tutorial hand shows during guide steps 1 and 2.
+    void showHand();
 
     std::vector<engine::Node*> cells_;
     std::vector<int> kinds_;
@@ -93,6 +99,9 @@ public:
     int building() const { return building_; }
     bool isBusy() const { return busy_; }
 
+protected:
+    void onOpened() override;
+
 private:
     friend class Popup;
     DiceJourneyBuildingPanel() = default;
@@ -103,6 +112,8 @@ private:
 };
 
 DiceJourneyPanel* findDiceJourneyPanel(engine::Node* scene);
+// The journey guide's ladder step `step` on target, through the overlay; counted without one.
+void offerJourneyGuide(int step, engine::Node* target);
 DiceJourneyPanel* openDiceJourneyPanel(engine::Node* home);
 
 }  // namespace game

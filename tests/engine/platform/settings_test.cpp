@@ -165,6 +165,62 @@ TEST(Settings, FailedCommitKeepsTheWholeFrameForTheNext) {
     EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"a", "3"}, {"b", "2"}}));
 }
 
+// Frames handed to the background writer, mixed with removals, re-sets and purchase reports from
+// another thread: the file ends exactly as memory, never with an older text of a key.
+TEST(Settings, BackgroundFramesLandInOrder) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    std::atomic<bool> done{false};
+    std::thread java([&] {
+        for (int i = 0; i < 300; ++i) s.addIntNow("bought", 1);
+        done = true;
+    });
+    unsigned seed = 7;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) % 1000; };
+    for (int frame = 0; frame < 400 || !done; ++frame) {
+        for (int k = 0; k < 4; ++k) {
+            const std::string key = "k" + std::to_string(next() % 12);
+            if (next() % 3 == 0) s.remove(key);
+            else s.setInt(key, frame);
+        }
+        if (frame % 50 == 0) s.commit();
+        else s.commitInBackground();
+        EXPECT_EQ(s.pendingWrites(), 0u);
+    }
+    java.join();
+    s.finishBackgroundCommits();
+    EXPECT_EQ(onDisk(path), s.entries());
+    EXPECT_EQ(s.getInt("bought"), 300);
+}
+
+TEST(Settings, FailedBackgroundFrameComesBackPendingAndIsLoggedOnce) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    execSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'b' "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    LogCapture log;
+    s.setInt("a", 1);
+    s.setInt("b", 2);
+    for (int frame = 0; frame < 3; ++frame) {
+        s.commitInBackground();
+        s.finishBackgroundCommits();
+    }
+    EXPECT_TRUE(onDisk(path).empty()) << "a failed frame must not be half written";
+    EXPECT_EQ(s.pendingWrites(), 2u);
+    EXPECT_EQ(log.count(LogLevel::Error, "refused"), 1);
+
+    execSql(path, "DROP TRIGGER refuse;");
+    s.setInt("a", 3);
+    s.commitInBackground();
+    s.finishBackgroundCommits();
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"a", "3"}, {"b", "2"}}));
+    EXPECT_EQ(s.pendingWrites(), 0u);
+}
+
 TEST(Settings, WriterThreadLosesNothing) {
     TempDir dir;
     const std::string path = dir.file("player.db");
@@ -427,14 +483,21 @@ TEST(Settings, TypedReadsOfStoredTexts) {
 TEST(SettingsDeathTest, ProcessExitCommitsTheLastFrame) {
     TempDir dir;
     const std::string path = dir.file("player.db");
+    Settings::instance().setInt("parent_frame", 1);  // the parent's writer runs when it forks
+    Settings::instance().commitInBackground();
+    Settings::instance().remove("parent_frame");
+    Settings::instance().commit();
     EXPECT_EXIT(
         {
             Settings::instance().open(path);
             Settings::instance().setInt("start_times", 3);
+            Settings::instance().commitInBackground();  // the child has no writer of its parent's
+            Settings::instance().setInt("level", 9);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"start_times", "3"}}));
+    EXPECT_EQ(onDisk(path),
+              (std::vector<std::pair<std::string, std::string>>{{"level", "9"}, {"start_times", "3"}}));
 }
 
 // A store in a folder that cannot be written (a read-only file system, or permissions) is read, so

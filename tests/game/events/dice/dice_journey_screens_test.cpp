@@ -227,6 +227,45 @@ TEST_F(DiceJourneyScreensTest, AChestCountsForATypeFourTaskAlsoWithoutABoard) {
     }
 }
 
+TEST_F(DiceJourneyScreensTest, TheGuideLeadsFromTheOpeningToTheBuildingThroughTheOverlay) {
+    setJourneyGuideStep(0);
+    setJourneyPosition(49);
+    setBuildingProgress(0, 59);
+    addJourneyDice(3);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible()) << "the first bubble on opening";
+    EXPECT_EQ(journeyGuideStep(), 1);
+    // Each bubble's tap reaches its target: the hand, the hand again (which points at the roll), the roll.
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(0.1);
+    EXPECT_EQ(journeyGuideStep(), 2);
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(0.1);
+    EXPECT_EQ(journeyGuideStep(), 3);
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(0.1);
+    EXPECT_TRUE(board->isMoving()) << "the guided tap rolled";
+    // The building at 50 stops every roll from 49.
+    waitIdle(board);
+    advance(0.6);
+    EXPECT_EQ(journeyPosition(), 50);
+    EXPECT_EQ(home()->getChildByName(poolString(kJourneyBuildingName)), nullptr) << "the guide points at the build button first";
+    EXPECT_EQ(journeyGuideStep(), 4);
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(0.8);
+    ASSERT_NE(home()->getChildByName(poolString(kJourneyBuildingName)), nullptr);
+    EXPECT_EQ(journeyGuideStep(), 5) << "the building panel's bubble";
+    // Its tap rolls there; the completed building's last bubble points at the board's play button.
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(6.0);
+    EXPECT_EQ(buildingProgress(0), 60);
+    EXPECT_EQ(journeyGuideStep(), 6);
+    EXPECT_TRUE(guide->isVisible());
+}
+
 TEST_F(DiceJourneyScreensTest, ABalloonBeforeTheGuideWaitsForTheTouchAndFliesWhatWasStored) {
     auto* board = openBoard();
     ASSERT_TRUE(board);
