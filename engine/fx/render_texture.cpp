@@ -2,7 +2,14 @@
 #include "engine/fx/render_texture.h"
 
 #include <algorithm>
+#include <array>
+#include <cjson/cJSON.h>
 #include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
 
 #include "engine/base/process_state.h"
 #include "engine/nodes/layer.h"
@@ -16,6 +23,69 @@ PictureAlphaFn& alphaSource() {
     static const bool kReg = (addResetHook("picture alpha source", [] { fn = nullptr; }), true);
     (void)kReg;
     return fn;
+}
+
+// A picture's mask from the asset pack ("<picture>.mask": {"size": [w, h], "opaque": [[x, y, w, h], …]},
+// pixels from the lower-left corner); a picture without one is opaque.
+struct PictureMask {
+    int width = 0, height = 0;
+    std::vector<std::array<int, 4>> opaque;
+};
+
+std::shared_ptr<const PictureMask> parseMask(const std::string& text, const std::string& file) {
+    cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
+    auto mask = std::make_shared<PictureMask>();
+    bool ok = root && cJSON_IsObject(root);
+    const cJSON* size = ok ? cJSON_GetObjectItemCaseSensitive(root, "size") : nullptr;
+    if (ok && cJSON_IsArray(size) && cJSON_GetArraySize(size) == 2) {
+        mask->width = static_cast<int>(cJSON_GetArrayItem(size, 0)->valuedouble);
+        mask->height = static_cast<int>(cJSON_GetArrayItem(size, 1)->valuedouble);
+    }
+    ok = ok && mask->width > 0 && mask->height > 0 && mask->width <= RenderTexture::kMaxSide &&
+         mask->height <= RenderTexture::kMaxSide;
+    const cJSON* rects = ok ? cJSON_GetObjectItemCaseSensitive(root, "opaque") : nullptr;
+    const cJSON* r = nullptr;
+    cJSON_ArrayForEach(r, rects) {
+        if (!cJSON_IsArray(r) || cJSON_GetArraySize(r) != 4) {
+            ok = false;
+            break;
+        }
+        std::array<int, 4> box{};
+        for (int i = 0; i < 4; ++i) box[static_cast<std::size_t>(i)] = static_cast<int>(cJSON_GetArrayItem(r, i)->valuedouble);
+        mask->opaque.push_back(box);
+    }
+    cJSON_Delete(root);
+    if (!ok) {
+        logLine(LogLevel::Warn, "bad picture mask " + file + ": read as opaque");
+        return nullptr;
+    }
+    return mask;
+}
+
+std::map<std::string, std::shared_ptr<const PictureMask>, std::less<>>& maskCache() {
+    static std::map<std::string, std::shared_ptr<const PictureMask>, std::less<>> cache;
+    static const bool kReg = (addResetHook("picture masks", [] { cache.clear(); }), true);
+    (void)kReg;
+    return cache;
+}
+
+std::uint8_t maskAlpha(const std::string& picture, float u, float v) {
+    auto& cache = maskCache();
+    auto it = cache.find(picture);
+    if (it == cache.end()) {
+        std::shared_ptr<const PictureMask> mask;
+        const std::string file = picture + ".mask";
+        if (auto bytes = Files::instance().readBytes(file))
+            mask = parseMask(std::string(bytes->begin(), bytes->end()), file);
+        it = cache.emplace(picture, mask).first;
+    }
+    const PictureMask* m = it->second.get();
+    if (!m) return 255;
+    const int x = static_cast<int>(std::floor(u * static_cast<float>(m->width)));
+    const int y = static_cast<int>(std::floor(v * static_cast<float>(m->height)));
+    for (const auto& b : m->opaque)
+        if (x >= b[0] && x < b[0] + b[2] && y >= b[1] && y < b[1] + b[3]) return 255;
+    return 0;
 }
 
 int& textureCounter() {
@@ -114,7 +184,8 @@ std::uint8_t RenderTexture::alphaOf(const RenderRecord& r, Vec2 world) const {
     std::uint8_t a = 255;
     if (!fill) {
         auto& source = alphaSource();
-        if (source) a = source(r.picture, local.x / r.contentSize.width, local.y / r.contentSize.height);
+        const float u = local.x / r.contentSize.width, v = local.y / r.contentSize.height;
+        a = source ? source(r.picture, u, v) : maskAlpha(r.picture, u, v);
     }
     return static_cast<std::uint8_t>(a * r.opacity / 255);
 }

@@ -11,7 +11,8 @@
 namespace engine {
 
 // Alpha of a picture at (u, v), its normalised coordinates (0..1, origin lower-left). The default
-// source treats every picture as opaque; a test or the host installs masks where a feature reads them.
+// source reads the picture's mask from the asset pack ("<picture>.mask": {"size": [w, h], "opaque":
+// [[x, y, w, h], …]} in pixels from the lower-left); a picture without one is opaque.
 using PictureAlphaFn = std::function<std::uint8_t(const std::string& picture, float u, float v)>;
 void setPictureAlphaSource(PictureAlphaFn fn);  // null restores the default
 

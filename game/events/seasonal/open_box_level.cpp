@@ -9,6 +9,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
+#include "game/events/seasonal/open_box_panel.h"
 #include "game/events/seasonal/open_box_state.h"
 #include "game/progress/hud/ticket_pool.h"
 #include "game/progress/hud/win_panel_bar.h"
@@ -45,6 +46,7 @@ engine::RefPtr<OpenBoxEventIcon> OpenBoxEventIcon::create() {
     spec.timeLeft = [] { return static_cast<std::int64_t>(openBoxTimeLeft()); };
     spec.window = kOpenBoxWindowSeconds;
     spec.screenName = poolString(kOpenBoxPanelName);
+    spec.createScreen = []() -> engine::RefPtr<engine::Node> { return Popup::create<OpenBoxEventPanel>(); };
     return icon->initIcon(std::move(spec)) ? icon : nullptr;
 }
 

@@ -1,15 +1,20 @@
 // Where the open box joins the game: rotation, item grants, guide, level tickets, the HUD pool, the
-// win panel and the sale pack delivery.
+// win panel, the home icon, the guide taps, the reward list refreshes and the sale delivery.
 #include "engine/scenefiles/scene_loader.h"
 #include "game/app/app_hooks.h"
+#include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
 #include "game/app/string_pool.h"
 #include "game/events/seasonal/open_box_level.h"
+#include "game/events/seasonal/open_box_panel.h"
+#include "game/events/seasonal/open_box_popups.h"
 #include "game/events/seasonal/open_box_state.h"
 #include "game/level/level_end_popups.h"
 #include "game/level/level_scene.h"
 #include "game/level/ticket_cards.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/guide/guide_steps_state.h"
+#include "game/progress/items/reward_list_popup.h"
 #include "game/progress/hud/ticket_pool.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -41,11 +46,8 @@ WinStreakPanel::EventPanel winPanel() {
     return panel;
 }
 
-void payOpenBoxSale(engine::Scene*) {
-    if (!isItemBought(kOpenBoxSaleItem)) return;
-    markItemBought(kOpenBoxSaleItem, false);
-    // The doubled pack goes with the counter, whether a screen shows it or not.
-    deliverOpenBoxSale();
+void showGuideOn(engine::Node* panel) {
+    if (auto* open = dynamic_cast<OpenBoxEventPanel*>(panel)) open->openBoxShowGuide();
 }
 
 const bool kOpenBoxLinks =
@@ -65,7 +67,30 @@ const bool kOpenBoxLinks =
                                   attachOpenBoxTicketPool(node.get(), &hud);
                               }),
      WinStreakPanel::registerEventPanel(kOpenBoxOrder, winPanel()),
-     registerPurchaseGroup(kPurchaseEventPacks + 10, "open box sale", payOpenBoxSale), true);
+     registerEventIcon(kOpenBoxOrder, "open box",
+                       [](HomeScene&, engine::Node* column) -> engine::Node* {
+                           if (!column || openBoxTimeLeft() < 0) return nullptr;
+                           auto icon = OpenBoxEventIcon::create();
+                           if (!icon) return nullptr;
+                           column->addChild(icon.get());
+                           return icon.get();
+                       }),
+     registerIconGuide("open box",
+                       [](TutorialGuideLayer& guide, engine::Node* icon) {
+                           return dynamic_cast<OpenBoxEventIcon*>(icon) && guide.showOpenBoxGuideStep0(icon);
+                       }),
+     registerGuidePanelAction(24, showGuideOn), registerGuidePanelAction(25, showGuideOn),
+     registerRewardListPanelRefresh(kOpenBoxPassName,
+                                    [](engine::Node* panel) {
+                                        if (auto* pass = dynamic_cast<OpenBoxPassPanel*>(panel)) pass->refreshOpenBoxPassPanel();
+                                    }),
+     registerRewardListPanelRefresh(kOpenBoxPanelName,
+                                    [](engine::Node* panel) {
+                                        if (auto* open = dynamic_cast<OpenBoxEventPanel*>(panel)) open->refreshOpenBoxPanel();
+                                    }),
+     registerPurchaseGroup(kPurchaseEventPacks + 10, "open box sale",
+                           [](engine::Scene* scene) { payOpenBoxSalePurchase(scene); }),
+     true);
 
 }  // namespace
 }  // namespace game

@@ -160,4 +160,26 @@ TEST_F(RenderTextureTest, AlphaReadBackFollowsThePictureMask) {
     EXPECT_EQ(rt->readAlpha(90, 40), 0);
 }
 
+TEST_F(RenderTextureTest, WithoutAnInstalledSourceTheAssetMaskIsRead) {
+    // The lower-left 50 x 25 pixels are clear; a damaged mask reads as opaque, with a log line.
+    assets_->write("box.png.mask", R"({"size": [100, 50], "opaque": [[50, 0, 50, 50], [0, 25, 50, 25]]})");
+    assets_->write("plain.png", R"({"size": [100, 50]})");
+    assets_->write("bad.png", R"({"size": [100, 50]})");
+    assets_->write("bad.png.mask", R"({"size": [100], "opaque": 3})");
+    expectLog("bad picture mask bad.png.mask");
+    struct Case { const char* picture; int x, y; int alpha; };
+    for (const Case c : {Case{"box.png", 10, 5, 0}, Case{"box.png", 10, 40, 255}, Case{"box.png", 80, 5, 255},
+                         Case{"box.png", 0, 0, 0}, Case{"plain.png", 10, 5, 255}, Case{"bad.png", 10, 5, 255}}) {
+        auto pic = engine::Sprite::create(c.picture);
+        pic->setAnchorPoint({0, 0});
+        scene()->addChild(pic.get());
+        auto rt = engine::RenderTexture::create(100, 50);
+        rt->beginWithClear({0, 0, 0, 0});
+        rt->visit(pic.get());
+        rt->end();
+        EXPECT_EQ(rt->readAlpha(c.x, c.y), c.alpha) << c.picture << " " << c.x << "," << c.y;
+        pic->removeFromParent();
+    }
+}
+
 }  // namespace
