@@ -56,6 +56,7 @@ Registry<Group>& groups() {
 struct Gate {
     std::string name;
     std::function<bool()> holds;
+    bool holdsPlayButton = false;
 };
 Registry<Gate>& gates() {
     static Registry<Gate> r;
@@ -138,10 +139,17 @@ std::vector<Candidate> orderedCandidates() {
 }
 }  // namespace
 
-bool registerPopupQueueGate(std::string name, std::function<bool()> holds) {
+bool registerPopupQueueGate(std::string name, std::function<bool()> holds, bool holdsPlayButton) {
     if (!holds) return false;
-    gates().items.push_back({std::move(name), std::move(holds)});
+    gates().items.push_back({std::move(name), std::move(holds), holdsPlayButton});
     return true;
+}
+
+bool homePlayButtonHeld() {
+    const std::vector<Gate> held = gates().items;
+    for (const auto& g : held)
+        if (g.holdsPlayButton && g.holds()) return true;
+    return false;
 }
 
 bool registerFollowUpLayer(std::string name, std::function<int()> pendingLayer) {

@@ -56,7 +56,9 @@ struct PopupQueueContext {
 using PopupCandidate = std::function<bool(const PopupQueueContext&)>;
 bool registerPopupCandidate(PopupQueueSlot slot, std::string name, PopupCandidate candidate);
 // While any gate holds (e.g. the adventure pass opening from its icon) the queue opens nothing.
-bool registerPopupQueueGate(std::string name, std::function<bool()> holds);
+// A gate may also hold the home's play button (the pass about to open by itself).
+bool registerPopupQueueGate(std::string name, std::function<bool()> holds, bool holdsPlayButton = false);
+bool homePlayButtonHeld();
 // A layer a feature wants opened when a reward popup closes, in place of the queue; -1 when none
 // (the adventure pass opening after its quest reward).
 bool registerFollowUpLayer(std::string name, std::function<int()> pendingLayer);

@@ -20,7 +20,9 @@ const bool kStartup = registerStartupStep(200, "level last win time",
 const bool kHome = registerHomeBuildStep(kHomeBuildWidgets, "level entry", [](HomeScene& home) {
     if (auto* layout = home.layout())
         if (auto* play = dynamic_cast<engine::ui::Button*>(layout->getChildByName("Button_Play")))
-            play->addClickEventListener([](engine::Ref*) { showPopupLayer(LevelRetryPopup::kLayerId); });
+            play->addClickEventListener([](engine::Ref*) {
+                if (!homePlayButtonHeld()) showPopupLayer(LevelRetryPopup::kLayerId);
+            });
     home.observe("go_to_level", [](engine::Ref*) {
         if (auto scene = createLevelScene()) engine::Director::instance().replaceScene(scene);
     });

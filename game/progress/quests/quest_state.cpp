@@ -66,6 +66,9 @@ void setLongTimeReEnterIndex(int index) { gQuest.longTimeReEnterIndex = index; }
 
 bool canShowQuest() { return activitySecondsLeft(kActivityAdventurePass) < 1 && playerLevel() > 19; }
 
+// The pass runs while the intro waits, so the quest's own window is not asked here.
+bool shouldShowQuestIntro() { return getStoredInt("level_quest", 0) == 0 && playerLevel() > 19; }
+
 bool assignQuest(int suit, int rank) {
     if (suit != getQuestType() || suit < 0 || !canShowQuest()) return false;
     gQuest.tempCount += questCardValue(rank);

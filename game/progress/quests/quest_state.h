@@ -38,6 +38,8 @@ void setLongTimeReEnterIndex(int index);
 // ---- rules ----
 // The pass has no time left and the player level is above 19.
 bool canShowQuest();
+// The home quest intro ("level_quest" guide) is still due; the adventure pass does not open by itself then.
+bool shouldShowQuestIntro();
 // A card reached the open pile; true when it counted for the quest.
 bool assignQuest(int suit, int rank);
 int nextQuestTarget(bool consume);

@@ -106,7 +106,7 @@ TEST_F(QuestRewardPopupTest, FirstTapCreditsEverythingOnceAndCoinsFlyAsOneShower
 }
 
 TEST_F(QuestRewardPopupTest, PendingPassTaskOpensItsLayerInsteadOfTheQueue) {
-    setAdventurePassLayerPending(true);
+    setOpenAdventurePassFromIcon(true);
     progress_test::PostRecorder posts({"check_show_layer", "show_layer"});
     auto popup = open();
     ASSERT_TRUE(popup);
