@@ -75,7 +75,10 @@ const std::vector<FeatureSlots>& builtFeatures() {
     static const std::vector<FeatureSlots> kFeatures = {
         {"star tournament", {"activity: 0 star tournament", "win credit: star tournament"}},
         {"run mini game", {"activity: 1 run mini game"}},
-        {"magic pair", {"activity: 2 magic pair", "guide family: 17 magic pair turn"}},
+        {"magic pair",
+         {"activity: 2 magic pair", "guide family: 17 magic pair turn", "popup candidate: magic pair",
+          "purchase group: magic pair ticket packs", "ticket event: magic pair", "hud binding: magic pair tickets",
+          "win panel: LayerMagicPairProgress", "event icon: magic pair"}},
         {"shell tower", {"activity: 3 shell tower"}},
         {"monopoly",
          {"activity: 4 monopoly", "item owner: 14 monopoly dice", "popup candidate: monopoly",

@@ -45,6 +45,8 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         store().setInt("card_level", 35);
+        // The magic pair window just over, so the home queue does not open its panel here.
+        setActivityEndTime(kActivityMagicPair, now() - 10);
         openWindow();
         resetBingoEvent();
     }

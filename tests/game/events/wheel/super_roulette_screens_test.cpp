@@ -72,6 +72,8 @@ protected:
         store().setInt("card_level", 35);
         store().setInt("merge_guide", 3);
         setActivityEndTime(kSuperRouletteActivity, static_cast<int>(now() + 80000));
+        // The magic pair window just over, so the home queue does not open its panel here.
+        setActivityEndTime(kActivityMagicPair, now() - 10);
         resetSuperRoulette();
         setSuperRouletteGuideIndex(1);
         store().setInt("gold_count", 0);
