@@ -13,7 +13,6 @@
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/sprite_frame.h"
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
@@ -113,10 +112,12 @@ bool SantaEventPanel::init() {
     purchaseBarStep_ = santaPurchaseStep() - 1;
     gifts_ = santaTier();
     stage_ = santaStageIndex();
-    santaSetGiftsCelebrated(santaGiftsReached());
+    // A gift reached in a run whose reward never showed (the app stopped first) is offered now.
+    const bool unpaidGift = santaGiftsReached() > santaGiftsCelebrated() && !santaBarBonusDue();
+    if (!unpaidGift) santaSetGiftsCelebrated(santaGiftsReached());
     packLocked_ = santaPackLockTimeLeft() >= 1;
     // A lock that ended while the screen was closed is over now.
-    if (!packLocked_ && engine::Settings::instance().getDouble("jollySanta_door_run_endtime", 0) != 0) clearSantaPackLock();
+    if (!packLocked_) clearSantaPackLock();
     buildLayout();
     if (packLocked_) {
         show(buyButton_, false);
@@ -141,6 +142,7 @@ bool SantaEventPanel::init() {
         busy_ = false;
         if (auto* guide = TutorialGuideLayer::shared()) guide->showSantaGuideStep1(goArea_);
     }, 0.8333f);
+    if (unpaidGift) runAfterDelay(this, [this] { openRunReward(); }, 0);
     // A third purchase delivered while the screen was closed still owes its bonus.
     if (santaBarBonusDue()) {
         setBarPercent(barLoading_, 100);

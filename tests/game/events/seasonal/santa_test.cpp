@@ -341,6 +341,26 @@ TEST_F(SantaTest, RunRewardsAreGrantedWhenShownAndGoldWaitsThroughABonus) {
     }
 }
 
+TEST_F(SantaTest, AGiftWhoseRewardNeverShowedIsOfferedWhenTheScreenOpens) {
+    // Stage 6 reached, then the app stopped before the run's reward popup.
+    setRecord({1, 1, 3, 1, 0, 6, 0, 0});
+    int items = 0;
+    for (int k = 0; k <= 5; ++k) items += getItemCount(k);
+    openPanel();
+    ASSERT_NE(popup(kSantaStageCongratsName), nullptr);
+    int after = 0;
+    for (int k = 0; k <= 5; ++k) after += getItemCount(k);
+    EXPECT_EQ(after, items + 1) << "the gift's item";
+    advance(4);
+    ASSERT_NE(popup(kSantaFinalCongratsName), nullptr);
+    EXPECT_TRUE(testsupport::tapNode("Layer_JollySantaFinalCongrats/Root/Panel_Main/Panel_Content/Button_Action"));
+    advance(1);
+    EXPECT_EQ(santaGiftsCelebrated(), 1);
+    scene()->removeAllChildren();
+    openPanel();
+    EXPECT_EQ(popup(kSantaStageCongratsName), nullptr) << "offered once";
+}
+
 // ---- level pool and win panel ----
 
 TEST_F(SantaTest, WinPanelBanksTheLevelsTicketsAndFillsTheBar) {
