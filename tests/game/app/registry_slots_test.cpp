@@ -73,7 +73,9 @@ struct FeatureSlots {
 
 const std::vector<FeatureSlots>& builtFeatures() {
     static const std::vector<FeatureSlots> kFeatures = {
-        {"star tournament", {"activity: 0 star tournament", "win credit: star tournament"}},
+        {"star tournament",
+         {"activity: 0 star tournament", "win credit: star tournament", "popup layer: 4", "popup candidate: star tournament",
+          "event icon: star tournament"}},
         {"run mini game", {"activity: 1 run mini game"}},
         {"magic pair",
          {"activity: 2 magic pair", "guide family: 17 magic pair turn", "popup candidate: magic pair",
@@ -88,7 +90,9 @@ const std::vector<FeatureSlots>& builtFeatures() {
          {"activity: 6 dice dash", "item owner: 18 dice dash dice", "popup candidate: dice_dash", "popup layer: 1",
           "popup layer: 2", "purchase group: dice dash packs", "event icon: dice dash", "win panel: LayerDiceDashStatus"}},
         {"treasure wheel", {"activity: 7 treasure wheel"}},
-        {"wish wheel", {"activity: 8 wish wheel"}},
+        {"wish wheel",
+         {"activity: 8 wish wheel", "ticket event: wish wheel", "hud binding: wish wheel pool",
+          "win panel: Node_WishWheelWin", "event icon: wish wheel", "purchase group: wish wheel pack"}},
         {"treasure express", {"activity: 9 treasure express", "guide family: 15 treasure express"}},
         {"magical sale",
          {"activity: 10 magical sale", "win credit: magical sale star", "popup layer: 13", "popup candidate: magical sale",
@@ -109,7 +113,8 @@ const std::vector<FeatureSlots>& builtFeatures() {
         {"car race", {"activity: 15 car race", "win credit: car race"}},
         {"super roulette",
          {"activity: 16 super roulette", "guide family: 11 super roulette", "purchase group: super roulette 10x",
-          "popup layer: 20", "popup candidate: super roulette"}},
+          "popup layer: 20", "popup candidate: super roulette", "ticket event: super roulette",
+          "hud binding: super roulette pool", "win panel: Node_SuperRouletteWin", "event icon: super roulette"}},
         {"snowman rider", {"activity: 17 snowman rider", "guide family: 6 snowman rider"}},
         {"panda home",
          {"activity: 18 panda home", "item owner: 52 panda home tickets", "guide family: 14 panda home",
