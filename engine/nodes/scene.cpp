@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/director.h"
+#include "engine/nodes/camera.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -23,6 +24,14 @@ Scene::Scene() {
 }
 
 Scene::~Scene() = default;
+
+Camera* Scene::getDefaultCamera() {
+    if (auto* c = dynamic_cast<Camera*>(getChildByName("DefaultCamera"))) return c;
+    auto c = Camera::create();
+    c->setVisible(false);
+    addChild(c.get(), -1000, "DefaultCamera");
+    return c.get();
+}
 
 void Scene::initPhysicsWorld() {
     if (world_) return;

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Camera;
 class PhysicsWorld;
 
 class Scene : public Node {
@@ -18,6 +19,8 @@ public:
     // Adds a world when the scene has none (bodies of nodes already running join at once).
     void initPhysicsWorld();
     PhysicsWorld* getPhysicsWorld() const { return world_.get(); }
+    // The scene's default camera (a child named "DefaultCamera", made on first use).
+    Camera* getDefaultCamera();
 
 private:
     RefPtr<PhysicsWorld> world_;

@@ -3,6 +3,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
+#include "engine/nodes/camera.h"
 #include "engine/nodes/scene.h"
 #include "engine/physics/physics_world.h"
 #include "support/engine_test.h"
@@ -183,6 +184,19 @@ TEST_F(PhysicsWorldTest, EdgeOnlyBodiesStayStatic) {
     auto body = PhysicsBody::createEdgeChain({{0, 0}, {100, 0}});
     body->setDynamic(true);
     EXPECT_FALSE(body->isDynamic());
+}
+
+TEST_F(PhysicsWorldTest, TheSceneCameraMovesAndComesBack) {
+    Camera* cam = scene()->getDefaultCamera();
+    ASSERT_EQ(cam, scene()->getDefaultCamera());
+    const Vec3 home = cam->getPosition3D();
+    EXPECT_EQ(home, Camera::defaultPosition());
+    cam->runAction(Sequence::create(MoveCameraTo::create(1.5f, home + Vec3(0, -100, -200)),
+                                    MoveCameraTo::create(0.33f, home)));
+    advance(1.5);
+    EXPECT_NEAR(cam->getPosition3D().z, home.z - 200, 1e-3);
+    advance(0.4);
+    EXPECT_EQ(cam->getPosition3D(), home);
 }
 
 }  // namespace
