@@ -8,6 +8,8 @@
 #include "game/merge/merge_board_host.h"
 #include "game/merge/merge_board_item.h"
 #include "game/merge/merge_board_panel.h"
+#include "game/merge/merge_build.h"
+#include "game/merge/merge_storage.h"
 #include "engine/platform/settings.h"
 
 namespace {
@@ -71,5 +73,28 @@ void BM_MergeBoardDropAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MergeBoardDropAndSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Budget: under 50 us to rescan the ready build items over a full board and a full storage of 100 slots.
+void BM_MergeRescanReadyBuildItems(benchmark::State& state) {
+    bench::prepareGameProcess();
+    game::MergeCells cells{};
+    for (int i = 0; i < game::kMergeCellCount; ++i) {
+        cells[static_cast<std::size_t>(i)].kind = 1 + i % 5;
+        cells[static_cast<std::size_t>(i)].level = 5 + i % 5;
+    }
+    auto& store = engine::Settings::instance();
+    store.setString("merge_plate", game::formatBoardRecord(cells));
+    store.setInt("merge_storage_count", 100);
+    for (int i = 0; i < 100; ++i) game::storeItemValues({1 + i % 5, 5 + i % 4, 0, 0, 0, 0, 0});
+    for (auto _ : state) {
+        game::rescanReadyBuildItems();
+        benchmark::DoNotOptimize(game::readyBuildItems().size());
+    }
+}
+BENCHMARK(BM_MergeRescanReadyBuildItems)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

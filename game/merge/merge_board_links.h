@@ -15,6 +15,7 @@ struct MergeBoardLinks {
     std::function<void(MergeItemData)> markBuildItemPresent; // an item on the board
     std::function<void(MergeItemData, int column, int row)> selectionChanged;  // kind 0: none
     std::function<void()> showOrderItems;                    // the board's order items
+    std::function<bool(MergeItemData)> isOpenBuildSlot;      // a current build slot needs it
 };
 MergeBoardLinks& mergeBoardLinks();
 // Calls the hook, or logs once per name that its owner is not built yet.

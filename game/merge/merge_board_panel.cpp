@@ -140,6 +140,11 @@ MergeCells MergeBoardPanel::snapshot() const {
     return cells;
 }
 
+bool MergeBoardPanel::isOpenBuildSlot(MergeItemData item) const {
+    const auto& links = statics().links;
+    return links.isOpenBuildSlot && links.isOpenBuildSlot(item);
+}
+
 int MergeBoardPanel::freeCellCount() const {
     int n = 0;
     for (const auto* item : items_)

@@ -33,6 +33,7 @@ public:
     int freeCellCount() const override;
     void addBoardItem(int kind, int level, float delay) override { addItemFlyingIn(kind, level, delay); }
     void addRandomItems(int count, int maxLevel) override;
+    bool isOpenBuildSlot(MergeItemData item) const override;
 
     // ---- the board's operations ----
     MergeBoardItem* itemAt(int column, int row) const;

@@ -18,6 +18,9 @@
 #include "game/merge/merge_assets.h"
 #include "game/merge/merge_board_links.h"
 #include "game/merge/merge_board_panel.h"
+#include "game/merge/merge_build_popup.h"
+#include "game/merge/merge_collection_popup.h"
+#include "game/merge/merge_order_popup.h"
 #include "game/merge/merge_chest_button.h"
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_side_widgets.h"
@@ -61,6 +64,7 @@ bool MergeEventScreen::init() {
     if (engine::Node* top = child("Node_Top")) top->setPositionX(top->getPositionX() + shift);
     if (engine::Node* side = child("Node_Side")) side->setPositionX(side->getPositionX() + shift);
     if (engine::Node* bottom = child("Node_Bottom")) bottom->setPositionX(bottom->getPositionX() - shift);
+    if (engine::Node* icons = child("Node_Icons")) icons->setPositionX(icons->getPositionX() - shift);
 
     engine::Node* holder = child("Node_Board");
     if (!holder) return false;
@@ -124,7 +128,19 @@ void MergeEventScreen::bindWidgets() {
         MergeRubyMarketButton::bind(market);
         MergeRubyCounter::bind(rubies);
     }
-    for (const char* link : {"build icon", "item info bar", "collection icon", "order icon"}) mergeLinkMissing(link);
+    const std::pair<const char*, int> icons[] = {
+        {"Node_Icons/Node_BuildIcon", kPoolMergeBuildIcon}, {"Node_Icons/Node_OrderIcon", kPoolMergeOrderIcon},
+        {"Node_Icons/Node_SetIcon", kPoolMergeSetIcon}};
+    for (const auto& [holder, entry] : icons) {
+        engine::Node* slot = child(holder);
+        auto root = slot ? engine::loadSceneWithTimeline(poolString(entry)) : engine::LoadedScene{};
+        if (!root) continue;
+        slot->addChild(root.root);
+        if (entry == kPoolMergeBuildIcon) MergeBuildIcon::attachBuildIcon(root.root.get(), this);
+        else if (entry == kPoolMergeOrderIcon) MergeOrderIcon::attachMergeOrderIcon(root.root.get(), this);
+        else MergeCollectionIcon::attachCollectionIcon(root.root.get(), this);
+    }
+    mergeLinkMissing("item info bar");
 }
 
 void MergeEventScreen::onButton(int tag) {

@@ -134,6 +134,15 @@ int unlockedChainCount() {
     }
 }
 
+int unlockedChainCountForOrders() {
+    switch (engine::Settings::instance().getInt("merge_build_index", 0)) {
+    case 1: return 10;
+    case 2: return 12;
+    case 3: return 14;
+    default: return 8;
+    }
+}
+
 bool canLevelPastMax(int kind) {
     if (kind == 13 || (kind >= 17 && kind <= 19) || (kind >= 22 && kind <= 28)) return false;
     const int own = mergeChainMaxLevel(kind);

@@ -76,6 +76,8 @@ const char* mergeChainName(int kind);
 int mergeChainCount();
 // Chains 1..n open to the ruby market and to promotions past the maximum level.
 int unlockedChainCount();
+// The same table without the theme test (the orders' count).
+int unlockedChainCountForOrders();
 bool canLevelPastMax(int kind);
 // 0 for a level outside 1..16.
 int mergeSellPrice(int level);

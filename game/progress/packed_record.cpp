@@ -100,6 +100,7 @@ void PackedRecord::load() {
 }
 
 void PackedRecord::save() {
+    ensureLoaded();  // a record saved before any access would write an empty text over the stored one
     formatInto(values_, text_, &ends_);
     textFresh_ = true;
     engine::Settings::instance().setString(key_, text_);

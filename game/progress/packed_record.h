@@ -25,7 +25,7 @@ public:
     std::int32_t addFloored(int slot, std::int32_t delta);
 
     void load();   // replaces the list from the store (two or more fields), padded to minLength
-    void save();   // writes the whole list
+    void save();   // writes the whole list (loaded first when it was never read)
     void reset();  // minLength zeros, saved
     // A new round's record: exactly length zeros but the kept slots, not saved yet (set, then save()).
     std::vector<std::int32_t>& freshKeeping(int length, std::initializer_list<int> kept);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scenefiles/scene_loader.h"
-#include "engine/scenefiles/timeline.h"
 #include "game/app/node_helpers.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
@@ -12,7 +11,6 @@
 #include "game/events/seasonal/open_box_panel.h"
 #include "game/events/seasonal/open_box_state.h"
 #include "game/progress/hud/ticket_pool.h"
-#include "game/progress/hud/win_panel_bar.h"
 
 namespace game {
 
@@ -26,16 +24,6 @@ bool windowOpen() {
 }
 
 const bool kPoolMade = (OpenBoxTicketPool::pool(), true);
-
-OpenBoxOpenings openingsNow() {
-    OpenBoxOpenings o = openBoxAffordableOpenings();
-    if (o.z == 0) o.z = 1;
-    return o;
-}
-
-std::string progressOf(const OpenBoxOpenings& o) {
-    return std::to_string(static_cast<int>(o.y)) + "/" + std::to_string(static_cast<int>(o.z));
-}
 
 }  // namespace
 
@@ -70,49 +58,18 @@ void flyOpenBoxTicketToPool(engine::Vec2 worldPoint, int amount) { OpenBoxTicket
 
 engine::RefPtr<OpenBoxWinTicketPanel> OpenBoxWinTicketPanel::create() {
     engine::RefPtr<OpenBoxWinTicketPanel> p(new OpenBoxWinTicketPanel());
-    return p->init() ? p : nullptr;
-}
-
-bool OpenBoxWinTicketPanel::init() {
-    auto loaded = engine::loadSceneWithTimeline(poolString(kOpenBoxWinPanelScene));
-    if (!loaded) return false;
-    root_ = loaded.root;
-    addChild(root_.get());
-    loaded.timeline->gotoFrameAndPlay(0, 275, false);
-    engine::Node* box = poolDescendant(root_.get(), 297);
-    if (!box) return false;
-    setTextFromString(poolDescendant(box, 400), localizedFromCatalog(kOpenBoxCatalog, 0));
-    progress_ = poolDescendant(box, 402);
-    bar_ = poolDescendant(box, 404);
-    badge_ = poolDescendant(box, 238);
-    badgeText_ = badge_ ? badge_->getChildByName("Text") : nullptr;
-    if (engine::Node* holder = poolDescendant(box, 408)) marker_ = poolDescendant(holder, 230);
-
-    if (badge_) badge_->setVisible(openBoxHasEnoughTickets());
-    const OpenBoxOpenings before = openingsNow();
-    setLabelText(badgeText_, std::to_string(static_cast<int>(before.x)));
-    setLabelText(progress_, progressOf(before));
-    p0_ = before.y / before.z * 100;
-    setBarPercent(bar_, p0_);
-    if (marker_) marker_->setPositionX(p0_ / 100 * kWinBarWidth);
-
-    // Banked once, here, and zeroed: a second panel of the same level banks nothing.
-    openBoxAddTickets(OpenBoxTicketPool::count);
-    OpenBoxTicketPool::count = 0;
-    const OpenBoxOpenings after = openingsNow();
-    p1_ = after.y / after.z * 100;
-    const auto legs = progressLegs(p0_, p1_);
-    moves_ = !legs.empty();
-    if (legs.empty()) showTexts();
-    else runProgressLegs(this, bar_, marker_, p0_, legs, 0.5f, [this] { showTexts(); });
-    return true;
-}
-
-void OpenBoxWinTicketPanel::showTexts() {
-    if (badge_) badge_->setVisible(openBoxHasEnoughTickets());
-    const OpenBoxOpenings now = openingsNow();
-    setLabelText(progress_, progressOf(now));
-    setLabelText(badgeText_, std::to_string(static_cast<int>(now.x)));
+    PlaysWinPanelSpec spec;
+    spec.typeName = "OpenBoxWinTicketPanel";
+    spec.layout = poolString(kOpenBoxWinPanelScene);
+    spec.title = localizedFromCatalog(kOpenBoxCatalog, 0);
+    spec.now = [] {
+        const OpenBoxOpenings o = openBoxAffordableOpenings();
+        return PlaysNow{o.x, o.y, o.z};
+    };
+    spec.canPlay = openBoxHasEnoughTickets;
+    spec.bank = openBoxAddTickets;
+    spec.pending = &OpenBoxTicketPool::count;
+    return p->initPanel(std::move(spec)) ? p : nullptr;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/nodes/node.h"
+#include "game/progress/hud/plays_win_panel.h"
 #include "game/app/event_icon_base.h"
 
 namespace game {
@@ -44,30 +45,12 @@ void refreshOpenBoxTicketPool();
 void flyOpenBoxTicketToPool(engine::Vec2 worldPoint, int amount);
 
 // The level-win panel: banks the level's tickets once, when it is built, and runs the bar.
-class OpenBoxWinTicketPanel : public engine::Node {
+class OpenBoxWinTicketPanel : public PlaysWinPanel {
 public:
     static engine::RefPtr<OpenBoxWinTicketPanel> create();
-    const char* typeName() const override { return "OpenBoxWinTicketPanel"; }
-    float oldPercent() const { return p0_; }
-    float newPercent() const { return p1_; }
-    bool moves() const { return moves_; }
-    engine::Node* badge() const { return badge_; }
-    engine::Node* badgeText() const { return badgeText_; }
-    engine::Node* progressText() const { return progress_; }
-    engine::Node* bar() const { return bar_; }
 
 private:
     OpenBoxWinTicketPanel() = default;
-    bool init();
-    void showTexts();
-    engine::RefPtr<engine::Node> root_;
-    engine::Node* progress_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* badge_ = nullptr;
-    engine::Node* badgeText_ = nullptr;
-    engine::Node* marker_ = nullptr;
-    float p0_ = 0, p1_ = 0;
-    bool moves_ = false;
 };
 
 }  // namespace game

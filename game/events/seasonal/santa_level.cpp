@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scenefiles/scene_loader.h"
-#include "engine/scenefiles/timeline.h"
 #include "game/app/node_helpers.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
@@ -13,7 +12,6 @@
 #include "game/events/seasonal/santa_state.h"
 #include "game/events/seasonal/santa_ui.h"
 #include "game/progress/hud/ticket_pool.h"
-#include "game/progress/hud/win_panel_bar.h"
 
 namespace game {
 
@@ -27,16 +25,6 @@ bool windowOpen() {
 }
 
 const bool kPoolMade = (SantaTicketPool::pool(), true);
-
-SantaPlays playsNow() {
-    SantaPlays p = santaPlaysAffordable();
-    if (p.next == 0) p.next = 1;
-    return p;
-}
-
-std::string fraction(const SantaPlays& p) {
-    return std::to_string(static_cast<int>(p.one)) + "/" + std::to_string(static_cast<int>(p.next));
-}
 
 }  // namespace
 
@@ -71,48 +59,19 @@ void flySantaTicketToPool(engine::Vec2 worldPosition, int n) { SantaTicketPool::
 
 engine::RefPtr<SantaWinTicketPanel> SantaWinTicketPanel::create() {
     engine::RefPtr<SantaWinTicketPanel> p(new SantaWinTicketPanel());
-    return p->init() ? p : nullptr;
-}
-
-bool SantaWinTicketPanel::init() {
-    auto loaded = engine::loadSceneWithTimeline(poolString(kSantaWinPanelScene));
-    if (!loaded) return false;
-    root_ = loaded.root;
-    addChild(root_.get());
-    loaded.timeline->gotoFrameAndPlay(0, 275, false);
-    engine::Node* box = poolDescendant(root_.get(), 297);
-    if (!box) return false;
-    setTextFromString(poolDescendant(box, 400), localizedFromCatalog(kSantaCatalog, 0));
-    fraction_ = poolDescendant(box, 402);
-    bar_ = poolDescendant(box, 404);
-    badge_ = poolDescendant(box, 238);
-    badgeText_ = badge_ ? badge_->getChildByName("Text") : nullptr;
-    if (engine::Node* holder = poolDescendant(box, 408)) marker_ = poolDescendant(holder, 230);
-
-    if (badge_) badge_->setVisible(santaHasTicketsForMove());
-    const SantaPlays before = playsNow();
-    setLabelText(badgeText_, std::to_string(static_cast<int>(before.runs)));
-    setLabelText(fraction_, fraction(before));
-    p0_ = 0;
-    setBarPercent(bar_, p0_);
-    if (marker_) marker_->setPositionX(0);
-
-    // Banked once, here, and zeroed: a second panel of the same level banks nothing.
-    santaAddTickets(SantaTicketPool::santaLevelTickets);
-    SantaTicketPool::santaLevelTickets = 0;
-    const SantaPlays after = playsNow();
-    p1_ = after.one / after.next * 100;
-    const auto legs = progressLegs(p0_, p1_);
-    if (legs.empty()) showTexts();
-    else runProgressLegs(this, bar_, marker_, p0_, legs, 0.5f, [this] { showTexts(); });
-    return true;
-}
-
-void SantaWinTicketPanel::showTexts() {
-    if (badge_) badge_->setVisible(santaHasTicketsForMove());
-    const SantaPlays now = playsNow();
-    setLabelText(fraction_, fraction(now));
-    setLabelText(badgeText_, std::to_string(static_cast<int>(now.runs)));
+    PlaysWinPanelSpec spec;
+    spec.typeName = "SantaWinTicketPanel";
+    spec.layout = poolString(kSantaWinPanelScene);
+    spec.title = localizedFromCatalog(kSantaCatalog, 0);
+    spec.now = [] {
+        const SantaPlays s = santaPlaysAffordable();
+        return PlaysNow{s.runs, s.one, s.next};
+    };
+    spec.canPlay = santaHasTicketsForMove;
+    spec.bank = santaAddTickets;
+    spec.pending = &SantaTicketPool::santaLevelTickets;
+    spec.barFromEmpty = true;
+    return p->initPanel(std::move(spec)) ? p : nullptr;
 }
 
 }  // namespace game

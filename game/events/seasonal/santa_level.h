@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/nodes/node.h"
+#include "game/progress/hud/plays_win_panel.h"
 #include "game/app/event_icon_base.h"
 
 namespace game {
@@ -32,29 +33,13 @@ void refreshSantaTicketPool();
 void flySantaTicketToPool(engine::Vec2 worldPosition, int n);
 
 // The level-win panel: banks the level's tickets once, when it is built, and fills the bar.
-class SantaWinTicketPanel : public engine::Node {
+class SantaWinTicketPanel : public PlaysWinPanel {
 public:
     static engine::RefPtr<SantaWinTicketPanel> create();
-    const char* typeName() const override { return "SantaWinTicketPanel"; }
-    float oldPercent() const { return p0_; }
-    float newPercent() const { return p1_; }
-    engine::Node* badge() const { return badge_; }
-    engine::Node* badgeText() const { return badgeText_; }
-    engine::Node* fractionText() const { return fraction_; }
-    engine::Node* bar() const { return bar_; }
-    engine::Node* marker() const { return marker_; }
+    engine::Node* fractionText() const { return progressText(); }
 
 private:
     SantaWinTicketPanel() = default;
-    bool init();
-    void showTexts();
-    engine::RefPtr<engine::Node> root_;
-    engine::Node* fraction_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* badge_ = nullptr;
-    engine::Node* badgeText_ = nullptr;
-    engine::Node* marker_ = nullptr;
-    float p0_ = 0, p1_ = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/nodes/node.h"
+#include "game/progress/hud/plays_win_panel.h"
 
 namespace game {
 
@@ -21,29 +22,12 @@ void showBingoTicketPool();
 void addBingoTicket(engine::Vec2 position, int n);
 
 // The level-win panel: banks the level's tickets once, when it is built, and fills the bar.
-class BingoWinPopup : public engine::Node {
+class BingoWinPopup : public PlaysWinPanel {
 public:
     static engine::RefPtr<BingoWinPopup> create();
-    const char* typeName() const override { return "BingoWinPopup"; }
-    float oldPercent() const { return p0_; }
-    float newPercent() const { return p1_; }
-    engine::Node* badge() const { return badge_; }
-    engine::Node* badgeText() const { return badgeText_; }
-    engine::Node* progressText() const { return progress_; }
-    engine::Node* bar() const { return bar_; }
-    engine::Node* marker() const { return marker_; }
 
 private:
     BingoWinPopup() = default;
-    bool init();
-    void showTexts();
-    engine::RefPtr<engine::Node> root_;
-    engine::Node* progress_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* badge_ = nullptr;
-    engine::Node* badgeText_ = nullptr;
-    engine::Node* marker_ = nullptr;
-    float p0_ = 0, p1_ = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,10 @@ engine::RefPtr<engine::Node> getItemIconNode(int kind, int amount, float yOffset
 engine::RefPtr<engine::Node> getItemGlowNode(int kind, int amount, float yOffset, bool showPlainText,
                                              bool useBitmapFont, float textScale);
 engine::RefPtr<engine::Node> getItemGlowNodePlain(int kind, int amount, float yOffset, bool useBitmapFont);
+// The icon inside a frame whose light turns for ever (one turn in 10 s): the plain glow node.
+inline engine::RefPtr<engine::Node> getItemLightNode(int kind, int amount, float yOffset, bool useBitmapFont) {
+    return getItemGlowNodePlain(kind, amount, yOffset, useBitmapFont);
+}
 engine::RefPtr<engine::Node> getItemEffectNode(int kind, int amount, float yOffset, bool showPlainText);
 
 // The string-pool entry of a kind's icon scene, or -1.

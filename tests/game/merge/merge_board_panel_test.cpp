@@ -22,10 +22,11 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         allowLog("is not built yet");
+        saved = game::mergeBoardLinks();
         game::mergeBoardLinks().markCollectionFound = [this](MergeItemData item) { found.push_back(item); };
     }
     void TearDown() override {
-        game::mergeBoardLinks() = {};
+        game::mergeBoardLinks() = saved;
         StateTest::TearDown();
     }
     // A stored board of the given cells (column, row, kind, level), the rest empty.
@@ -59,6 +60,7 @@ protected:
     engine::RefPtr<engine::Node> screen;
     engine::RefPtr<game::MergeBoardPanel> panel;
     std::vector<MergeItemData> found;
+    game::MergeBoardLinks saved;
 };
 
 TEST_F(MergeBoardPanelTest, FirstBoardIsStoredAndReadBack) {

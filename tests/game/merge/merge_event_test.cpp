@@ -84,7 +84,7 @@ TEST_F(MergeEventTest, WindowFromLevel23) {
 
 TEST_F(MergeEventTest, ResetsRunInTheirOrder) {
     const auto names = game::mergeEventResetNames();
-    const std::vector<std::string> expected{"board", "storage", "chests and tickets", "merge record"};
+    const std::vector<std::string> expected{"board", "build 1", "orders", "collection", "storage", "chests and tickets", "merge record"};
     EXPECT_EQ(names, expected);
 }
 
@@ -123,6 +123,8 @@ TEST_F(MergeEventTest, IconOpensTheScreenWithTheBoard) {
     EXPECT_EQ(screen->board()->freeCellCount(), 28);
     EXPECT_EQ(store().getInt("merge_showtime"), static_cast<int>(now()));
     testsupport::tapNode(icon->button());  // covered by the screen: no second one
+    // That tap lands on the screen's build icon beneath it, which opens the build popup.
+    if (engine::Node* build = screen->getChildByName("LayerMergeBuild")) build->removeFromParent();
     advance(1.2);
     ASSERT_TRUE(testsupport::tapNode("SceneMerge/SceneMerge/Node_Top/Button_Close", home.get()));
     advance(0.7);

@@ -127,6 +127,16 @@ TEST_F(PackedRecordTest, UnloadAllLetsAClearedStoreStayClear) {
     EXPECT_EQ(store().getString("rec"), "0*4");
 }
 
+TEST_F(PackedRecordTest, SaveBeforeAnyAccessKeepsTheStoredRecord) {
+    store().setString("rec", "5*6*7");
+    game::PackedRecord rec("rec", 2);
+    rec.save();
+    EXPECT_EQ(store().getString("rec"), "5*6*7");
+    game::PackedRecord fresh("fresh", 3);
+    fresh.save();
+    EXPECT_EQ(store().getString("fresh"), "0*0*0");
+}
+
 TEST_F(PackedRecordTest, GameConfigFreshStoreAndWrites) {
     EXPECT_EQ(game::getGameConfig(game::kGameConfigLastWinTime), 0);
     EXPECT_FALSE(store().has("game_config"));

@@ -47,6 +47,10 @@ protected:
         store().setInt("card_level", 35);
         // The magic pair window just over, so the home queue does not open its panel here.
         setActivityEndTime(kActivityMagicPair, now() - 10);
+        // The piggy bank bought out in a running period: no fill before the win screen, no icon.
+        store().setDouble("piggy_endtime", static_cast<double>(now() + 400000));
+        store().setInt("piggy_buy", 1);
+        store().setInt("piggy_show", 4);
         openWindow();
         resetBingoEvent();
     }

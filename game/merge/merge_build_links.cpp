@@ -1,0 +1,42 @@
+// Where the orders, build version 1 and the collection join the merge board, its screen and the event reset.
+#include "game/merge/merge_board_links.h"
+#include "game/merge/merge_build.h"
+#include "game/merge/merge_build_popup.h"
+#include "game/merge/merge_collection.h"
+#include "game/merge/merge_collection_popup.h"
+#include "game/merge/merge_event_state.h"
+#include "game/merge/merge_order_popup.h"
+#include "game/merge/merge_orders.h"
+#include "game/merge/merge_side_widgets.h"
+
+namespace game {
+namespace {
+
+template <class T>
+MergePopupCreator popupOf() {
+    return []() -> engine::RefPtr<engine::Node> { return Popup::create<T>(); };
+}
+
+bool linkBoard() {
+    auto& links = mergeBoardLinks();
+    links.markCollectionFound = [](MergeItemData item) { setItemUnlocked(item.kind, item.level, true); };
+    links.clearBuildLists = clearReadyBuildItems;
+    links.refreshBuildMarks = rescanReadyBuildItems;
+    links.markBuildItemPresent = [](MergeItemData item) { addReadyBuildItem(item.kind, item.level); };
+    links.isOpenBuildSlot = [](MergeItemData item) { return isOpenBuildSlot(item.kind, item.level); };
+    links.showOrderItems = [] { countMergeOrderItems(); };
+    return true;
+}
+
+const bool kMergeBuildLinks = (
+    linkBoard(),
+    registerMergePopup("LayerMergeOrder", popupOf<MergeOrderPopup>()),
+    registerMergePopup("LayerMergeBuild", popupOf<MergeBuildPopup>()),
+    registerMergePopup("LayerMergeSet", popupOf<MergeCollectionPopup>()),
+    registerMergeEventReset(kMergeResetBuildV1, "build 1", resetBuilds),
+    registerMergeEventReset(kMergeResetOrders, "orders", resetMergeOrders),
+    registerMergeEventReset(kMergeResetCollection, "collection", resetCollection),
+    true);
+
+}  // namespace
+}  // namespace game
