@@ -77,7 +77,8 @@ panel = N("Node", "Root", (0, 0), (300, 100), children=[N("Node", "Image_Variant
 json.dump({"root": panel, "timeline": {"frames": 276}}, open("assets/jackpot/jackpot_win_panel.csb", "w"), indent=1)
 
 icon = N("Node", "Root", (0, 0), children=[
-    N("Button", "Button_Main", (0, 0), (120, 120), children=[N("Node", "Node_FullChest", (45, 45), visible=False, children=[txt("Text", w=40)])]),
-    N("ImageView", "Node_Progress", (0, -50), (120, 36), children=[txt("Text")]),
+    N("Button", "Button_Main", (0, 0), (120, 120), children=[
+        N("Node", "Node_FullChest", (45, 45), visible=False, children=[txt("Text", w=40)]),
+        N("ImageView", "Node_Progress", (0, -50), (120, 36), children=[txt("Text")])]),
 ])
 json.dump({"root": icon, "timeline": {"frames": 110}}, open("assets/jackpot/jackpot_icon.csb", "w"), indent=1)
