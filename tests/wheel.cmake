@@ -4,4 +4,6 @@ game_host_script(host_bingo bingo.txt
 game_host_script(host_bingo_board bingo_board.txt
   PASS "gold_count = 1500.*panda_bingo_config = 1700[*]2[*].*request 129.*LayerPandaBingoShopComplete opened.*gold_count = 16500.*panda_bingo_config = 1800[*].*request 131.*gold_count = 68500.*panda_bingo_config = 1820[*]2[*]0[*]0[*]5[*]3[*]")
 game_host_script(host_super_roulette super_roulette.txt
-  PASS "popup: Layer_SuperRoulette opened.*super_roulette_config = 30[*]5[*]1[*].*popup: Layer_SuperRoulette10x opened.*request 97.*super_roulette_config = 0[*]5[*]0[*]4[*].*gold_count = 106610")
+  PASS "popup: Layer_SuperRoulette opened.*super_roulette_config = 59[*]5[*]1[*].*popup: Layer_SuperRoulette10x opened.*request 97.*super_roulette_config = 68[*]0[*]0[*]5[*].*gold_count = 56870")
+game_host_script(host_wheels wheels.txt
+  PASS "super_roulette_config = 58[*]0[*].*wwt = 31.*popup: Layer_SuperRoulette opened.*popup: Layer_WishWheel opened.*ww_spin_times = 1.*wwreward = 70.*wwt = 21.*request 81.*popup: LayerWishWheelComplete opened.*gold_count = 30000.*ww_spin_times = 0.*wwreward = 30.*wwt = 10")

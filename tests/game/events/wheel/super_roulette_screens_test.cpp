@@ -1,10 +1,9 @@
 // The super roulette's panel, 10x offer and quit question in the real home scene, and its queue slot.
 #include <cmath>
 
-#include "../../progress/progress_test_util.h"
+#include "wheel_test_util.h"
 #include "engine/core/director.h"
 #include "engine/core/notifications.h"
-#include "engine/input/touch_dispatcher.h"
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
@@ -16,7 +15,6 @@
 #include "game/events/wheel/super_roulette_panel.h"
 #include "game/events/wheel/super_roulette_state.h"
 #include "game/events/wheel/super_roulette_ui.h"
-#include "game/progress/harvest/daily_harvest_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/packed_record.h"
@@ -27,6 +25,8 @@
 namespace game {
 namespace {
 
+using wheel_test::tap;
+
 std::string textOf(const engine::Node* n) {
     if (auto* t = dynamic_cast<const engine::ui::Text*>(n)) return t->getString();
     return "?";
@@ -34,26 +34,6 @@ std::string textOf(const engine::Node* n) {
 float barOf(const engine::Node* n) {
     auto* b = dynamic_cast<const engine::ui::LoadingBar*>(n);
     return b ? b->getPercent() : -1;
-}
-
-// A tap that must reach the node (itself or a child takes it): a covered button fails.
-::testing::AssertionResult tap(const engine::Node* node) {
-    if (!node) return ::testing::AssertionFailure() << "no node";
-    const engine::Node* taker = nullptr;
-    engine::TouchDispatcher::instance().setTakeObserver([&](engine::Node* n, int, bool) {
-        if (!taker) taker = n;
-    });
-    testsupport::tapNode(node);
-    engine::TouchDispatcher::instance().setTakeObserver({});
-    for (const engine::Node* x = taker; x; x = x->getParent())
-        if (x == node) return ::testing::AssertionSuccess();
-    std::string by = taker ? std::string(taker->getName()) + " (" + taker->typeName() + ")" : std::string("nothing");
-    return ::testing::AssertionFailure() << node->getName() << " is covered by " << by;
-}
-::testing::AssertionResult tap(std::string_view path, engine::Node* root) {
-    engine::Node* n = testsupport::nodeAt(path, root);
-    if (!n) return ::testing::AssertionFailure() << "no node at " << path;
-    return tap(n);
 }
 
 // A seed whose next draw is slot k.
@@ -65,37 +45,15 @@ unsigned seedForSlot(int k) {
     return 0;
 }
 
-class SuperRouletteScreens : public progress_test::StateTest {
+class SuperRouletteScreens : public wheel_test::WheelScreenTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        store().setInt("card_level", 35);
-        store().setInt("merge_guide", 3);
+        WheelScreenTest::SetUp();
         setActivityEndTime(kSuperRouletteActivity, static_cast<int>(now() + 80000));
         // The magic pair window just over, so the home queue does not open its panel here.
         setActivityEndTime(kActivityMagicPair, now() - 10);
         resetSuperRoulette();
         setSuperRouletteGuideIndex(1);
-        store().setInt("gold_count", 0);
-        markDailyHarvestShown();
-        // Home's other first-visit popups are taken as seen.
-        store().setInt("WelcomePack", 1);
-        store().setInt("level_quest", 1);
-        store().setInt("monthly_guide", 9);
-        store().setInt("sales_endtime", static_cast<int>(now() + 1000));
-        store().setInt("sales_canshow", 1);
-    }
-    void TearDown() override {
-        engine::Notifications::instance().setPostHook({});
-        engine::Director::instance().end();
-        StateTest::TearDown();
-    }
-    HomeScene* enterHome(int entryKind = 0) {
-        HomeScene::setEntryKind(entryKind);
-        auto home = createHomeScene();
-        engine::Director::instance().replaceSceneNow(home);
-        home_ = home.get();
-        return home_;
     }
     SuperRoulettePanel* openPanel() {
         if (!home_) enterHome();
@@ -114,7 +72,6 @@ protected:
         return n;
     }
     static constexpr double kTurn = 6.0, kToArrival = 0.8 + 0.5, kToOffer = 1.5;
-    HomeScene* home_ = nullptr;
 };
 
 TEST_F(SuperRouletteScreens, TwoSpinsFillTheBarAndTheOfferFollowsTheSecondTrail) {

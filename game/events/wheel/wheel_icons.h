@@ -1,0 +1,37 @@
+// The home-scene icons of the two wheels: countdown, badge, and the panel they open.
+#pragma once
+#include "game/app/event_icon_base.h"
+
+namespace game {
+
+class SuperRouletteEventIcon : public EventIconBase {
+public:
+    static engine::RefPtr<SuperRouletteEventIcon> create();
+    const char* typeName() const override { return "SuperRouletteEventIcon"; }
+    void refreshSuperRouletteEventIcon() { refreshIcon(); }
+
+protected:
+    void onRefresh(std::int64_t left) override;
+
+private:
+    SuperRouletteEventIcon() = default;
+};
+
+class WishWheelIcon : public EventIconBase {
+public:
+    static engine::RefPtr<WishWheelIcon> create();
+    const char* typeName() const override { return "WishWheelIcon"; }
+    void refreshWishWheelIcon() { refreshIcon(); }
+    engine::Node* textLabel() const { return textLabel_; }
+    engine::Node* pictureLabel() const { return pictureLabel_; }
+
+protected:
+    void onRefresh(std::int64_t left) override;
+
+private:
+    WishWheelIcon() = default;
+    engine::Node* textLabel_ = nullptr;
+    engine::Node* pictureLabel_ = nullptr;
+};
+
+}  // namespace game
