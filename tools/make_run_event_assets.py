@@ -147,7 +147,112 @@ def main():
             node("Node", "Node_FullChest", [-40, 0], None, children=[
                 sprite("Image_Badge", (0, 0), (40, 40), "run_event/chest.png"), text("Text", (0, -10), (60, 30))])])]),
         276)
+    run_screens()
     return 0
+
+
+def run_screens():
+    """The screens over a run: HUD, background, banana counter, hints, win, revive, settings and quit."""
+    src = os.path.join(ROOT, "magic_pair")
+    os.makedirs(os.path.join(ROOT, "run_screens"), exist_ok=True)
+    os.makedirs(os.path.join(ROOT, "Particles"), exist_ok=True)
+    for i in range(1, 5):
+        shutil.copyfile(os.path.join(src, "badge.png"), os.path.join(ROOT, "Particles", "coloured_ribbon_l%d.png" % i))
+    for p, s in [("banana.png", "ticket.png"), ("far.png", "bg.png"), ("near.png", "back.png"), ("needle.png", "marker.png"),
+                 ("rays.png", "cover.png"), ("bar.png", "bar.png"), ("mark.png", "badge.png"), ("hand.png", "marker.png"),
+                 ("off.png", "price.png")]:
+        shutil.copyfile(os.path.join(src, s), os.path.join(ROOT, "run_screens", p))
+
+    def counter(name, pos):
+        return node("Node", name, list(pos), None, children=[
+            sprite("Image_Icon", (-40, 0), (40, 40), "run_screens/banana.png"),
+            node("Button", "Button_Counter", [40, 0], [140, 50], tag=-1, children=[text("Text", (70, 25), (120, 40))])])
+
+    write("run_screens/banana_counter.csb", node("Node", "Root"), 41)
+    write("run_screens/banana.csb", node("Node", "Root", children=[
+        sprite("Image_Banana", (0, 0), (40, 40), "run_screens/banana.png")]), 12)
+    write("run_screens/hud_marker.csb", node("Node", "Root"), 31)
+
+    write("run_screens/hud.csb", node("Node", "RunHudRoot", None, [1280, 720], children=[
+        node("Node", "Node_Pip", [540, 680], None, children=[
+            node("LoadingBar", "LoadingBar_Progress", [110, 0], [220, 20], picture="run_screens/bar.png", percent=0),
+            sprite("Node_ProgressMarker", (12.7, 0), (30, 30), "run_screens/needle.png")]),
+        node("Node", "Node_BananaBoard", [90, 680], None, children=[
+            sprite("Image_Banana", (0, 0), (40, 40), "run_screens/banana.png"), text("Text_RunBananas", (70, 0), (100, 40))]),
+        button("Button_Settings", (1210, 670), 1, (80, 80), label=False),
+        button("Button_Pause", (1120, 670), 0, (80, 80), label=False)]), 1)
+
+    write("run_screens/background.csb", node("Node", "RunBackground", None, [1280, 720], children=[
+        node("Node", "Node_FarTiles", [0, 0], None, children=[
+            sprite("Image_Reward1", (0, 360), (2610, 720), "run_screens/far.png", anchor=[0, 0.5]),
+            sprite("Image_Reward2", (2610, 360), (2610, 720), "run_screens/far.png", anchor=[0, 0.5])]),
+        node("Node", "Node_NearTile", [0, 0], None, children=[
+            sprite("Node_NearTile1", (0, 200), (2610, 400), "run_screens/near.png", anchor=[0, 0.5]),
+            sprite("Node_NearTile2", (2610, 200), (2610, 400), "run_screens/near.png", anchor=[0, 0.5])])]), 1)
+
+    def hint(name, marks):
+        kids = [sprite("Image_Hand", (640, 300), (80, 80), "run_screens/hand.png"), text("Text_Hint", (640, 400), (500, 60))]
+        if marks:
+            kids.append(node("Node", "Panel_Main", [560, 220], None, children=[
+                node("Node", "Node_Mark%d" % k, [(k - 1) * 80, 0], None, children=[
+                    sprite("Image_Reward", (0, 0), (40, 40), "run_screens/mark.png", visible=False)]) for k in (1, 2, 3)]))
+        return node("Node", name, None, [1280, 720], children=kids)
+
+    write("run_screens/hint_tap.csb", hint("RunHintTap", True), 101)
+    write("run_screens/hint_swipe.csb", hint("RunHintSwipe", False), 101)
+    write("run_screens/hint_hold.csb", hint("RunHintHold", True), 101)
+
+    def count_button(name, pos, tag):
+        return node("Button", name, list(pos), [240, 90], tag=tag, children=[
+            text("Text", (120, 60), (220, 40)), text("Text_BananaCount", (120, 25), (220, 30))])
+
+    root, frames = popup("RunWinPopup", [
+        sprite("Image_Rays", (0, 80), (400, 400), "run_screens/rays.png"),
+        text("Text_Title", (0, 250)),
+        counter("Node_Bananas", (-460, 303)),
+        sprite("Image_Needle", (0, 40), (20, 160), "run_screens/needle.png", anchor=[0.5, 0]),
+        count_button("Button_Claim", (0, -200), 1),
+        count_button("Button_CollectSmall", (-180, -200), 1),
+        count_button("Button_Video", (180, -200), 2)], 116)
+    write("run_screens/win.csb", root, frames)
+
+    root, frames = popup("RunRevivePopup", [
+        text("Text_Title", (0, 230)),
+        button("Button_Close", (560, 300), 0, (80, 80), label=False),
+        counter("Node_Bananas", (-460, 303)),
+        node("Node", "Node_Coins", [300, 303], None, children=[
+            sprite("Image_Icon", (-40, 0), (40, 40), "run_event/ticket.png"),
+            node("Button", "Button_Counter", [40, 0], [140, 50], tag=-1, children=[text("Text", (70, 25), (120, 40))])]),
+        button("Button_QuitLevel", (0, -271), 1, (240, 90)),
+        button("Button_ReviveCoins", (-200, -60), 2, (260, 100)),
+        button("Button_ReviveBananas", (200, -60), 3, (260, 100))], 101)
+    write("run_screens/revive.csb", root, frames)
+
+    def switch(name, pos, tag, picture):
+        return node("Button", name, list(pos), [100, 80], tag=tag, children=[
+            sprite(picture, (50, 40), (60, 60), "run_screens/off.png")])
+
+    root, frames = popup("RunSettingsPopup", [
+        text("Text_Title", (0, 230)),
+        button("Button_Close", (360, 220), 0, (80, 80), label=False),
+        text("Text_Sound", (-200, 100), (200, 40)), switch("Button_Sound", (150, 100), 2, "Image_Off"),
+        text("Text_Music", (-200, 0), (200, 40)), switch("Button_Music", (150, 0), 3, "Image_Off"),
+        text("Text_Language", (-200, -100), (200, 40)), switch("Button_Language", (150, -100), 1, "Image_Flag"),
+        button("Button_QuitLevel", (0, -220), 4, (240, 90))], 101)
+    write("glassIsLan_empl_meta.csb", root, frames)
+    for f in ["transitive/flus_desk.csb", "yip/trav_interested.csb", "neighbour/trav_end.csb", "everyone/ole_topic.csb",
+              "finalization/nest_geography.csb", "boss/nest_smart.csb"]:
+        include(f, "glassIsLan_empl_meta.csb")
+
+    root = node("Node", "RunQuitPopup", None, [1280, 720], children=[
+        node("Node", "Panel_Bg", None, [1280, 720]),
+        node("Node", "Panel_Main", [640, 360], None, children=[node("Node", "Panel_Content", [0, 0], None, children=[
+            sprite("Image_Title", (0, 200), (300, 60), "run_event/title.png", children=[text("Text", (150, 30), (280, 40))]),
+            button("Button_Close", (360, 200), 0, (80, 80), label=False),
+            text("Text_QuitMessage", (0, 40), (600, 120)),
+            button("Button_No", (-160, -160), 0, (240, 90)),
+            button("Button_Go", (160, -160), 1, (240, 90))])])])
+    write("Theme3/LayerMiniGameQuit.csb", root, 101)
 
 
 if __name__ == "__main__":

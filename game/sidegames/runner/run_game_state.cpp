@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/notifications.h"
+#include "engine/base/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
@@ -32,6 +32,7 @@ constexpr std::array<int, kRunStages> kStageCosts{30, 32, 34, 36, 36, 38, 38, 38
 constexpr std::array<RunPackGoods, 3> kPacks{{{1, 3, 20000, 75}, {0, 4, 30000, 150}, {0, 6, 40000, 240}}};
 
 bool restartPending = false;
+const bool kResetHook = (engine::addResetHook("run mini game restart", [] { restartPending = false; }), true);
 
 engine::Settings& store() { return engine::Settings::instance(); }
 
@@ -158,7 +159,10 @@ void restartRunMiniGameTrack() {
     store().setInt(kRestartsKey, runMiniGameRestartTimes() + 1);
 }
 
-bool runMiniGameRestartPending() { return restartPending; }
+bool runMiniGameRestartPending() {
+    (void)kResetHook;
+    return restartPending;
+}
 void setRunMiniGameRestartPending(bool pending) { restartPending = pending; }
 
 void recordRunMiniGameWin(int bananas) {
