@@ -1,6 +1,8 @@
 // Run mini-game: time left and new round (activity 1).
 #include "game/sidegames/runner/run_game_state.h"
 
+#include <algorithm>
+
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -21,5 +23,9 @@ void resetRunMiniGame() {
     s.setInt("monkey_restart_times", 0);
     s.setInt("monkey_level_finish", 0);
 }
+
+int runMiniGameLevel() { return std::clamp(engine::Settings::instance().getInt("monkey_level", 1), 1, 8); }
+
+int runMiniGameRestartTimes() { return std::max(0, engine::Settings::instance().getInt("monkey_restart_times", 0)); }
 
 }  // namespace game

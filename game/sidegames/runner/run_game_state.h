@@ -5,5 +5,7 @@ namespace game {
 
 int runMiniGameTimeLeft();
 void resetRunMiniGame();
+int runMiniGameLevel();         // the current stage, kept to 1..8
+int runMiniGameRestartTimes();  // never below 0
 
 }  // namespace game
