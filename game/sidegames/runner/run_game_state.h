@@ -14,8 +14,6 @@ constexpr int kRunShowGap = 480;
 int runMiniGameTimeLeft();
 // Stage 1, balance 30, window from now, no restarts, no finished stage.
 void resetRunMiniGame();
-int runMiniGameLevel();         // the current stage, kept to 1..8
-int runMiniGameRestartTimes();  // never below 0
 
 int runMiniGameTickets();  // a negative stored balance reads 0
 // Adds n to the balance (the purchase delivery's call).
