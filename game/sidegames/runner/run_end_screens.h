@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "engine/fx/render_texture.h"
 #include "engine/nodes/scene.h"
+#include "game/sidegames/runner/banana_counter.h"
 #include "game/app/popup.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Button;
 
 namespace game {
 
-class BananaCounter;
+
 
 inline constexpr const char* kRunReviveName = "LayerRunRevive";
 inline constexpr const char* kRunQuitName = "LayerRunQuitLevel";
