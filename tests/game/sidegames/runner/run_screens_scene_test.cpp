@@ -94,6 +94,7 @@ TEST_F(RunScreensInRun, ReviveForCoinsRestartsTheRunOnceAndOneOfferAtATime) {
     for (const auto& c : scene_->getChildren()) offers += c->getName() == kRunReviveName;
     EXPECT_EQ(offers, 1);
     advance(1);
+    RunHud::runBananas = 4;
     ASSERT_TRUE(testsupport::tapNode("LayerRunRevive/RunRevivePopup/Panel_Main/Button_ReviveCoins", scene_.get()));
     EXPECT_EQ(getCoins(), 2000) << "paid once";
     EXPECT_TRUE(RunReviveState::revivePending());
@@ -101,6 +102,9 @@ TEST_F(RunScreensInRun, ReviveForCoinsRestartsTheRunOnceAndOneOfferAtATime) {
     auto* revived = dynamic_cast<RunScene*>(running());
     ASSERT_TRUE(revived);
     EXPECT_NE(revived, scene_.get());
+    auto* hud = childOf<RunHud>(revived);
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(hud->countText())->getString(), "x4") << "carried through the revive";
 }
 
 }  // namespace
