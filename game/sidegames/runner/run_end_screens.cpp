@@ -78,6 +78,7 @@ engine::RefPtr<RunPauseScene> RunPauseScene::create(engine::RenderTexture* snaps
     auto& director = engine::Director::instance();
     const engine::Size visible = director.getVisibleSize();
     const engine::Vec2 origin = director.getVisibleOrigin();
+    s->below_ = director.getRunningScene();
     if (snapshot) {
         engine::RefPtr<engine::Sprite> picture = snapshot->createSprite();
         picture->setPosition({origin.x + visible.width / 2, origin.y + visible.height / 2});

@@ -27,9 +27,12 @@ public:
     static engine::RefPtr<RunPauseScene> create(engine::RenderTexture* snapshot, engine::Node* popup);
     const char* typeName() const override { return "RunPauseScene"; }
     engine::Sprite* picture() const { return picture_; }
+    // The scene that was running when this one was made (the paused run), or null.
+    engine::Scene* sceneBelow() const { return below_.get(); }
 
 private:
     engine::Sprite* picture_ = nullptr;
+    engine::RefPtr<engine::Scene> below_;
 };
 
 // The node rendered into a texture of the visible size.

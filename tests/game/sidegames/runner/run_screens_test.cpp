@@ -140,6 +140,7 @@ TEST_F(RunScreens, PauseSceneFreezesAGreyFlippedPictureAndSettingsCloseResumes) 
     EXPECT_TRUE(pause->picture()->isFlippedY());
     EXPECT_EQ(pause->picture()->getColor().r, 166);
     EXPECT_EQ(pause->getChildByName("Layer"), popup);
+    EXPECT_EQ(pause->sceneBelow(), below);
     ASSERT_TRUE(testsupport::tapNode("Layer/RunSettingsPopup/Panel_Main/Button_Close", running()));
     advance(1);
     EXPECT_EQ(running(), below);
