@@ -5,6 +5,7 @@
 
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
+#include "game/sidegames/runner/run_end_screens.h"
 #include "game/sidegames/runner/run_game_layer.h"
 #include "game/sidegames/runner/run_progress_bar.h"
 #include "game/sidegames/runner/run_revive_state.h"
@@ -18,8 +19,11 @@ namespace {
 
 game::RunScene* runningRun() {
     auto& d = engine::Director::instance();
-    for (engine::Scene* s : {d.getRunningScene(), d.getNextScene()})
+    for (engine::Scene* s : {d.getRunningScene(), d.getNextScene()}) {
+        // A win or a countdown stands over the run in a pause scene.
+        if (auto* pause = dynamic_cast<game::RunPauseScene*>(s)) s = pause->sceneBelow();
         if (auto* run = dynamic_cast<game::RunScene*>(s)) return run;
+    }
     return nullptr;
 }
 
