@@ -35,7 +35,7 @@ panel = frame([
         N("Button", "Button_Close", (1180, 660), (80, 80), tag=0), N("Button", "Button_Help", (1090, 660), (80, 80))]),
     N("Node", "Node_LargePack", (0, 0), children=[
         N("Node", "Node_FewTickets", (640, 60), children=[txt("Text_Tip", (-150, 0), 500, 80), btn("Button_CarPlay", (230, -35))]),
-        N("Node", "Node_StartBox", (640, 60), children=[N("Node", "Node_TicketCount", (-200, 0), children=[txt("Text")])]),
+        N("Node", "Node_StartBox", (640, 60), children=[N("Node", "Node_Balance", (-200, 0), children=[txt("Text")])]),
         btn("Button_SantaGo", (540, 25), (220, 80)),
         btn("Button_NextRun", (540, 25), (220, 80)),
     ]),
