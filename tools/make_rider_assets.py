@@ -87,7 +87,7 @@ list_holder = N("Node", "Node_DealsList", (0, -40), children=[
       bounce=False, children=[N("Node", "Node_DealsRow", (0, 150), children=[slot(i) for i in range(7)])]),
     txt("Text_Tip", (0, -200), 700, 40)])
 write(D + "deals_panel.csb", frame([
-    N("Node", "Panel_Shade", (0, 0), (1280, 720)),
+    N("Node", "Node_Cover", (0, 0), (1280, 720)),
     N("Node", "Panel_Main", (640, 360), children=[N("Sprite", "Image_Background", (0, 0), (1280, 720))]),
     N("Node", "Text_Message", (640, 360), children=[
         N("Node", "Node_PassFrame", (0, 0), children=[
