@@ -73,7 +73,9 @@ struct FeatureSlots {
 
 const std::vector<FeatureSlots>& builtFeatures() {
     static const std::vector<FeatureSlots> kFeatures = {
-        {"star tournament", {"activity: 0 star tournament", "win credit: star tournament"}},
+        {"star tournament",
+         {"activity: 0 star tournament", "win credit: star tournament", "popup layer: 4", "popup candidate: star tournament",
+          "event icon: star tournament"}},
         {"run mini game", {"activity: 1 run mini game"}},
         {"magic pair",
          {"activity: 2 magic pair", "guide family: 17 magic pair turn", "popup candidate: magic pair",
