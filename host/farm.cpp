@@ -1,4 +1,4 @@
-// The runner's farm commands: `farm open F` (the factory panel of F) and `farm state`.
+// The runner's farm commands: `farm open F` (the factory panel of F), `farm state` and `farm map`.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -6,6 +6,9 @@
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
 #include "game/farm/farm_factory_panel.h"
+#include "game/farm/farm_map_layer.h"
+#include "game/farm/farm_produce_state.h"
+#include "game/home/villa/villa_state.h"
 #include "game/farm/farm_state.h"
 #include "host_commands.h"
 
@@ -37,6 +40,21 @@ void printState(std::ostream& out) {
     out << "\n";
 }
 
+void printMap(std::ostream& out) {
+    const int c = game::getFarmChapterIndex();
+    out << "farm map: chapter " << c << " shown " << game::farmShownChapter() << " parts "
+        << game::farmPartsBuilt(game::farmShownChapter()) << " area " << game::farmAreaProgress(c) << " stars "
+        << game::villaStarCount() << " run " << game::farmProduceTimeLeft();
+    if (game::FarmMapLayer* map = game::FarmMapLayer::current()) {
+        const engine::Vec2 at = map->container()->getPosition();
+        out << " scale " << map->mapScale() << " at " << static_cast<int>(at.x) << " " << static_cast<int>(at.y)
+            << (game::isFarmMapTouchLocked() ? " locked" : "");
+    } else {
+        out << " (not on screen)";
+    }
+    out << "\n";
+}
+
 void farmCommand(std::istream& args, std::ostream& out) {
     std::string what;
     args >> what;
@@ -54,13 +72,16 @@ void farmCommand(std::istream& args, std::ostream& out) {
         if (!game::openFarmFactoryPanel(scene, static_cast<int>(f))) out << "error: the factory panel did not open\n";
     } else if (what == "state") {
         printState(out);
+    } else if (what == "map") {
+        printMap(out);
     } else {
-        out << "error: farm open F | state\n";
+        out << "error: farm open F | state | map\n";
     }
 }
 
 const bool kRegistered =
-    registerHostCommand("farm", farmCommand, "open F | state   the factory panel of factory F; the farm record");
+    registerHostCommand("farm", farmCommand,
+                        "open F | state | map   the factory panel of factory F; the farm record; the farm map");
 
 }  // namespace
 }  // namespace host

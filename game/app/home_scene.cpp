@@ -109,13 +109,14 @@ bool HomeScene::init() {
 
     // The background's touches: behind every widget and popup of the scene.
     auto background = engine::TouchListener::create();
-    background->onTouchBegan = [](engine::Touch* t) { return gTouch.began && gTouch.began(t->getLocation()); };
+    background->onTouchBegan = [](engine::Touch* t) { return gTouch.began && gTouch.began(t->getId(), t->getLocation()); };
     background->onTouchMoved = [](engine::Touch* t) {
-        if (gTouch.moved) gTouch.moved(t->getLocation());
+        if (gTouch.moved) gTouch.moved(t->getId(), t->getLocation());
     };
     background->onTouchEnded = [](engine::Touch* t) {
-        if (gTouch.ended) gTouch.ended(t->getLocation());
+        if (gTouch.ended) gTouch.ended(t->getId(), t->getLocation());
     };
+    background->onTouchCancelled = background->onTouchEnded;
     engine::TouchDispatcher::instance().addListener(background, layout_.get());
 
     // Only the newest home scene acts: during a fade the old one still lives, and must not open

@@ -68,11 +68,12 @@ void runPopupQueue();
 // The play popup that starts the next level (layer 5), unless it is already open.
 void showPlayTemplateLayer();
 
-// The home scene's touches on its background go to these (the villa's handlers).
+// The home scene's touches on its background go to these (the villa's or the farm map's), one call per
+// finger with its touch id; a cancelled touch ends.
 struct HomeTouchHandlers {
-    std::function<bool(engine::Vec2)> began;
-    std::function<void(engine::Vec2)> moved;
-    std::function<void(engine::Vec2)> ended;
+    std::function<bool(int id, engine::Vec2)> began;
+    std::function<void(int id, engine::Vec2)> moved;
+    std::function<void(int id, engine::Vec2)> ended;
 };
 void setHomeTouchHandlers(HomeTouchHandlers handlers);
 

@@ -7,6 +7,7 @@
 #include "engine/base/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
+#include "game/app/formats.h"
 #include "game/farm/farm_map_tables.h"
 #include "game/farm/farm_state.h"
 #include "game/progress/packed_record.h"
@@ -200,6 +201,14 @@ void loadFarmChapterRewards() {
     if (inRange(c, kFarmChapterCount)) state().rewards = kRewards[c];
 }
 const std::vector<FarmPartReward>& farmChapterRewards() { return state().rewards; }
+
+std::string farmRewardAmountText(int kind, int amount) {
+    switch (kind) {
+    case 7: case 8: case 9: case 10: case 13: case 15: return std::to_string(amount) + "min";
+    case 11: return formatThousands(amount);
+    default: return "x" + std::to_string(amount);
+    }
+}
 
 // ---- building ----
 

@@ -75,6 +75,9 @@ const std::vector<FarmPartReward>& farmChapterRewardTable(int chapter);  // empt
 void loadFarmChapterRewards();
 const std::vector<FarmPartReward>& farmChapterRewards();
 
+// A reward's amount as the farm's popups show it: minutes for timed items, grouped coins, else "x" n.
+std::string farmRewardAmountText(int kind, int amount);
+
 // ---- building a part (record side) ----
 struct FarmBuildStart {
     bool ok = false;   // false: too few stars, nothing changes

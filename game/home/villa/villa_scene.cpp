@@ -514,7 +514,8 @@ namespace {
 const bool kHomeStep = registerHomeBuildStep(kHomeBuildMetaGame, "villa", [](HomeScene& home) {
     initVillaProgressData();
     if (!villaShown()) return;  // the farm map takes the place
-    setHomeTouchHandlers({onVillaTouchBegan, onVillaTouchMoved, onVillaTouchEnded});
+    setHomeTouchHandlers({[](int, Vec2 p) { return onVillaTouchBegan(p); }, [](int, Vec2 p) { onVillaTouchMoved(p); },
+                          [](int, Vec2 p) { onVillaTouchEnded(p); }});
     if (auto villa = VillaScene::create()) {
         home.addChild(villa, -2, "VillaScene");
         villa->showVillaScene();

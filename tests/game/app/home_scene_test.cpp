@@ -221,13 +221,14 @@ TEST_F(HomeSceneHooks, GatePlayPopupSelectorAndBackgroundTouches) {
     game::registerPopupLayer({game::kLayerPlayLevel, [] { return std::string("LayerPlay"); }, 0,
                               [] { return engine::RefPtr<engine::Node>(engine::Layer::create()); }});
     std::vector<engine::Vec2> touches;
-    game::setHomeTouchHandlers({[&](engine::Vec2 p) {
+    auto home = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    // After the build: the home's meta game sets its own handlers while it builds.
+    game::setHomeTouchHandlers({[&](int, engine::Vec2 p) {
                                     touches.push_back(p);
                                     return true;
                                 },
-                                nullptr, [&](engine::Vec2 p) { touches.push_back(p); }});
-    auto home = game::createHomeScene();
-    engine::Director::instance().replaceSceneNow(home);
+                                nullptr, [&](int, engine::Vec2 p) { touches.push_back(p); }});
     home->runPopupQueue();
     EXPECT_EQ(asked, 0) << "a holding gate keeps the queue shut";
     hold = false;

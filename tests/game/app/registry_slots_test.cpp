@@ -73,9 +73,7 @@ struct FeatureSlots {
 
 const std::vector<FeatureSlots>& builtFeatures() {
     static const std::vector<FeatureSlots> kFeatures = {
-        {"star tournament",
-         {"activity: 0 star tournament", "win credit: star tournament", "popup layer: 4", "popup candidate: star tournament",
-          "event icon: star tournament"}},
+        {"star tournament", {"activity: 0 star tournament", "win credit: star tournament"}},
         {"run mini game", {"activity: 1 run mini game"}},
         {"magic pair",
          {"activity: 2 magic pair", "guide family: 17 magic pair turn", "popup candidate: magic pair",
@@ -151,7 +149,9 @@ const std::vector<FeatureSlots>& builtFeatures() {
           "popup layer: 22", "event icon: adventure pass", "icon guide: adventure pass", "guide tap action: 26"}},
         {"farm",
          {"item owner: 67 farm exp", "item owner: 68 farm cash", "guide family: 18 farm", "guide tap action: 27",
-          "guide tap action: 28", "bottom icon: farm"}},
+          "guide tap action: 28", "guide tap action: 29", "home build step: farm map", "bottom icon: farm",
+          "bottom icon: farm timer", "bottom icon: farm station", "bottom icon: farm chapters", "ticket event: farm",
+          "hud binding: farm tickets", "win credit: farm tickets"}},
         {"merge board",
          {"item owner: 35 merge board item", "item owner: 36 merge board item", "item owner: 37 merge board item",
           "purchase group: merge stores", "item owner: 38 merge board item", "item owner: 39 merge board item", "item owner: 40 merge board item",

@@ -25,6 +25,7 @@ protected:
         game::HomeScene::setEntryKind(0);
         home_ = game::createHomeScene();
         engine::Director::instance().replaceSceneNow(home_);
+        advance(1);  // the farm map's opening lock lifts
         game::initFarmData();
         game::setFarmFactoryOpened(0);
         game::setFarmFactoryOpened(1);

@@ -30,7 +30,10 @@ protected:
         auto home = createHomeScene();
         engine::Director::instance().replaceSceneNow(home);
         EXPECT_FALSE(villaShown());
+        // The villa in place of the farm map and its icons, as a home built with the villa on has it.
+        home->removeChildByName("FarmMapLayer");
         setVillaShown(true);
+        home->refreshBottomIcons();
         auto villa = VillaScene::create();
         EXPECT_TRUE(villa);
         if (!villa) return nullptr;
