@@ -1,4 +1,4 @@
-// The runner's merge command: `merge open`, `merge tap KIND LEVEL`, `merge tapgen`, `merge drag C1 R1 C2 R2`, `merge store C R`, `merge state`.
+// The runner's merge command: `merge open`, `merge tap KIND LEVEL`, `merge tapgen`, `merge tapbubble`, `merge drag C1 R1 C2 R2`, `merge store C R`, `merge state`.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -27,18 +27,19 @@ void printState(std::ostream& out) {
         << game::mergeChestCount(1) << "/" << game::mergeChestCount(2) << "/" << game::mergeChestCount(3)
         << " tickets " << game::mergeTicketCount() << " coins " << engine::Settings::instance().getInt("gold_count", 5000);
     if (board) {
-        int items = 0;
+        int items = 0, bubbles = 0;
         std::string generators;
         for (int r = 0; r < game::kMergeRows; ++r)
             for (int c = 0; c < game::kMergeColumns; ++c) {
                 const auto* item = board->itemAt(c, r);
                 if (item->kind() == 0) continue;
                 ++items;
+                bubbles += item->inBubble();
                 if (item->generatorRow())
                     generators += " " + std::to_string(item->kind()) + "/" + std::to_string(item->level()) + "x" +
                                   std::to_string(item->generatorState().charges);
             }
-        out << " items " << items << " free " << board->freeCellCount() << " generators" << generators;
+        out << " items " << items << " free " << board->freeCellCount() << " generators" << generators << " bubbles " << bubbles;
     } else {
         out << " (no board)";
     }
@@ -97,6 +98,18 @@ void mergeCommand(std::istream& args, std::ostream& out) {
         if (!touchItem(item, out, "tap")) return;
         engine::TouchDispatcher::instance().endedAt(0, item->convertToWorldSpace({0, 0}));
         out << "merge: tapped " << kind << "/" << level << " at " << item->column() << "," << item->row() << "\n";
+    } else if (what == "tapbubble") {
+        game::MergeBoardItem* bubbled = nullptr;
+        for (int r = 0; r < game::kMergeRows && board && !bubbled; ++r)
+            for (int c = 0; c < game::kMergeColumns && !bubbled; ++c)
+                if (auto* item = board->itemAt(c, r); item->inBubble()) bubbled = item;
+        if (!bubbled) {
+            out << "error: merge tapbubble: no item in a bubble on the board\n";
+            return;
+        }
+        if (!touchItem(bubbled, out, "tapbubble")) return;
+        engine::TouchDispatcher::instance().endedAt(0, bubbled->convertToWorldSpace({0, 0}));
+        out << "merge: tapped the bubbled " << bubbled->kind() << "/" << bubbled->level() << "\n";
     } else if (what == "tapgen") {
         // The first generator with charges left: a selected generator's second tap produces.
         game::MergeBoardItem* gen = nullptr;
@@ -156,12 +169,12 @@ void mergeCommand(std::istream& args, std::ostream& out) {
     } else if (what == "state") {
         printState(out);
     } else {
-        out << "error: merge open | tap KIND LEVEL | tapgen | drag C1 R1 C2 R2 | store C R | theme 0|1 | state\n";
+        out << "error: merge open | tap KIND LEVEL | tapgen | tapbubble | drag C1 R1 C2 R2 | store C R | theme 0|1 | state\n";
     }
 }
 
 const bool kRegistered =
-    registerHostCommand("merge", mergeCommand, "open | tap KIND LEVEL | tapgen | drag C1 R1 C2 R2 | store C R | theme 0|1 | state   the merge board");
+    registerHostCommand("merge", mergeCommand, "open | tap KIND LEVEL | tapgen | tapbubble | drag C1 R1 C2 R2 | store C R | theme 0|1 | state   the merge board");
 
 }  // namespace
 }  // namespace host

@@ -9,4 +9,4 @@ game_host_script(host_merge_build merge_build.txt PASS
   "merge_build_finished0 = 1\\*0.*coins 5000.*coins 9000")
 # game-host plays the last slot of a build, the island reward and the next build, and the daily chest's video.
 game_host_script(host_merge_popups merge_popups.txt PASS
-  "LayerMergeIslandReward opened.*merge_build_index = 1.*coins 35000.*LayerMergeDailyChest opened.*> requests\n8\n.*chests 1/0/0/0")
+  "LayerMergeIslandReward opened.*merge_build_index = 1.*coins 35000.*LayerMergeDailyChest opened.*> requests\n8\n.*chests 1/0/0/0.*bubbles 1.*> requests\n8\n.*bubbles 0.*merge_bubbles = \n")

@@ -204,8 +204,8 @@ engine::Node* FarmMapLayer::partNode(int part) const {
 void FarmMapLayer::centerFarmMapOnChapter(int part) {
     const int c = farmShownChapter();
     const int n = farmChapterPartCount(c);
-    if (part < 0) part = c < getFarmChapterIndex() && !isFarmChapterComplete(c) ? 0 : std::min(shownPartsBuilt(), n - 1);
-    if (c < getFarmChapterIndex() && part < 0) part = 0;
+    // The next part to build; an earlier chapter shows its first part, a finished one its last.
+    if (part < 0) part = c < getFarmChapterIndex() ? 0 : std::min(shownPartsBuilt(), n - 1);
     engine::Node* node = partNode(part);
     if (!node || !container_) return;
     container_->setPosition(clampFarmMapPosition(engine::Vec2{0, 0} - node->getPosition()));

@@ -65,6 +65,7 @@ enum MergePool : int {
     kPoolMergeWelcomeBack = 6473,
     kPoolMergeHelp = 6479,
     kPoolMergeHelpSeaside = 6481,
+    kPoolMergeInfoBar = 6752,
     kPoolMergeStoreCompleteSeaside = 6424,
     kPoolMergeStoreComplete = 6426,
     kPoolMergeRubyReward = 6438,

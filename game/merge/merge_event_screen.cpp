@@ -23,6 +23,7 @@
 #include "game/merge/merge_order_popup.h"
 #include "game/merge/merge_chest_button.h"
 #include "game/merge/merge_event_state.h"
+#include "game/merge/merge_info_bar.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
 #include "game/progress/items/coin_counter.h"
@@ -73,13 +74,14 @@ bool MergeEventScreen::init() {
     if (!board) return false;
     holder->addChild(board);
     board_ = board.get();
+    // Bound before the widgets come: the info bar's buttons carry tags of their own.
+    onTags({kHelp, kStore}, [this](int tag) { onButton(tag); });
     bindWidgets();
     if (!board_->checkWelcomeBack()) {
         if (mergeBoardLinks().showOrderItems) mergeBoardLinks().showOrderItems();
         else mergeLinkMissing("order items");
     }
 
-    onTags({kHelp, kStore}, [this](int tag) { onButton(tag); });
     if (auto* close = childAs<engine::ui::Button>("Node_Top/Button_Close")) styleCloseButton(close);
     const bool picture = storedLanguageIndex() == 0;
     if (engine::Node* caption = child("Node_Side/Button_Store/Image_Caption")) caption->setVisible(picture);
@@ -140,7 +142,11 @@ void MergeEventScreen::bindWidgets() {
         else if (entry == kPoolMergeOrderIcon) MergeOrderIcon::attachMergeOrderIcon(root.root.get(), this);
         else MergeCollectionIcon::attachCollectionIcon(root.root.get(), this);
     }
-    mergeLinkMissing("item info bar");
+    if (engine::Node* slot = child("Node_InfoBar"))
+        if (auto bar = engine::loadSceneWithTimeline(poolString(kPoolMergeInfoBar))) {
+            slot->addChild(bar.root);
+            MergeItemInfoBar::attachItemInfoBar(bar.root.get(), this);
+        }
 }
 
 void MergeEventScreen::onButton(int tag) {

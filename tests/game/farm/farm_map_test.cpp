@@ -113,6 +113,20 @@ TEST_F(FarmMapTest, ArrowsKeepTheChapterWithinTheTables) {
     }
     EXPECT_EQ(game::farmShownChapter(), 4);
     EXPECT_FALSE(map->buildPanel()->isVisible()) << "a chapter not yet open offers no build";
+    // Centring: an earlier chapter on its first part, the current one on its next part.
+    store().setString("farm_layer_config", "0*1*12*24*3*0*0*0*1*0*0*0*0*24*3*0*0*0");
+    game::loadFarmMapConfig();
+    const struct {
+        int chapter, part;
+    } centres[] = {{0, 0}, {1, 3}};
+    for (const auto& c : centres) {
+        SCOPED_TRACE(c.chapter);
+        game::setFarmShownChapter(c.chapter);
+        map->buildFarmMap(true, 4);
+        map->centerFarmMapOnChapter(-1);
+        EXPECT_EQ(map->container()->getPosition(),
+                  map->clampFarmMapPosition(engine::Vec2{0, 0} - map->partNode(c.part)->getPosition()));
+    }
     // The factory button of tag 6 never shows in chapters 3 and 4, whatever is built.
     for (int c : {3, 4}) {
         SCOPED_TRACE(c);
