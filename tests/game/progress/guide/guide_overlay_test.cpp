@@ -247,7 +247,7 @@ TEST_F(GuideOverlayTest, EveryStepTagEndsItsGuideEvenWhereNoScreenActsYet) {
         EXPECT_EQ(g->getChildByName("guide"), nullptr);
         EXPECT_EQ(g->getChildByName("nodeContentNew"), nullptr);
     }
-    EXPECT_TRUE(logged("tag 16: no screen acts on it yet"));
+    EXPECT_TRUE(logged("tag 14: no screen acts on it yet"));
 }
 
 TEST_F(GuideOverlayTest, QuestTagPopsTheQuestWidgetOut) {
