@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr int kIconOrder = 240;
+constexpr int kIconOrder = 245;  // after bingo and the maze, before the adventure pass
 
 PopupLayerRoute wheelRoute() {
     PopupLayerRoute route;
