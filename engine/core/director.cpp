@@ -6,6 +6,7 @@
 #include "engine/actions/action.h"
 #include "engine/base/process_state.h"
 #include "engine/nodes/scene.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/local_clock.h"
 #include "engine/platform/log.h"
@@ -198,6 +199,14 @@ void Director::tick(float dt) {
     totalTime_ += dt;
     if (!paused_) {
         actions_.update(dt);
+        // Only the scene on top steps its world; one waiting under a pushed scene stands still.
+        if (Scene* top = getRunningScene()) {
+            if (PhysicsWorld* world = top->getPhysicsWorld()) {
+                RefPtr<Scene> hold(top);
+                RefPtr<PhysicsWorld> holdWorld(world);
+                world->update(dt);
+            }
+        }
         scheduler_.update(dt);
         if (next_) {
             fadeElapsed_ += dt;

@@ -10,6 +10,8 @@
 #include "engine/core/notifications.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/scene.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -37,6 +39,10 @@ Node::Node() : arrival_(++gArrival) {}
 std::uint64_t Node::treeGeneration() { return gTreeGeneration; }
 
 Node::~Node() {
+    if (physicsBody_) {
+        if (physicsBody_->world_) physicsBody_->world_->removeBody(physicsBody_.get());
+        physicsBody_->node_ = nullptr;
+    }
     // Children go first so that their callbacks are gone before this node's state is.
     for (auto& c : children_) {
         c->parent_ = nullptr;
@@ -235,6 +241,8 @@ void Node::collectDrawOrder(std::vector<Node*>& out, bool visibleOnly) {
 void Node::setPosition(Vec2 p) {
     position_ = p;
     transformDirty_ = true;
+    if (physicsBody_ && physicsBody_->dynamic_ && physicsBody_->world_ && !PhysicsWorld::syncing())
+        physicsBody_->syncFromNode();
 }
 
 void Node::setAnchorPoint(Vec2 a) {
@@ -264,6 +272,34 @@ void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
     transformDirty_ = true;
+    if (physicsBody_ && physicsBody_->dynamic_ && physicsBody_->world_ && !PhysicsWorld::syncing())
+        physicsBody_->syncFromNode();
+}
+
+namespace {
+PhysicsWorld* worldOf(const Node* n) {
+    Scene* s = n->getScene();
+    return s ? s->getPhysicsWorld() : nullptr;
+}
+}  // namespace
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_.get()) return;
+    if (body && body->node_) {
+        ENGINE_LOG_ERROR("physics: a body already on node '%s' cannot join '%s'", body->node_->getName().c_str(),
+                   name_.c_str());
+        return;
+    }
+    if (physicsBody_) {
+        if (physicsBody_->world_) physicsBody_->world_->removeBody(physicsBody_.get());
+        physicsBody_->node_ = nullptr;
+    }
+    physicsBody_ = body;
+    if (!body) return;
+    body->node_ = this;
+    if (running_) {
+        if (PhysicsWorld* w = worldOf(this)) w->addBody(body);
+    }
 }
 
 const AffineTransform& Node::getNodeToParentTransform() const {
@@ -375,6 +411,9 @@ void Node::onEnter() {
     ++gTreeGeneration;
     running_ = true;
     syncPaused();
+    if (physicsBody_ && !physicsBody_->world_) {
+        if (PhysicsWorld* w = worldOf(this)) w->addBody(physicsBody_.get());
+    }
     // By index and with a hold: a child's onEnter may add or remove siblings.
     for (std::size_t i = 0; i < children_.size(); ++i) {
         RefPtr<Node> c = children_[i];
@@ -401,6 +440,7 @@ void Node::onExit() {
         RefPtr<Node> c = children_[i];
         if (c->running_) c->onExit();
     }
+    if (physicsBody_ && physicsBody_->world_) physicsBody_->world_->removeBody(physicsBody_.get());
     running_ = false;
     ++gTreeGeneration;
     syncPaused();

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Action;
+class PhysicsBody;
 class Scene;
 
 constexpr int kInvalidTag = -1;
@@ -215,6 +216,14 @@ public:
     Ref* getUserObject() const { return userObject_.get(); }
     void setUserObject(Ref* obj) { userObject_ = obj; }
 
+    // ---- physics ----
+    // The body joins the scene's physics world while this node is in a running scene with one.
+    // Moving a node by code teleports its dynamic body; other bodies follow their node each step.
+    void setPhysicsBody(PhysicsBody* body);
+    template <class T>
+    void setPhysicsBody(const RefPtr<T>& b) { setPhysicsBody(static_cast<PhysicsBody*>(b.get())); }
+    PhysicsBody* getPhysicsBody() const { return physicsBody_.get(); }
+
     // ---- hooks for the input and widget layers ----
     // True when the world point falls inside the content rect.
     virtual bool hitTest(Vec2 world) const;
@@ -268,6 +277,7 @@ private:
     bool usedActions_ = false;    // ever ran an action
     bool usedSchedules_ = false;  // ever scheduled a callback  // set by the touch dispatcher; spares every other node its scan
     RefPtr<Ref> userObject_;
+    RefPtr<PhysicsBody> physicsBody_;
     std::unique_ptr<Extra> extra_;
 };
 

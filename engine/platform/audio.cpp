@@ -47,6 +47,24 @@ void Audio::resumeAll() {
     pushRecent(calls_, Call{"resumeAll", {}, -1, false, 1.0f});
 }
 
+void Audio::pauseEffect(int id) {
+    for (auto& p : playing_) {
+        if (p.id == id) p.paused = true;
+    }
+    pushRecent(calls_, Call{"pause", {}, id, false, 1.0f});
+}
+
+void Audio::resumeEffect(int id) {
+    for (auto& p : playing_) {
+        if (p.id == id) p.paused = false;
+    }
+    pushRecent(calls_, Call{"resume", {}, id, false, 1.0f});
+}
+
+bool Audio::isEffectPaused(int id) const {
+    return std::any_of(playing_.begin(), playing_.end(), [id](const Playing& p) { return p.id == id && p.paused; });
+}
+
 bool Audio::isPlaying(int id) const {
     return std::any_of(playing_.begin(), playing_.end(), [id](const Playing& p) { return p.id == id; });
 }

@@ -14,7 +14,7 @@ public:
     static Audio& instance();
 
     struct Call {
-        std::string what;  // "effect", "stop", "stopAll", "pauseAll", "resumeAll", "music", "stopMusic"
+        std::string what;  // "effect", "stop", "stopAll", "pause", "resume", "pauseAll", "resumeAll", "music", "stopMusic"
         std::string path;
         int id = -1;
         bool loop = false;
@@ -29,6 +29,10 @@ public:
     void stopAllEffects();
     void pauseAll();
     void resumeAll();
+    // One effect by id: its time stands still until resumed (unknown ids are ignored).
+    void pauseEffect(int id);
+    void resumeEffect(int id);
+    bool isEffectPaused(int id) const;
     bool isPlaying(int id) const;
     bool isPaused() const { return paused_; }
 

@@ -67,4 +67,17 @@ TEST_F(AudioTest, PauseHoldsTimeStopAllEndsEverything) {
     EXPECT_EQ(audio_.playEffect("d.mp3"), 1);
 }
 
+TEST_F(AudioTest, OnePausedEffectWaitsWhileOthersRunOn) {
+    const int a = audio_.playEffect("a.mp3");
+    const int b = audio_.playEffect("b.mp3");
+    audio_.pauseEffect(a);
+    audio_.update(3.0f);
+    EXPECT_TRUE(audio_.isPlaying(a));
+    EXPECT_TRUE(audio_.isEffectPaused(a));
+    EXPECT_FALSE(audio_.isPlaying(b));
+    audio_.resumeEffect(a);
+    audio_.update(1.1f);
+    EXPECT_FALSE(audio_.isPlaying(a));
+}
+
 }  // namespace
