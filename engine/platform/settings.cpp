@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <locale.h>
+#include <new>
 #include <optional>
 #include <pthread.h>
 #include <condition_variable>
@@ -199,6 +200,8 @@ struct Settings::Impl {
     std::vector<ValueMap::value_type*> dirty;  // element addresses survive rehashing
     std::vector<Row> handed;                   // frames handed to the writer, oldest first
     std::condition_variable wake;
+    std::condition_variable parked;  // the writer finished what it took
+    bool writerBusy = false;
     std::unique_ptr<std::thread> writer;
     pid_t writerPid = 0;
     bool stopping = false;
@@ -219,8 +222,7 @@ struct Settings::Impl {
     ~Impl();
     static std::mutex& storesMutex();
     static std::vector<Impl*>& liveStores();
-    static void forkPrepare();
-    static void forkRelease();
+    static void forkChild();
     // Handles of threads that live in the parent of a forked child, kept as they are.
     static std::vector<std::unique_ptr<std::thread>>& parentWriters() {
         static auto* kept = new std::vector<std::unique_ptr<std::thread>>;
@@ -531,19 +533,28 @@ struct Settings::Impl {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [&] { return stopping || !handed.empty(); });
                 if (stopping && handed.empty()) return;
+                writerBusy = true;
             }
-            std::lock_guard dbLock(dbMutex);
-            std::vector<Row> rows;
+            {
+                std::lock_guard dbLock(dbMutex);
+                std::vector<Row> rows;
+                {
+                    std::lock_guard lock(mutex);
+                    rows.swap(handed);  // empty when a synchronous write took them first
+                }
+                if (!rows.empty()) {
+                    std::string error;
+                    const bool written = !db || writeBatch(rows, error);
+                    std::lock_guard lock(mutex);
+                    if (written && db) noteWritten();
+                    settle(rows, written, error);
+                }
+            }
             {
                 std::lock_guard lock(mutex);
-                rows.swap(handed);  // empty when a synchronous write took them first
+                writerBusy = false;
             }
-            if (rows.empty()) continue;
-            std::string error;
-            const bool written = !db || writeBatch(rows, error);
-            std::lock_guard lock(mutex);
-            if (written && db) noteWritten();
-            settle(rows, written, error);
+            parked.notify_all();
         }
     }
 
@@ -613,8 +624,7 @@ struct Settings::Impl {
     }
 };
 
-// Every live store, so that a fork takes their locks first: the child then starts with unlocked
-// stores whatever the parent's writers were doing (death tests fork).
+// Every live store, for a forked child (death tests fork).
 std::mutex& Settings::Impl::storesMutex() {
     static auto* m = new std::mutex;
     return *m;
@@ -625,24 +635,19 @@ std::vector<Settings::Impl*>& Settings::Impl::liveStores() {
     return *stores;
 }
 
-void Settings::Impl::forkPrepare() {
-    storesMutex().lock();
+// A forked child has only the forking thread: a parent's writer never runs there, and the locks
+// are free as long as the fork came while every writer was parked (finishBackgroundCommits()).
+void Settings::Impl::forkChild() {
+    new (&storesMutex()) std::mutex;
     for (auto* s : liveStores()) {
-        s->dbMutex.lock();
-        s->mutex.lock();
+        new (&s->wake) std::condition_variable;
+        new (&s->parked) std::condition_variable;
+        s->writerBusy = false;
     }
-}
-
-void Settings::Impl::forkRelease() {
-    for (auto* s : liveStores()) {
-        s->mutex.unlock();
-        s->dbMutex.unlock();
-    }
-    storesMutex().unlock();
 }
 
 Settings::Impl::Impl() {
-    static const bool kForkHandlers = (::pthread_atfork(forkPrepare, forkRelease, forkRelease), true);
+    static const bool kForkHandlers = (::pthread_atfork(nullptr, nullptr, forkChild), true);
     (void)kForkHandlers;
     std::lock_guard lock(storesMutex());
     liveStores().push_back(this);
@@ -874,8 +879,13 @@ void Settings::commitInBackground() {
 }
 
 void Settings::finishBackgroundCommits() {
-    Impl::Locked lock(*impl_);
-    impl_->commitHeld(false);
+    {
+        Impl::Locked lock(*impl_);
+        impl_->commitHeld(false);
+    }
+    // The writer may still be on its way to find nothing left: it is parked once this returns.
+    std::unique_lock lock(impl_->mutex);
+    impl_->parked.wait(lock, [&] { return !impl_->writerBusy; });
 }
 
 std::size_t Settings::pendingWrites() const {

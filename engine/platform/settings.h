@@ -74,8 +74,9 @@ public:
     // the next call on a caller's thread). Every synchronous write (commit, addIntNow, open, close)
     // first writes what was handed, so the file never goes back to an older text.
     void commitInBackground();
-    // Writes what was handed to the writer and not yet written, before it returns; the changes not
-    // yet handed stay pending (a process about to be killed between two frames).
+    // Writes what was handed to the writer and not yet written, before it returns, and leaves the
+    // writer parked; the changes not yet handed stay pending (a process about to be killed between
+    // two frames, or to fork).
     void finishBackgroundCommits();
     // Changes not yet handed to the file (by a commit or a frame's hand-over).
     std::size_t pendingWrites() const;

@@ -487,6 +487,7 @@ TEST(SettingsDeathTest, ProcessExitCommitsTheLastFrame) {
     Settings::instance().commitInBackground();
     Settings::instance().remove("parent_frame");
     Settings::instance().commit();
+    Settings::instance().finishBackgroundCommits();  // no writer holds a lock when the child is made
     EXPECT_EXIT(
         {
             Settings::instance().open(path);
@@ -513,6 +514,7 @@ TEST(SettingsDeathTest, ReadOnlyStoreIsStillRead) {
     }
     ::chmod(dir.path().c_str(), 0555);
     ::chmod(path.c_str(), 0444);
+    Settings::instance().finishBackgroundCommits();
     EXPECT_EXIT(
         {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::exit(3);
