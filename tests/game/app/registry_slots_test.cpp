@@ -73,7 +73,9 @@ struct FeatureSlots {
 
 const std::vector<FeatureSlots>& builtFeatures() {
     static const std::vector<FeatureSlots> kFeatures = {
-        {"star tournament", {"activity: 0 star tournament", "win credit: star tournament"}},
+        {"star tournament",
+         {"activity: 0 star tournament", "win credit: star tournament", "popup layer: 4", "popup candidate: star tournament",
+          "event icon: star tournament"}},
         {"run mini game", {"activity: 1 run mini game"}},
         {"magic pair",
          {"activity: 2 magic pair", "guide family: 17 magic pair turn", "popup candidate: magic pair",
@@ -112,7 +114,10 @@ const std::vector<FeatureSlots>& builtFeatures() {
           "guide family: 3 journey task", "guide family: 4 journey balloon", "popup candidate: dice journey",
           "event icon: dice journey", "purchase group: dice journey packs", "win panel: LayerAsiaJourneyWinPanel"}},
         {"deals chain", {"activity: 14 deals chain"}},
-        {"car race", {"activity: 15 car race", "win credit: car race"}},
+        {"car race",
+         {"activity: 15 car race", "win credit: car race", "popup layer: 18", "popup layer: 19",
+          "popup candidate: car race start", "popup candidate: car race", "event icon: car race",
+          "home build step: car race gain"}},
         {"super roulette",
          {"activity: 16 super roulette", "guide family: 11 super roulette", "purchase group: super roulette 10x",
           "popup layer: 20", "popup candidate: super roulette", "ticket event: super roulette",
