@@ -254,7 +254,8 @@ void FarmAreaRewardPopup::claim() {
         const engine::Vec2 from = icon->convertToWorldSpace({0, 0});
         const float flight = pointDistance(from, target) / 1280.0f;
         starts_.push_back(at);
-        const auto [kind, amount] = items_[i];
+        const int kind = items_[i].first;
+        const int amount = items_[i].second;
         engine::RefPtr<engine::Node> keep(icon);
         if (kind == kCoinKind) {
             runAfterDelay(this, [this, keep, from, amount] {
