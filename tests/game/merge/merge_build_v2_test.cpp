@@ -292,7 +292,9 @@ TEST_F(MergeBuildV2Test, IslandRewardPaidBeforeAStopMovesOnAfterTheRelaunch) {
     game::setMergeSeasonOverride(1);
     popup = openMap();
     ASSERT_NE(popup, nullptr);
-    advance(4);
+    advance(1.2);
+    popup->dragBy({50, 0});  // a drag stops the map's move, not the island's step
+    advance(3);
     EXPECT_EQ(screen()->getChildByName("LayerMergeIslandReward"), nullptr) << "not paid twice";
     EXPECT_EQ(game::getCoins(), coins + 500000);
     EXPECT_EQ(game::currentIslandIndex(), 3);
@@ -319,8 +321,8 @@ TEST_F(MergeBuildV2Test, BuildTakesFromStorageWhenTheBoardLacksIt) {
     EXPECT_EQ(boardCount({3, 4}), 1) << "the board keeps what it had";
     EXPECT_EQ(game::getMergeConfig(119), drops + 20) << "stored with the build";
     EXPECT_NE(store().getString("merge_build_finishedv2").find("1*"), std::string::npos);
-    // The show plays; a second tap builds nothing more.
-    testsupport::tapNode(engine::findChild(first->scene(), "Panel_Build/Button_Build"));
+    // The show plays; the build button is gone, so nothing more can be built.
+    EXPECT_FALSE(engine::findChild(first->scene(), "Panel_Build/Button_Build")->isVisibleInTree());
     advance(4.5);
     EXPECT_EQ(game::getMergeConfig(119), drops + 20);
     EXPECT_EQ(game::finishedBuildCount(0), 1);

@@ -8,7 +8,7 @@
 #include "../../progress/progress_test_util.h"
 #include "engine/core/director.h"
 #include "engine/core/notifications.h"
-#include "engine/input/touch_dispatcher.h"
+#include "engine/input/node_tap.h"
 #include "engine/nodes/node.h"
 #include "game/app/home_scene.h"
 #include "game/progress/harvest/daily_harvest_state.h"
@@ -17,21 +17,13 @@
 
 namespace wheel_test {
 
-// A tap that must reach the node (itself or a child takes it): a covered button fails.
+// A tap that must reach the node (itself or a child takes it): a covered or disabled button fails.
 inline ::testing::AssertionResult tap(const engine::Node* node) {
     if (!node) return ::testing::AssertionFailure() << "no node";
-    const engine::Node* taker = nullptr;
-    engine::TouchDispatcher::instance().setTakeObserver([&](engine::Node* n, int, bool) {
-        if (!taker) taker = n;
-    });
-    testsupport::tapNode(node);
-    engine::TouchDispatcher::instance().setTakeObserver({});
-    for (const engine::Node* x = taker; x; x = x->getParent())
-        if (x == node) return ::testing::AssertionSuccess();
-    std::string by;
-    for (const engine::Node* x = taker; x; x = x->getParent()) by = std::string(x->getName()) + "(" + x->typeName() + ")/" + by;
-    if (by.empty()) by = "nothing";
-    return ::testing::AssertionFailure() << node->getName() << " is covered by " << by;
+    const std::string name = engine::nodePath(node);
+    const engine::NodeTouch tapped = engine::tapNodeCentre(const_cast<engine::Node*>(node));
+    if (tapped.reached()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " " << tapped.problem();
 }
 inline ::testing::AssertionResult tap(std::string_view path, engine::Node* root) {
     engine::Node* n = testsupport::nodeAt(path, root);
@@ -57,8 +49,8 @@ protected:
         store().setInt("piggy_endtime", static_cast<int>(now() + 400000));
         store().setInt("piggy_buy", 1);
         store().setInt("piggy_show", 4);
-        // The magic pair's run just over: it neither opens over home nor starts again.
-        game::setActivityEndTime(game::kActivityMagicPair, now() - 10);
+        // Every run just over: no other event opens over home or starts again; a test opens its own.
+        for (int kind = 0; kind < 26; ++kind) game::setActivityEndTime(kind, now() - 10);
     }
     void TearDown() override {
         engine::Notifications::instance().setPostHook({});
