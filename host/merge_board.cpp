@@ -11,6 +11,7 @@
 #include "game/merge/merge_board_panel.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_screen.h"
+#include "game/merge/merge_build_v2.h"
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_state.h"
 #include "game/merge/merge_side_widgets.h"
@@ -47,6 +48,9 @@ void printState(std::ostream& out) {
     out << "\nmerge: plate " << store.getString("merge_plate") << "\n";
     out << "merge: storage " << store.getString("merge_storage") << " slots " << game::storageSlotCount() << " rubies "
         << game::mergeRubyCount() << " waiting " << game::pendingMergeItems().size() << "\n";
+    out << "merge: island " << game::currentIslandIndex() << " built " << game::finishedBuildCount() << "/"
+        << game::islandBuildCount() << " planes " << game::planeCount() << " tier " << game::planeTier() << " drops "
+        << game::getMergeConfig(game::kMergeBossDropSlot) << "\n";
 }
 
 // A touch through the real dispatcher at world; the item must take it.

@@ -10,3 +10,6 @@ game_host_script(host_merge_build merge_build.txt PASS
 # game-host plays the last slot of a build, the island reward and the next build, and the daily chest's video.
 game_host_script(host_merge_popups merge_popups.txt PASS
   "LayerMergeIslandReward opened.*merge_build_index = 1.*coins 35000.*LayerMergeDailyChest opened.*> requests\n8\n.*chests 1/0/0/0.*bubbles 1.*> requests\n8\n.*bubbles 0.*merge_bubbles = \n")
+# game-host plays the island build map (theme 1): a card built, a plane panel used, a plane quest tier claimed, each kept over a kill.
+game_host_script(host_merge_islands merge_islands.txt PASS
+  "merge_build_finishedv2 = 1\\*1\\*0.*island 0 built 2/11 planes 0 tier 0 drops 20.*island 0 built 2/11 planes 100 tier 0.*LayerBuildPlaneQuest opened.*island 0 built 2/11 planes 100 tier 1 drops 20")

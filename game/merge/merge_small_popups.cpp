@@ -23,6 +23,8 @@
 #include "game/merge/merge_board_panel.h"
 #include "game/merge/merge_build.h"
 #include "game/merge/merge_build_popup.h"
+#include "game/merge/merge_build_v2.h"
+#include "game/merge/merge_build_v2_popup.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
@@ -85,6 +87,9 @@ void claimIslandReward(int coins) {
         if (auto* build = dynamic_cast<MergeBuildPopup*>(mergePopupParent() ? mergePopupParent()->getChildByName("LayerMergeBuild") : nullptr))
             build->selectBuild(index + 1, true);
         engine::Notifications::instance().post("merge_build_item_finish");
+    } else if (mergeSeason() == 1) {
+        // Paid with the coins, so a relaunch never pays this island twice.
+        setIslandRewardIndex(currentIslandIndex());
     }
 }
 
@@ -174,6 +179,7 @@ void MergeIslandRewardPopup::claim() {
     playSoundEffect("glassIsLan_cop_parser");
     // Paid with the claim; the coins only fly.
     claimIslandReward(coins_);
+    if (mergeSeason() == 1) setOnClosed(continueAfterIslandRewardV2);
     if (engine::Node* screen = mergePopupParent())
         showCoinsShownFlight(screen, {static_cast<float>(screenSize) / 2, 360}, coinTarget(), coins_);
     close();
