@@ -59,6 +59,8 @@ protected:
         store().setInt("piggy_show", 4);
         // The magic pair's run just over: it neither opens over home nor starts again.
         game::setActivityEndTime(game::kActivityMagicPair, now() - 10);
+        // The shell tower shown just now: it does not open by itself in its first 15 s.
+        store().setInt("last_shell_showtime", static_cast<int>(now()));
     }
     void TearDown() override {
         engine::Notifications::instance().setPostHook({});
