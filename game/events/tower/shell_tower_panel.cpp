@@ -376,19 +376,73 @@ void ShellTowerEventPanel::openShellAt(int tapped) {
     if (close_) close_->setEnabled(false);
     playFrames(shells_[static_cast<std::size_t>(tapped)].holder, 188, 405, false);
     const int floor = shellFloor();
-    runAfterDelay(this, [this, found, floor, tapped] {
-        if (found == kShellGhost) {
-            playSoundEffect("gassomething");
-        } else {
-            if (tower_) tower_->setInnerContainerPosition({0, shellTowerScrollY(floor)});
-            playSoundEffect("glassIsLan_eve_instance");
-            refreshRewardRow(false);
-        }
+    // A copy of the found picture flies from the shell to its place in the reward row.
+    Node* copy = nullptr;
+    if (auto pic = rewardPicture(found, 0, false)) {
+        Node* shellNode = shells_[static_cast<std::size_t>(tapped)].button;
+        if (shellNode && shellNode->getParent())
+            pic->setPosition(row_->convertToNodeSpace(shellNode->getParent()->convertToWorldSpace(shellNode->getPosition())));
+        pic->setScale(0.7f);
+        pic->setVisible(false);
+        row_->addChild(pic.get(), 10);
+        copy = pic.get();
+    }
+    auto othersOpen = [this, tapped] {
         for (int i = 0; i < 4; ++i)
             if (i != tapped) {
                 playFrames(shells_[static_cast<std::size_t>(i)].holder, 188, 405, false);
                 if (Node* t = shells_[static_cast<std::size_t>(i)].tint) t->setColor({127, 127, 127});
             }
+    };
+    runAfterDelay(this, [this, found, floor, copy, othersOpen] {
+        float travel = 0;
+        if (found == kShellGhost) {
+            playSoundEffect("gassomething");
+            othersOpen();
+        } else {
+            if (copy) copy->setVisible(true);
+            Node* item = tower_ ? tower_->findDescendantByName("Item" + std::to_string(floor + 1)) : nullptr;
+            if (marker_ && item) marker_->runAction(MoveTo::create(0.5f, {marker_->getPositionX(), std::round(item->getPositionY())}));
+            if (tower_) tower_->setInnerContainerPosition({0, shellTowerScrollY(floor)});
+            if (tower_)
+                for (int k = 1; k <= 30; ++k)
+                    if (Node* it = tower_->findDescendantByName("Item" + std::to_string(k)))
+                        if (Node* h = it->findDescendantByName(poolString(4224))) h->setVisible(k == floor + 1);
+            if (item)
+                runAfterDelay(item, [item] {
+                    auto fx = loadSceneWithTimeline(poolString(4244));
+                    if (!fx) return;
+                    fx.root->setScale(0.39f);
+                    fx.root->setPosition(36, 15);
+                    item->addChild(fx.root.get());
+                    fx.timeline->gotoFrameAndPlay(0, 40, true);
+                    fx.root->runAction(Sequence::create(DelayTime::create(0.6667f), RemoveSelf::create()));
+                }, 0.7f);
+            int d = 0, n = 0;
+            for (int k = 0; k < kShellKinds; ++k)
+                if (shownAmount(k, false) > 0) {
+                    if (k < found) ++n;
+                    ++d;
+                }
+            const Vec2 slot = shellRewardSlot(n, d, 85, 0);
+            travel = 0.5f;
+            if (copy)
+                copy->runAction(Sequence::create(
+                    MoveTo::create(travel, row_->convertToNodeSpace(rewardRow_->convertToWorldSpace(slot))), Hide::create(),
+                    CallFunc::create([this, slot, othersOpen] {
+                        playSoundEffect("glassIsLan_eve_instance");
+                        if (auto fx = loadSceneWithTimeline(poolString(4246))) {
+                            fx.root->setScale(0.5f);
+                            fx.root->setPosition(slot + Vec2{2, -15});
+                            rewardRow_->addChild(fx.root.get(), 11);
+                            fx.timeline->gotoFrameAndPlay(0, 56, true);
+                            fx.root->runAction(Sequence::create(DelayTime::create(0.9333f), RemoveSelf::create()));
+                        }
+                        refreshRewardRow(false);
+                        othersOpen();
+                    })));
+        }
+        if (copy) copy->runAction(Sequence::create(DelayTime::create(travel + 2.0f + 0.0833f), RemoveSelf::create()));
         runAfterDelay(this, [this, found] {
             if (found == kShellGhost) showGhost();
             runAfterDelay(this, [this, found] {
@@ -408,7 +462,7 @@ void ShellTowerEventPanel::openShellAt(int tapped) {
                     if (shellFloor() >= kShellTop) refreshShellTower();
                 }
             }, 0.0833f);
-        }, 2.0f);
+        }, travel + 2.0f);
     }, 1.1167f);
 }
 
