@@ -147,7 +147,7 @@ TEST_F(ShellTowerScreens, TheGhostTakesATreatOrAGiveUpAndAReopenedTowerShowsShel
     ASSERT_TRUE(testsupport::tapNode(panel->shellButton(3)));
     advance(4);
     ASSERT_TRUE(panel->ghostPanel()->isVisible());
-    ASSERT_TRUE(testsupport::tapNode(std::string(kShellPanelName) + "/Root/Node_Content/Node_ClimbGroup/Node_Ghost/Button_GhostGiveUp", home_));
+    ASSERT_TRUE(testsupport::tapNode(std::string(kShellPanelName) + "/Root/Node_Content/Node_ClimbGroup/Node_Ghost/Button_Later", home_));
     advance(0.5);
     ASSERT_TRUE(testsupport::tapNode(std::string(kShellPanelName) + "/ui_shell_quit/Root/Button_DialogA", home_));
     EXPECT_EQ(getStoredInt("shell_floor", -1), -1) << "given up at the tap";
