@@ -210,7 +210,7 @@ def run_screens():
         sprite("Image_Rays", (0, 80), (400, 400), "run_screens/rays.png"),
         text("Text_Title", (0, 250)),
         counter("Node_Bananas", (-460, 303)),
-        sprite("Image_Needle", (0, 40), (20, 160), "run_screens/needle.png", anchor=[0.5, 0]),
+        sprite("Image_TowerMarker", (0, 40), (20, 160), "run_screens/needle.png", anchor=[0.5, 0]),
         count_button("Button_Claim", (0, -200), 1),
         count_button("Button_CollectSmall", (-180, -200), 1),
         count_button("Button_Video", (180, -200), 2)], 116)
