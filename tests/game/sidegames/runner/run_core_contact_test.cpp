@@ -199,5 +199,32 @@ TEST_F(RunCoreContact, BananasCountByTouchAndByMagnet) {
     EXPECT_EQ(runhooks::runBananas(), 2);
 }
 
+TEST_F(RunCoreContact, ADiveDropsThroughSkyGroundButNotThroughGround) {
+    for (const bool sky : {true, false}) {
+        SCOPED_TRACE(sky ? "sky ground" : "ground");
+        open();
+        RunProgressBar::stopTrack();
+        engine::Node* holder = monkey()->holder();
+        const float x = layer()->track()->convertToNodeSpace(holder->convertToWorldSpaceAR({0, 0})).x - 100;
+        auto n = engine::Node::create();
+        n->setPosition({x, 300});
+        layer()->track()->addChild(n.get());
+        if (sky) ASSERT_TRUE(RunSkyGround::create()->bindToLayout(n.get(), layer(), 2));
+        else ASSERT_TRUE(RunGround::create()->bindToLayout(n.get(), layer(), 0, 0));
+        holder->setPosition({holder->getPositionX(), 320});
+        advance(0.5);
+        ASSERT_NEAR(holder->getPositionY(), 300 - 6, 4) << "standing on it";
+        monkey()->touchBegan({640, 500});
+        advance(0.2);
+        monkey()->touchMoved({640, 400});
+        EXPECT_EQ(monkey()->state(), M::kDiving);
+        monkey()->touchEnded();
+        advance(1);
+        EXPECT_EQ(monkey()->state(), M::kRunning);
+        if (sky) EXPECT_LT(holder->getPositionY(), 110) << "through to the ground below";
+        else EXPECT_NEAR(holder->getPositionY(), 300 - 6, 4) << "the ground holds a dive";
+    }
+}
+
 }  // namespace
 }  // namespace game
