@@ -193,6 +193,11 @@ TEST_F(RunCoreKinds, BodiesOfEachKind) {
     }
     EXPECT_EQ(pieces, 3);
     EXPECT_EQ(last, 1);
+    engine::RefPtr<engine::Node> stepped(bn->getChildByName("piece1"));
+    bridge->onMonkeyStepped(stepped.get());
+    EXPECT_FALSE(stepped->isVisible());
+    advance(0.1);
+    EXPECT_EQ(stepped->getPhysicsBody(), nullptr) << "a stepped piece drops the monkey";
 }
 
 }  // namespace
