@@ -10,3 +10,6 @@ game_host_script(host_merge_build merge_build.txt PASS
 # game-host plays the last slot of a build, the island reward and the next build, and the daily chest's video.
 game_host_script(host_merge_popups merge_popups.txt PASS
   "LayerMergeIslandReward opened.*merge_build_index = 1.*coins 35000.*LayerMergeDailyChest opened.*> requests\n8\n.*chests 1/0/0/0.*bubbles 1.*> requests\n8\n.*bubbles 0.*merge_bubbles = \n")
+# game-host plays the merge welcome, the build overview, the owed pink chest and reward item over kills, and the welcome-back gift.
+game_host_script(host_merge_rewards merge_rewards.txt PASS
+  "LayerMergeWelcome opened.*SceneMerge/LayerMergeHelp opened.*merge_guide = 3.*> popups\nSceneMerge\n>.*LayerMergeOverView closed.*waiting 0 build 1/0.*LayerMergePinkChestReward opened.*chests 2/0/0/1.*merge_reward_item = 38\\*2.*merge_add_items = 26\\*1\\*26\\*1\n> settings merge_reward_item\nmerge_reward_item = \n.*LayerMergeWelcomeBack opened.*LayerMergeWelcomeBack opened.*chests 2/0/0/1.*LayerMergeWelcomeBack closed.*chests 4/0/0/1.*> popups\nSceneMerge\n> merge state\nmerge: left [0-9]+ chests 4/0/0/1")

@@ -1,0 +1,22 @@
+// Where the merge welcome, the pink chest, the reward item and the build overview join the merge screen.
+#include "game/merge/merge_reward_popups.h"
+#include "game/merge/merge_side_widgets.h"
+
+namespace game {
+namespace {
+
+const bool kMergeRewardLinks = (
+    registerMergePopup(kMergeOverviewName, []() -> engine::RefPtr<engine::Node> { return Popup::create<MergeBuildOverviewPopup>(); }),
+    registerMergePopup(kMergePinkChestName, []() -> engine::RefPtr<engine::Node> { return Popup::create<MergePinkChestRewardPopup>(); }),
+    // Only an owed reward has something to show.
+    registerMergePopup(kMergeRewardItemName, []() -> engine::RefPtr<engine::Node> {
+        const OwedRewardItem owed = owedMergeRewardItem();
+        if (owed.kind < 0) return nullptr;
+        auto popup = Popup::create<MergeRewardItemPopup>();
+        if (popup) popup->setMergeRewardItem(owed.kind, owed.count);
+        return popup;
+    }),
+    true);
+
+}  // namespace
+}  // namespace game
