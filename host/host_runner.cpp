@@ -281,6 +281,9 @@ std::string helpText() {
         "  touch X Y         touches a design point; says which node took it\n"
         "  drag X1 Y1 X2 Y2 [S]  one finger from a design point to another in S moves (4), a frame\n"
         "                    after each; says which node took it\n"
+        "  swipe PATH|X1 Y1 X2 Y2 [S]  a finger down on the node's centre (an error when it is\n"
+        "                    covered, as for tap) or on a point, moved to X2 Y2 over S seconds (0.3),\n"
+        "                    a move each frame, then lifted\n"
         "  tree [PATH]       prints the scene tree (or a part of it)\n"
         "  popups            lists every open popup, wherever it sits\n"
         "  settings [PREFIX] prints the stored keys\n"
@@ -439,20 +442,22 @@ void Runner::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
 
 // The target is reached when the node itself or one of its children takes the touch, or, for a node
 // that listens to no touch itself (a sprite on a board), an ancestor that hit-tests its children.
-void Runner::tapPath(const std::string& path) {
+// Puts the finger down on the node's centre; false (with the error printed) when it did not get it.
+bool Runner::touchDownOn(const std::string& path, engine::Vec2& centre, std::string& reached) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     engine::RefPtr<engine::Node> target(scene ? findByPath(scene, path) : nullptr);
     if (!target) {
         out_ << "error: no node " << path << "\n";
-        return;
+        return false;
     }
     if (!target->isVisibleInTree()) {
         out_ << "error: " << path << " is hidden\n";
-        return;
+        return false;
     }
     auto& touch = engine::TouchDispatcher::instance();
     const bool listens = !touch.listenersFor(target.get()).empty();
-    std::string reached, cover;
+    std::string cover;
+    reached.clear();
     touch.setTakeObserver([&](engine::Node* node, int priority, bool swallowed) {
         if (!reached.empty()) return;
         const bool mine = node && (node == target.get() || target->isAncestorOf(node) ||
@@ -464,13 +469,53 @@ void Runner::tapPath(const std::string& path) {
         }
     });
     const engine::Size size = target->getContentSize();
-    const engine::Vec2 centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
+    centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
     touch.beganAt(0, centre);
     touch.setTakeObserver(nullptr);
+    if (!reached.empty()) return true;
+    // Whoever took it instead still sees the finger lift where it went down.
     touch.endedAt(0, centre);
-    if (!reached.empty()) out_ << "tap: " << path << " taken by " << reached << "\n";
-    else if (!cover.empty()) out_ << "error: " << path << " is covered by " << cover << "\n";
+    if (!cover.empty()) out_ << "error: " << path << " is covered by " << cover << "\n";
     else out_ << "error: " << path << " took no touch (disabled, or outside its own area)\n";
+    watch();
+    return false;
+}
+
+void Runner::tapPath(const std::string& path) {
+    engine::Vec2 centre;
+    std::string reached;
+    if (!touchDownOn(path, centre, reached)) return;
+    engine::TouchDispatcher::instance().endedAt(0, centre);
+    out_ << "tap: " << path << " taken by " << reached << "\n";
+    watch();
+}
+
+void Runner::swipe(const std::string& path, engine::Vec2 from, engine::Vec2 to, double seconds) {
+    auto& touch = engine::TouchDispatcher::instance();
+    if (!path.empty()) {
+        std::string reached;
+        if (!touchDownOn(path, from, reached)) return;
+        out_ << "swipe: " << path << " taken by " << reached << "\n";
+    } else {
+        std::string taker;
+        touch.setTakeObserver([&](engine::Node* node, int priority, bool) {
+            if (!taker.empty()) return;
+            taker = node ? describeNode(node) : "a listener of priority " + std::to_string(priority);
+        });
+        touch.beganAt(0, from);
+        touch.setTakeObserver(nullptr);
+        out_ << "swipe: " << from.x << " " << from.y << " taken by "
+             << (taker.empty() ? std::string("nothing") : taker) << "\n";
+    }
+    // One move a frame, so what follows the finger sees its speed as a phone would give it.
+    const double dt = engine::Director::instance().getAnimationInterval();
+    const long frames = std::max(1L, static_cast<long>(seconds / dt + 0.5));
+    for (long i = 1; i <= frames; ++i) {
+        frame();
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        touch.movedTo(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    touch.endedAt(0, to);
     watch();
 }
 
@@ -556,6 +601,31 @@ bool Runner::command(const std::string& raw) {
         if (!ok) out_ << "error: drag wants X1 Y1 X2 Y2 [STEPS 1..600]\n";
         else drag({static_cast<float>(x1), static_cast<float>(y1)}, {static_cast<float>(x2), static_cast<float>(y2)},
                   static_cast<int>(steps));
+    } else if (cmd == "swipe") {
+        // swipe (PATH | X1 Y1) X2 Y2 [S]
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        auto number = [](const std::string& w, double& v) {
+            std::istringstream one(w);
+            return readNumber(one, v);
+        };
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, seconds = 0.3;
+        std::string path;
+        std::size_t next = 0;
+        bool ok = !words.empty();
+        if (ok && number(words[0], x1)) {
+            ok = words.size() >= 2 && number(words[1], y1);
+            next = 2;
+        } else if (ok) {
+            path = words[0];
+            next = 1;
+        }
+        ok = ok && words.size() >= next + 2 && words.size() <= next + 3 && number(words[next], x2) &&
+             number(words[next + 1], y2) &&
+             (words.size() == next + 2 || (number(words[next + 2], seconds) && seconds > 0 && seconds <= 10));
+        if (!ok) out_ << "error: swipe wants PATH or X1 Y1, then X2 Y2 [SECONDS up to 10]\n";
+        else swipe(path, {static_cast<float>(x1), static_cast<float>(y1)},
+                   {static_cast<float>(x2), static_cast<float>(y2)}, seconds);
     } else if (cmd == "tree") {
         std::string path;
         in >> path;

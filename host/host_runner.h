@@ -78,6 +78,10 @@ private:
     void frame();
     void watch();  // prints scene changes and popups as they happen
     void tapPath(const std::string& path);
+    // The finger down on the node's centre; false, with the error printed, when another node got it.
+    bool touchDownOn(const std::string& path, engine::Vec2& centre, std::string& reached);
+    // From the node's centre (path) or from, to to over seconds; design units.
+    void swipe(const std::string& path, engine::Vec2 from, engine::Vec2 to, double seconds);
     void touchPoint(float x, float y);
     // A finger down at from, steps moves to to (a frame after each), up there; design units.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps);

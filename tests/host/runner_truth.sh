@@ -51,6 +51,20 @@ printf '%s\n' "$out" | grep -q '^error: HomeLayout/Button_Play is covered by ' |
 after 'touch 5 5' | grep -q '^touch: 5 5 taken by ' || fail "touch: no taker named"
 [ "$rc" = 1 ] || fail "tap: exit status $rc after an error line, wanted 1"
 
+# A swipe moves one finger over its seconds, a move each frame: the home's farm map pans with it. From
+# a covered node it is an error, as a tap is; bad arguments are errors.
+home=$'set card_level 40\nset merge_guide 3\nset maigic_pair_config 2*1*0*30*836481600*1\nset WelcomePack 2\nset sales_endtime 836481000\nset daily_time_day 165\nset level_quest 1'
+run swipe "restart fresh"$'\n'"$home"$'\nrestart\nadvance 1\nfarm map\nswipe 900 400 500 400 0.5\nfarm map\nswipe HomeLayout 900 400\nfarm map\nswipe 1 2 3\nswipe HomeLayout 1 2 11\nset card_level 12\nset daily_time_day 0\nrestart\nadvance 1.5\nswipe HomeLayout/Button_Play 100 100'
+at() { after "farm map" | sed -n "$1p" | sed 's/.* at //'; }
+printf '%s\n' "$out" | grep -q '^swipe: 900 400 taken by HomeLayout$' || fail "swipe: the point's taker not named"
+[ "$(at 1)" != "$(at 2)" ] || fail "swipe: the map did not pan ($(at 1))"
+printf '%s\n' "$out" | grep -q '^swipe: HomeLayout taken by HomeLayout$' || fail "swipe: a node's swipe not taken"
+[ "$(at 2)" != "$(at 3)" ] || fail "swipe: the swipe from a node did not pan"
+[ "$(after 'swipe 1 2 3' | grep -c '^error: swipe wants')" = 1 ] || fail "swipe: a short swipe was taken"
+[ "$(after 'swipe HomeLayout 1 2 11' | grep -c '^error: swipe wants')" = 1 ] || fail "swipe: 11 seconds were taken"
+printf '%s\n' "$out" | grep -q '^error: HomeLayout/Button_Play is covered by LayerDailyHarvest' ||
+    fail "swipe: a covered start was not an error"
+
 # An unnamed node is reached by its type.
 run type $'restart fresh\ntree HomeLayout\nset card_level 12\nrestart\ntree HomeLayout/CoinCounter'
 after 'tree HomeLayout/CoinCounter' | grep -q '^CoinCounter ' || fail "path: an unnamed node was not found by its type"
@@ -90,7 +104,7 @@ done
 
 # Options: --help, a script that is no file, an empty data folder, an asset folder that is none.
 "$host" --help > "$work/help.out" 2>&1 || fail "--help: exit status $?"
-for word in --data --assets --script restart kill tap touch popups away java autoplay; do
+for word in --data --assets --script restart kill tap touch swipe popups away java autoplay; do
     grep -q -- "$word" "$work/help.out" || fail "--help does not mention $word"
 done
 "$host" --script "$work" > /dev/null 2>&1 && fail "--script with a folder was taken"

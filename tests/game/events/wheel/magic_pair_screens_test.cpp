@@ -20,6 +20,7 @@
 #include "game/events/wheel/magic_pair_popups.h"
 #include "game/events/wheel/magic_pair_state.h"
 #include "game/events/wheel/magic_pair_ui.h"
+#include "game/sidegames/runner/run_game_state.h"
 #include "game/progress/chests/reward_chest_popup.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -305,6 +306,8 @@ TEST_F(MagicPairScreensTest, ShopOffersSetTheSelectorAndDeliveriesGoToThePairOnl
     setPurchaseTargetSelector(1);
     checkPurchases(home());
     EXPECT_EQ(magicPairTickets(), 10) << "the selector points elsewhere";
+    EXPECT_EQ(runMiniGameTickets(), 30 + 75) << "the run mini game took it";
+    markItemBought(26, true);
     setPurchaseTargetSelector(0);
     checkPurchases(home());
     EXPECT_EQ(magicPairTickets(), 85);
