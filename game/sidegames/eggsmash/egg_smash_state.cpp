@@ -96,6 +96,7 @@ bool eggHammerArmed() { return get(kArmed) != 0; }
 void setEggHammerArmed(bool armed) { setFlag(kArmed, armed); }
 int eggShopPosition() { return std::max(get(kShop), 0); }
 void advanceEggShopPosition() { record().set(kShop, eggShopPosition() + 1); }
+void setEggShopPosition(int position) { record().set(kShop, std::max(position, 0)); }
 bool eggShopInTail() { return get(kShopTail) != 0; }
 void setEggShopInTail(bool on) { setFlag(kShopTail, on); }
 int eggRewardSet() {

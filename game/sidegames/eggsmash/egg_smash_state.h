@@ -45,6 +45,7 @@ bool eggHammerArmed();
 void setEggHammerArmed(bool armed);
 int eggShopPosition();
 void advanceEggShopPosition();
+void setEggShopPosition(int position);
 bool eggShopInTail();
 void setEggShopInTail(bool on);
 // 0 or 1 (a stored value outside reads 0).
