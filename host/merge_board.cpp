@@ -12,6 +12,7 @@
 #include "game/merge/merge_build.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_screen.h"
+#include "game/merge/merge_build_v2.h"
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_state.h"
 #include "game/merge/merge_side_widgets.h"
@@ -49,6 +50,9 @@ void printState(std::ostream& out) {
     out << "merge: storage " << store.getString("merge_storage") << " slots " << game::storageSlotCount() << " rubies "
         << game::mergeRubyCount() << " waiting " << game::pendingMergeItems().size() << " build "
         << game::selectedBuildIndex() << "/" << game::currentBuildIndex() << "\n";
+    out << "merge: island " << game::currentIslandIndex() << " built " << game::finishedBuildCount() << "/"
+        << game::islandBuildCount() << " planes " << game::planeCount() << " tier " << game::planeTier() << " drops "
+        << game::getMergeConfig(game::kMergeBossDropSlot) << "\n";
 }
 
 // A touch through the real dispatcher at world; the item must take it.

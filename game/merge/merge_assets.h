@@ -69,6 +69,7 @@ enum MergePool : int {
     kPoolMergeStoreCompleteSeaside = 6424,
     kPoolMergeStoreComplete = 6426,
     kPoolMergeRubyReward = 6438,
+    kPoolMergeBuildV2Name = 6786,
 };
 
 // Press feedback (0.95, grey) and the action on release.

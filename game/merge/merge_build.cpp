@@ -10,6 +10,8 @@
 #include "engine/platform/settings.h"
 #include "game/app/settings_access.h"
 #include "game/merge/merge_board_panel.h"
+#include "game/merge/merge_build_v2.h"
+#include "game/merge/merge_state.h"
 #include "game/merge/merge_storage.h"
 #include "game/progress/packed_record.h"
 
@@ -36,6 +38,9 @@ struct BuildState {
     int selected = 0;
     std::vector<MergeItemData> ready;
     std::map<MergeItemData, int> counts;
+    std::set<MergeItemData> canBuild, canUpgrade;
+    std::set<std::string> announced;
+    int updateIndex = -1;
     int islandCoins = 0;
 };
 BuildState& state() {
@@ -139,9 +144,15 @@ bool allBuildsDone() { return engine::Settings::instance().getInt("merge_build_a
 const std::vector<MergeItemData>& readyBuildItems() { return state().ready; }
 
 void addReadyBuildItem(int kind, int level) {
-    if (!isOpenBuildSlot(kind, level)) return;
     auto& s = state();
     const MergeItemData item(kind, level);
+    if (mergeSeason() == 1) {
+        // Version 2 counts every item: upgrades ask for several of one kind.
+        s.ready.push_back(item);
+        s.counts[item] += 1;
+        return;
+    }
+    if (!isOpenBuildSlot(kind, level)) return;
     if (std::find(s.ready.begin(), s.ready.end(), item) != s.ready.end()) return;
     s.ready.push_back(item);
     s.counts[item] += 1;
@@ -155,13 +166,16 @@ void removeReadyBuildItem(int kind, int level) {
     auto c = s.counts.find(item);
     const bool keep = c != s.counts.end() && c->second > 1;
     if (c != s.counts.end()) --c->second;
-    if (!keep) s.ready.erase(it);
+    // Theme 1 lists every copy, so one copy leaves with each use.
+    if (!keep || mergeSeason() == 1) s.ready.erase(it);
     engine::Notifications::instance().post("merge_build_item_finish");
 }
 
 void clearReadyBuildItems() {
     state().ready.clear();
     state().counts.clear();
+    state().canBuild.clear();
+    state().canUpgrade.clear();
 }
 
 void rescanReadyBuildItems() {
@@ -169,8 +183,27 @@ void rescanReadyBuildItems() {
     clearReadyBuildItems();
     MergeBoardPanel::markBuildTargetsOnBoard();
     markStoredBuildTargets();
+    if (mergeSeason() == 1) {
+        for (const auto& target : readyBuildTargetsV2()) {
+            if (target.size() == 1) {
+                if (hasReadyBuildItems(target[0].a, target[0].b, 1)) state().canBuild.insert({target[0].a, target[0].b});
+            } else if (target.size() == 3 && hasReadyBuildItems(target[1].a, target[1].b, target[1].c) &&
+                       hasReadyBuildItems(target[2].a, target[2].b, target[2].c)) {
+                state().canUpgrade.insert({target[1].a, target[1].b});
+                state().canUpgrade.insert({target[2].a, target[2].b});
+            }
+        }
+        engine::Notifications::instance().post("merge_build_item_finish");
+        return;
+    }
     if (state().ready.size() != before) engine::Notifications::instance().post("merge_build_item_finish");
 }
+
+const std::set<MergeItemData>& canBuildItems() { return state().canBuild; }
+const std::set<MergeItemData>& canUpgradeItems() { return state().canUpgrade; }
+std::set<std::string>& finishItemNames() { return state().announced; }
+int buildIconUpdateIndex() { return state().updateIndex; }
+void setBuildIconUpdateIndex(int island) { state().updateIndex = island; }
 
 int readyBuildItemCount(int kind, int level) {
     auto it = state().counts.find({kind, level});

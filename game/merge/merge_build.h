@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/merge/merge_items.h"
@@ -43,6 +45,13 @@ void rescanReadyBuildItems();
 int readyBuildItemCount(int kind, int level);
 bool hasReadyBuildItems(int kind, int level, int n);
 bool canFillSelectedBuild();
+// Theme 1: what the ready list can build now (one item) and upgrade now (both ingredients ready), the
+// version-2 targets already announced, and the island the icon last announced (-1 none).
+const std::set<MergeItemData>& canBuildItems();
+const std::set<MergeItemData>& canUpgradeItems();
+std::set<std::string>& finishItemNames();
+int buildIconUpdateIndex();
+void setBuildIconUpdateIndex(int island);
 // The first open slot of the current build for the item, or -1.
 int openSlotFor(MergeItemData item);
 

@@ -2,12 +2,14 @@
 #include "game/merge/merge_board_links.h"
 #include "game/merge/merge_build.h"
 #include "game/merge/merge_build_popup.h"
+#include "game/merge/merge_build_v2.h"
 #include "game/merge/merge_collection.h"
 #include "game/merge/merge_collection_popup.h"
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_order_popup.h"
 #include "game/merge/merge_orders.h"
 #include "game/merge/merge_side_widgets.h"
+#include "game/merge/merge_state.h"
 
 namespace game {
 namespace {
@@ -23,7 +25,10 @@ bool linkBoard() {
     links.clearBuildLists = clearReadyBuildItems;
     links.refreshBuildMarks = rescanReadyBuildItems;
     links.markBuildItemPresent = [](MergeItemData item) { addReadyBuildItem(item.kind, item.level); };
-    links.isOpenBuildSlot = [](MergeItemData item) { return isOpenBuildSlot(item.kind, item.level); };
+    links.isOpenBuildSlot = [](MergeItemData item) {
+        if (mergeSeason() == 1) return isBuildableNow(item.kind, item.level) || isUpgradeIngredientNow(item.kind, item.level);
+        return isOpenBuildSlot(item.kind, item.level);
+    };
     links.showOrderItems = [] { countMergeOrderItems(); };
     return true;
 }

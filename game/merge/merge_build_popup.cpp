@@ -22,6 +22,8 @@
 #include "game/app/theme_styler.h"
 #include "game/merge/merge_assets.h"
 #include "game/merge/merge_build.h"
+#include "game/merge/merge_build_v2.h"
+#include "game/merge/merge_build_v2_popup.h"
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
@@ -278,14 +280,55 @@ MergeBuildIcon* MergeBuildIcon::attachBuildIcon(engine::Node* root, engine::Node
 }
 
 void MergeBuildIcon::refreshBuildIcon() {
+    const bool islands = mergeSeason() == 1;
     setTextFromString(engine::findChild(root_, "Text_Progress"),
-                      std::to_string(filledSlotCount()) + "/" + std::to_string(buildSlotCount()));
+                      islands ? std::to_string(finishedBuildCount()) + "/" + std::to_string(islandBuildCount())
+                              : std::to_string(filledSlotCount()) + "/" + std::to_string(buildSlotCount()));
     if (readyBuildItems().empty())
         if (engine::Timeline* t = engine::timelineOf(root_)) t->gotoFrameAndPause(0);
-    setNodePicture(engine::findChild(root_, "Image_Thumb"), "mobile/chain/thumbnail" + std::to_string(currentBuildIndex()) + ".png");
+    setNodePicture(engine::findChild(root_, "Image_Thumb"),
+                   islands ? "everybody/chain/thumbnail" + std::to_string(currentIslandIndex()) + ".png"
+                           : "mobile/chain/thumbnail" + std::to_string(currentBuildIndex()) + ".png");
+}
+
+void MergeBuildIcon::announceIslandTarget() {
+    engine::Timeline* t = engine::timelineOf(root_);
+    // The newest target that can be served now and was not shown yet.
+    const ReadyTargetV2* newest = nullptr;
+    const auto targets = readyTargetsV2();
+    for (const auto& target : targets) {
+        bool ready = true;
+        for (std::size_t k = target.needs.size() == 3 ? 1 : 0; k < target.needs.size(); ++k)
+            ready = ready && hasReadyBuildItems(target.needs[k].a, target.needs[k].b, target.needs[k].c);
+        if (ready && !finishItemNames().count(target.code)) newest = &target;
+    }
+    if (!newest) {
+        if (t && canBuildItems().empty() && canUpgradeItems().empty()) t->gotoFrameAndPause(0);
+        refreshBuildIcon();
+        return;
+    }
+    finishItemNames().insert(newest->code);
+    setBuildIconUpdateIndex(newest->island);
+    engine::Node* picture = engine::findChild(root_, "Image_Item");
+    const std::string name = buildTargetPicturePath(newest->island, newest->code);
+    if (t && t->getCurrentFrame() != 0) {
+        t->gotoFrameAndPlay(116, 230, false);
+        runAfterDelay(this, [picture, name] { setNodePicture(picture, name); }, 0.73333335f);
+    } else {
+        setNodePicture(picture, name);
+        if (t) t->gotoFrameAndPlay(0, 115, false);
+    }
+    runAfterDelay(this, [this] {
+        if (TutorialGuideLayer* g = TutorialGuideLayer::shared()) g->showMergeBuildGuide(root_);
+    }, 1.9166666f);
+    refreshBuildIcon();
 }
 
 void MergeBuildIcon::onFinish() {
+    if (mergeSeason() == 1) {
+        announceIslandTarget();
+        return;
+    }
     engine::Timeline* t = engine::timelineOf(root_);
     const auto& ready = readyBuildItems();
     if (ready.empty()) {
@@ -309,6 +352,12 @@ void MergeBuildIcon::onFinish() {
 }
 
 void MergeBuildIcon::open() {
+    if (mergeSeason() == 1) {
+        const std::string name = poolString(kPoolMergeBuildV2Name);
+        if (parent_->getChildByName(name)) return;
+        if (auto popup = MergeBuildV2Popup::createBuildV2Popup()) parent_->addChild(popup, 100, name);
+        return;
+    }
     setSelectedBuildIndex(currentBuildIndex());
     if (parent_->getChildByName("LayerMergeBuild")) return;
     if (auto popup = Popup::create<MergeBuildPopup>()) parent_->addChild(popup, 100, "LayerMergeBuild");

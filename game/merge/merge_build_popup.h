@@ -39,6 +39,7 @@ public:
 private:
     MergeBuildIcon() = default;
     void onFinish();
+    void announceIslandTarget();
     void open();
     engine::Node* root_ = nullptr;
     engine::Node* parent_ = nullptr;

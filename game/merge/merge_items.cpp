@@ -5,6 +5,8 @@
 
 #include "engine/platform/settings.h"
 #include "game/app/random_helpers.h"
+#include "game/merge/merge_build_v2.h"
+#include "game/merge/merge_state.h"
 
 namespace game {
 
@@ -126,6 +128,7 @@ const char* mergeChainName(int kind) { return knownKind(kind) ? kKinds[kind].ste
 int mergeChainCount() { return kMergeChainCount; }
 
 int unlockedChainCount() {
+    if (mergeSeason() == 1) return unlockedChainCountV2();
     switch (engine::Settings::instance().getInt("merge_build_index", 0)) {
     case 1: return 10;
     case 2: return 12;

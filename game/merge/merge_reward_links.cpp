@@ -7,7 +7,11 @@ namespace {
 
 const bool kMergeRewardLinks = (
     registerMergePopup(kMergeOverviewName, []() -> engine::RefPtr<engine::Node> { return Popup::create<MergeBuildOverviewPopup>(); }),
-    registerMergePopup(kMergePinkChestName, []() -> engine::RefPtr<engine::Node> { return Popup::create<MergePinkChestRewardPopup>(); }),
+    // Shown only while the chest is owed: a step run again after a relaunch finds it paid.
+    registerMergePopup(kMergePinkChestName, []() -> engine::RefPtr<engine::Node> {
+        if (!mergePinkChestOwed()) return nullptr;
+        return Popup::create<MergePinkChestRewardPopup>();
+    }),
     // Only an owed reward has something to show.
     registerMergePopup(kMergeRewardItemName, []() -> engine::RefPtr<engine::Node> {
         const OwedRewardItem owed = owedMergeRewardItem();

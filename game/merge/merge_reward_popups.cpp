@@ -225,7 +225,6 @@ bool MergePinkChestRewardPopup::init() {
     PopupFrame f;
     f.openSound = "glassIsLan_bos_each";
     if (!Popup::init(poolString(kPoolPinkChest), f)) return false;
-    earnMergePinkChest();
     engine::Node* title = find("Text_Title");
     setTextFromString(title, fatMerge(55));
     titleByLanguage(title, find("Image_Title"));

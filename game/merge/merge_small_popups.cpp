@@ -24,9 +24,12 @@
 #include "game/merge/merge_board_panel.h"
 #include "game/merge/merge_build.h"
 #include "game/merge/merge_build_popup.h"
+#include "game/merge/merge_build_v2.h"
+#include "game/merge/merge_build_v2_popup.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_info_bar.h"
+#include "game/merge/merge_reward_popups.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
 #include "game/progress/guide/guide_overlay.h"
@@ -88,6 +91,11 @@ void claimIslandReward(int coins) {
         if (auto* build = dynamic_cast<MergeBuildPopup*>(mergePopupParent() ? mergePopupParent()->getChildByName("LayerMergeBuild") : nullptr))
             build->selectBuild(index + 1, true);
         engine::Notifications::instance().post("merge_build_item_finish");
+    } else if (mergeSeason() == 1) {
+        // Paid with the coins, so a relaunch never pays this island twice.
+        setIslandRewardIndex(currentIslandIndex());
+        // The first islands' pink chest is earned here; its popup after the close pays it.
+        if (currentIslandIndex() <= 1) earnMergePinkChest();
     }
 }
 
@@ -177,6 +185,7 @@ void MergeIslandRewardPopup::claim() {
     playSoundEffect("glassIsLan_cop_parser");
     // Paid with the claim; the coins only fly.
     claimIslandReward(coins_);
+    if (mergeSeason() == 1) setOnClosed(continueAfterIslandRewardV2);
     if (engine::Node* screen = mergePopupParent())
         showCoinsShownFlight(screen, {static_cast<float>(screenSize) / 2, 360}, coinTarget(), coins_);
     close();

@@ -85,7 +85,7 @@ TEST_F(MergeEventTest, WindowFromLevel23) {
 
 TEST_F(MergeEventTest, ResetsRunInTheirOrder) {
     const auto names = game::mergeEventResetNames();
-    const std::vector<std::string> expected{"board", "build 1", "orders", "collection", "storage", "chests and tickets", "merge record"};
+    const std::vector<std::string> expected{"board", "build 1", "orders", "collection", "storage", "chests and tickets", "build 2", "merge record"};
     EXPECT_EQ(names, expected);
 }
 

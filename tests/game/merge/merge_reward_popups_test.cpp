@@ -11,6 +11,7 @@
 #include "game/app/home_scene.h"
 #include "game/merge/merge_build.h"
 #include "game/merge/merge_build_popup.h"
+#include "game/merge/merge_build_v2.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_event_state.h"
@@ -112,6 +113,8 @@ TEST_F(MergeRewardPopupsTest, PinkChestIsPaidOnceOnArrivalAndOfferedAgainAfterAR
     advance(1);
     EXPECT_EQ(screenChild(game::kMergePinkChestName), nullptr);
     EXPECT_EQ(game::mergeChestCount(3), chests + 1);
+    // A step run again after a relaunch finds it paid: nothing to show.
+    EXPECT_FALSE(game::openMergePopup(game::kMergePinkChestName));
 
     // Claimed and cut short by the screen going: paid at once, once.
     ASSERT_TRUE(game::openMergePinkChestReward());
@@ -124,6 +127,16 @@ TEST_F(MergeRewardPopupsTest, PinkChestIsPaidOnceOnArrivalAndOfferedAgainAfterAR
     openScreen();
     EXPECT_EQ(screenChild(game::kMergePinkChestName), nullptr);
     EXPECT_EQ(game::mergeChestCount(3), chests + 2);
+}
+
+TEST_F(MergeRewardPopupsTest, ThemeOneIslandClaimEarnsThePinkChestOnTheFirstIslandsOnly) {
+    game::setMergeSeasonOverride(1);
+    for (const auto& [island, owed] : std::vector<std::pair<int, bool>>{{0, true}, {1, true}, {2, false}}) {
+        store().setInt("merge_pink_chest", 0);
+        game::setCurrentIslandIndex(island);
+        game::claimIslandReward(100);
+        EXPECT_EQ(game::mergePinkChestOwed(), owed) << island;
+    }
 }
 
 TEST_F(MergeRewardPopupsTest, RewardItemGoesToTheBoardQueueOrTheInventoryOnArrival) {
