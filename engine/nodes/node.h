@@ -58,6 +58,8 @@ public:
     // Children in arrival order until a draw walk sorts them by (local z, arrival).
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
+    // Room for n more children, so a scene build grows the list once.
+    void reserveChildren(std::size_t n) { children_.reserve(children_.size() + n); }
     virtual Node* getChildByTag(int tag) const;
     virtual Node* getChildByName(std::string_view name) const;
     // "A/B/C": each segment a direct child by name. Null when any segment is missing (silent).

@@ -59,8 +59,9 @@ RefPtr<PhysicsBody> PhysicsBody::createCircle(float radius, PhysicsMaterial m, V
 RefPtr<PhysicsBody> PhysicsBody::createBox(Size size, PhysicsMaterial m, Vec2 offset) {
     RefPtr<PhysicsBody> b(new PhysicsBody());
     float hw = size.width / 2, hh = size.height / 2;
-    cpVect v[4] = {cpv(offset.x - hw, offset.y - hh), cpv(offset.x - hw, offset.y + hh),
-                   cpv(offset.x + hw, offset.y + hh), cpv(offset.x + hw, offset.y - hh)};
+    // Counter-clockwise, as the library needs for its normals, area and point tests.
+    cpVect v[4] = {cpv(offset.x - hw, offset.y - hh), cpv(offset.x + hw, offset.y - hh),
+                   cpv(offset.x + hw, offset.y + hh), cpv(offset.x - hw, offset.y + hh)};
     cpShape* s = cpPolyShapeNewRaw(b->body_, 4, v, 0);
     applyMaterial(s, m);
     b->addShape(s, static_cast<float>(cpAreaForPoly(4, v, 0)),

@@ -61,6 +61,16 @@ public:
     // World position of the node's anchor.
     Vec2 getPosition() const;
 
+    // A non-dynamic body following its node: by velocity (the default) it strikes and carries what it
+    // meets; without, it is only placed where its node is, so what rests on a scrolling floor keeps
+    // its own place.
+    void setFollowByVelocity(bool on) { followByVelocity_ = on; }
+    bool followsByVelocity() const { return followByVelocity_; }
+
+    // A mark of the body's own, apart from its node's tag (what a touch may drag).
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+
     void setCategoryBitmask(std::uint32_t bits) { category_ = bits; }
     std::uint32_t getCategoryBitmask() const { return category_; }
     void setContactTestBitmask(std::uint32_t bits) { contactTest_ = bits; }
@@ -93,6 +103,8 @@ private:
     bool hasMass_ = false;            // some shape has an area
     bool gravity_ = true;
     bool rotation_ = true;
+    bool followByVelocity_ = true;
+    int tag_ = 0;
     float mass_ = 0;
     float area_ = 0;
     float moment1_ = 0;

@@ -41,6 +41,8 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
     listeners_.clear();
+    for (auto& j : joints_) freeJoint(j);
+    joints_.clear();
     detaching_ = true;
     for (auto& b : bodies_) {
         detach(b.get());
@@ -61,8 +63,24 @@ void PhysicsWorld::attach(PhysicsBody* b) {
     for (cpShape* s : b->shapes_) cpSpaceAddShape(space_, s);
 }
 
+void PhysicsWorld::freeJoint(Joint& j) {
+    if (!j.constraint) return;
+    if (cpConstraintGetSpace(j.constraint)) cpSpaceRemoveConstraint(space_, j.constraint);
+    cpConstraintFree(j.constraint);
+    j.constraint = nullptr;
+}
+
+void PhysicsWorld::dropJointsOf(PhysicsBody* b) {
+    for (auto& j : joints_) {
+        if (j.a.get() == b || j.b.get() == b) freeJoint(j);
+    }
+    joints_.erase(std::remove_if(joints_.begin(), joints_.end(), [](const Joint& j) { return !j.constraint; }),
+                  joints_.end());
+}
+
 void PhysicsWorld::detach(PhysicsBody* b) {
     if (!cpBodyGetSpace(b->body_)) return;
+    dropJointsOf(b);
     const bool was = detaching_;
     detaching_ = true;
     for (cpShape* s : b->shapes_) {
@@ -112,6 +130,9 @@ void PhysicsWorld::flushPending() {
     for (auto& b : adds) {
         if (b->world_ == this) attach(b.get());
     }
+    auto joints = std::move(pendingJointRemove_);
+    pendingJointRemove_.clear();
+    for (int id : joints) removeJoint(id);
     auto types = std::move(pendingType_);
     pendingType_.clear();
     for (auto& b : types) b->applyType();
@@ -125,6 +146,59 @@ int PhysicsWorld::addContactListener(PhysicsContactListener l) {
 void PhysicsWorld::removeContactListener(int id) {
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; }),
                      listeners_.end());
+}
+
+namespace {
+struct PointHits {
+    std::vector<PhysicsBody*> bodies;
+};
+void collectPoint(cpShape* shape, cpVect, cpFloat, cpVect, void* data) {
+    auto* hits = static_cast<PointHits*>(data);
+    auto* body = static_cast<PhysicsBody*>(cpShapeGetUserData(shape));
+    if (body && std::find(hits->bodies.begin(), hits->bodies.end(), body) == hits->bodies.end())
+        hits->bodies.push_back(body);
+}
+}  // namespace
+
+std::vector<PhysicsBody*> PhysicsWorld::queryPoint(Vec2 p) const {
+    PointHits hits;
+    cpSpacePointQuery(space_, cpv(p.x, p.y), 0, CP_SHAPE_FILTER_ALL, &collectPoint, &hits);
+    // The library gives no order; the body added last (drawn on top) comes first.
+    std::vector<PhysicsBody*> out;
+    for (auto it = bodies_.rbegin(); it != bodies_.rend(); ++it) {
+        if (std::find(hits.bodies.begin(), hits.bodies.end(), it->get()) != hits.bodies.end()) out.push_back(it->get());
+    }
+    return out;
+}
+
+int PhysicsWorld::addPinJoint(PhysicsBody* a, PhysicsBody* b, Vec2 anchor, float maxForce) {
+    if (!a || !b || a == b || a->world_ != this || b->world_ != this) return 0;
+    cpConstraint* c = cpPivotJointNew(a->body_, b->body_, cpv(anchor.x, anchor.y));
+    cpConstraintSetMaxForce(c, std::fmax(0.0f, maxForce));
+    if (cpSpaceIsLocked(space_)) {
+        cpConstraintFree(c);
+        ENGINE_LOG_WARN("physics: a joint cannot be made inside a step");
+        return 0;
+    }
+    cpSpaceAddConstraint(space_, c);
+    joints_.push_back({nextJoint_, c, RefPtr<PhysicsBody>(a), RefPtr<PhysicsBody>(b)});
+    return nextJoint_++;
+}
+
+void PhysicsWorld::removeJoint(int id) {
+    if (cpSpaceIsLocked(space_)) {
+        pendingJointRemove_.push_back(id);
+        return;
+    }
+    for (auto& j : joints_) {
+        if (j.id == id) freeJoint(j);
+    }
+    joints_.erase(std::remove_if(joints_.begin(), joints_.end(), [](const Joint& j) { return !j.constraint; }),
+                  joints_.end());
+}
+
+bool PhysicsWorld::hasJoint(int id) const {
+    return std::any_of(joints_.begin(), joints_.end(), [id](const Joint& j) { return j.id == id; });
 }
 
 void PhysicsWorld::update(float dt) {
@@ -149,11 +223,22 @@ void PhysicsWorld::runSteps(int n) {
     };
     std::vector<Target> targets;
     for (auto& b : bodies_) {
-        if (b->dynamic_ || !b->node_) continue;
+        if (!b->node_) continue;
         Vec2 p;
         float a = 0;
         b->nodeTransform(p, a);
         const Vec2 from = b->getPosition();
+        if (b->dynamic_) {
+            // A dynamic body rides along when its node's parent moved (a scrolling track).
+            if (std::fabs(p.x - from.x) > 1e-3f || std::fabs(p.y - from.y) > 1e-3f) b->syncFromNode();
+            continue;
+        }
+        if (!b->followByVelocity_) {
+            cpBodySetVelocity(b->body_, cpvzero);
+            cpBodySetAngularVelocity(b->body_, 0);
+            b->syncFromNode();
+            continue;
+        }
         const float fromA = static_cast<float>(cpBodyGetAngle(b->body_));
         const float da = wrapAngle(a - fromA);
         cpBodySetVelocity(b->body_, cpv((p.x - from.x) / span, (p.y - from.y) / span));

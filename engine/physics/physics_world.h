@@ -10,6 +10,7 @@
 
 struct cpSpace;
 struct cpArbiter;
+struct cpConstraint;
 
 namespace engine {
 
@@ -51,6 +52,15 @@ public:
     int addContactListener(PhysicsContactListener l);
     void removeContactListener(int id);
 
+    // Bodies with a shape under the world point, the latest added first.
+    std::vector<PhysicsBody*> queryPoint(Vec2 world) const;
+
+    // Pins two bodies of this world together at a world point; the joint pulls with at most
+    // maxForce. It goes when either body leaves the world. 0 when a body is not in this world.
+    int addPinJoint(PhysicsBody* a, PhysicsBody* b, Vec2 worldAnchor, float maxForce);
+    void removeJoint(int id);
+    bool hasJoint(int id) const;
+
     const std::vector<RefPtr<PhysicsBody>>& getBodies() const { return bodies_; }
     // True while bodies write their nodes (a node moved then is not a teleport).
     static bool syncing();
@@ -83,6 +93,16 @@ private:
     };
     std::vector<Listener> listeners_;
     int nextListener_ = 1;
+    struct Joint {
+        int id;
+        cpConstraint* constraint;
+        RefPtr<PhysicsBody> a, b;
+    };
+    void dropJointsOf(PhysicsBody* body);
+    void freeJoint(Joint& j);
+    std::vector<Joint> joints_;
+    int nextJoint_ = 1;
+    std::vector<int> pendingJointRemove_;
     std::vector<RefPtr<PhysicsBody>> pendingAdd_, pendingRemove_, pendingType_;
     bool detaching_ = false;  // separate callbacks of bodies taken out are not reported
 };

@@ -202,6 +202,9 @@ struct Settings::Impl {
     std::condition_variable wake;
     std::condition_variable parked;  // the writer finished what it took
     bool writerBusy = false;
+    // The writer reached its loop: a fork before that can catch the new thread inside the
+    // allocator (its start-up allocates), and the child would inherit that lock held.
+    bool writerStarted = false;
     std::unique_ptr<std::thread> writer;
     pid_t writerPid = 0;
     bool stopping = false;
@@ -528,6 +531,11 @@ struct Settings::Impl {
 
     // The background writer: takes the handed rows, writes them without holding the map's lock.
     void writerLoop() {
+        {
+            std::lock_guard lock(mutex);
+            writerStarted = true;
+        }
+        parked.notify_all();
         for (;;) {
             {
                 std::unique_lock lock(mutex);
@@ -562,6 +570,7 @@ struct Settings::Impl {
     void ensureWriter() {
         if (writer && writerPid == ::getpid()) return;
         if (writer) parentWriters().push_back(std::move(writer));  // not ours to join, nor to destroy
+        writerStarted = false;
         writer = std::make_unique<std::thread>([this] { writerLoop(); });
         writerPid = ::getpid();
     }
@@ -643,6 +652,7 @@ void Settings::Impl::forkChild() {
         new (&s->wake) std::condition_variable;
         new (&s->parked) std::condition_variable;
         s->writerBusy = false;
+        s->writerStarted = false;
     }
 }
 
@@ -885,7 +895,10 @@ void Settings::finishBackgroundCommits() {
     }
     // The writer may still be on its way to find nothing left: it is parked once this returns.
     std::unique_lock lock(impl_->mutex);
-    impl_->parked.wait(lock, [&] { return !impl_->writerBusy; });
+    impl_->parked.wait(lock, [&] {
+        const bool ours = impl_->writer && impl_->writerPid == ::getpid();
+        return !impl_->writerBusy && (!ours || impl_->writerStarted);
+    });
 }
 
 std::size_t Settings::pendingWrites() const {

@@ -116,6 +116,7 @@ RefPtr<Node> Builder::build(const NodeDesc& d) {
     finishSceneWidget(n.get(), d);
     // A sub-scene's own children come first; the ProjectNode's listed children sit on top of them.
     // A scroll view puts them into its inner container itself.
+    if (!d.children.empty()) n->reserveChildren(d.children.size());
     for (const auto& c : d.children) {
         auto child = build(c);
         if (!child) return nullptr;

@@ -82,6 +82,8 @@ RefPtr<Node> makeSceneWidget(const NodeDesc& d) {
 }
 
 void finishSceneWidget(Node* node, const NodeDesc& d) {
+    // Most nodes set none of these; the casts below are the dear part of a scene build.
+    if (!d.touchEnabled && !d.enabled && !d.innerSize) return;
     auto* w = dynamic_cast<ui::Widget*>(node);
     if (!w) return;
     if (d.touchEnabled) w->setTouchEnabled(*d.touchEnabled);

@@ -17,7 +17,9 @@ namespace game {
 namespace {
 void collectButtons(engine::Node* node, const std::set<int>& tags, std::vector<engine::ui::Button*>& out) {
     for (const auto& c : node->getChildren()) {
-        if (auto* b = dynamic_cast<engine::ui::Button*>(c.get()); b && tags.count(b->getTag())) out.push_back(b);
+        // The tag first: most nodes carry none of the asked tags, and the cast is the dearer test.
+        if (tags.count(c->getTag()))
+            if (auto* b = dynamic_cast<engine::ui::Button*>(c.get())) out.push_back(b);
         collectButtons(c.get(), tags, out);
     }
 }

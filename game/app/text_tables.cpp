@@ -3,6 +3,9 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -41,9 +44,14 @@ constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
     {"yue", "粵語", kCjkFont, true},          {"el", "Ελληνικά", kLatinFont, false},
 }};
 
+// One deciphered buffer; cells are spans of it, so a table of thousands of rows is a few allocations.
 struct Table {
+    struct Span {
+        std::uint32_t at = 0, size = 0;
+    };
+    std::string text;
     std::unordered_map<int, std::size_t> rowOf;  // id -> first cell in cells
-    std::vector<std::string> cells;              // kLanguageCount per row
+    std::vector<Span> cells;                     // kLanguageCount per row
     bool loaded = false;
 };
 
@@ -72,13 +80,29 @@ Table readTable(const std::string& path) {
 
 Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& path) {
     Table t;
-    const std::uint8_t key = catalogCipherKey();
-    std::string text(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(data[i] ^ key);
-    if (text.size() < 3 || text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
-        ENGINE_LOG_ERROR("text table %s does not decipher (no byte-order mark)", path.c_str());
+    if (size > std::numeric_limits<std::uint32_t>::max()) {
+        ENGINE_LOG_ERROR("text table %s is too large (%zu bytes)", path.c_str(), size);
         return t;
     }
+    const std::uint8_t key = catalogCipherKey();
+    std::string& text = t.text;
+    text.resize(size);
+    char* out = text.data();
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<char>(data[i] ^ key);
+    if (text.size() < 3 || text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
+        ENGINE_LOG_ERROR("text table %s does not decipher (no byte-order mark)", path.c_str());
+        t.text.clear();
+        return t;
+    }
+    char* base = text.data();
+    // A cell's '#' is a line break; the buffer is rewritten in place, past what was already split.
+    auto span = [base](std::string_view v) {
+        const Table::Span out{static_cast<std::uint32_t>(v.data() - base), static_cast<std::uint32_t>(v.size())};
+        char* c = base + out.at;
+        char* const end = c + out.size;
+        while ((c = static_cast<char*>(std::memchr(c, '#', static_cast<std::size_t>(end - c))))) *c++ = '\n';
+        return out;
+    };
     std::string_view rest(text);
     rest.remove_prefix(3);
     int shortRows = 0, badRows = 0;
@@ -101,10 +125,7 @@ Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& 
         std::string_view cells = tab == std::string_view::npos ? std::string_view{} : line.substr(tab + 1);
         while (tab != std::string_view::npos && column < kLanguageCount) {
             std::size_t next = cells.find('\t');
-            std::string cell(cells.substr(0, next));
-            for (char& c : cell)
-                if (c == '#') c = '\n';
-            t.cells[first + column++] = std::move(cell);
+            t.cells[first + column++] = span(cells.substr(0, next));
             if (next == std::string_view::npos) break;
             cells.remove_prefix(next + 1);
         }
@@ -116,10 +137,11 @@ Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& 
     return t;
 }
 
-const std::string* cell(const Table& t, int id, int language) {
+std::optional<std::string_view> cell(const Table& t, int id, int language) {
     auto it = t.rowOf.find(id);
-    if (it == t.rowOf.end()) return nullptr;
-    return &t.cells[it->second + static_cast<std::size_t>(language)];
+    if (it == t.rowOf.end()) return std::nullopt;
+    const Table::Span s = t.cells[it->second + static_cast<std::size_t>(language)];
+    return std::string_view(t.text).substr(s.at, s.size);
 }
 
 const bool kResetRegistered = (engine::addResetHook("text tables", [] {
@@ -184,12 +206,12 @@ std::string localizedString(int id) { return localizedString(id, languageIndex()
 
 std::string localizedString(int id, int language) {
     if (language < 0 || language >= kLanguageCount) language = 0;
-    const std::string* c = cell(gMain, id, language);
+    const auto c = cell(gMain, id, language);
     if (!c) {
         ENGINE_LOG_WARN("text %d missing from catalog/fat.csv", id);
         return {};
     }
-    return *c;
+    return std::string(*c);
 }
 
 std::string localizedFromCatalog(std::string_view file, int id) {
@@ -198,12 +220,12 @@ std::string localizedFromCatalog(std::string_view file, int id) {
         gFeatureName = std::string(file);
         gFeature = readTable("catalog/" + gFeatureName);
     }
-    const std::string* c = cell(gFeature, id, languageIndex());
+    const auto c = cell(gFeature, id, languageIndex());
     if (!c) {
         if (gFeature.loaded) ENGINE_LOG_WARN("text %d missing from catalog/%s", id, gFeatureName.c_str());
         return {};
     }
-    return *c;
+    return std::string(*c);
 }
 
 std::string breakIntoLines(std::string_view text, int lines, int language) {

@@ -200,3 +200,96 @@ TEST_F(PhysicsWorldTest, TheSceneCameraMovesAndComesBack) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsWorldTest, APointFindsTheBodiesUnderItTopmostFirst) {
+    auto low = place(scene(), {300, 300}, PhysicsBody::createBox({100, 100}), 1);
+    auto high = place(scene(), {320, 300}, PhysicsBody::createCircle(30), 2);
+    low->getPhysicsBody()->setDynamic(false);
+    high->getPhysicsBody()->setDynamic(false);
+    advance(0.1);
+    auto both = world()->queryPoint({310, 300});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0]->getNode(), high.get());
+    EXPECT_EQ(both[1]->getNode(), low.get());
+    EXPECT_EQ(world()->queryPoint({260, 260}).size(), 1u);
+    EXPECT_TRUE(world()->queryPoint({600, 600}).empty());
+    EXPECT_NEAR(low->getPhysicsBody()->getMass(), 0.1f * 100 * 100, 1) << "a box weighs its area";
+}
+
+TEST_F(PhysicsWorldTest, APinJointDragsWithinItsForceAndGoesWithItsBody) {
+    struct Case {
+        const char* name;
+        float maxForce;
+        bool lifted;
+    };
+    for (const Case c : {Case{"strong enough", 5000.0f * 250.0f, true}, Case{"too weak for gravity", 10.0f, false}}) {
+        SCOPED_TRACE(c.name);
+        auto b = ball({400, 300});
+        auto handle = place(scene(), {400, 300}, PhysicsBody::createCircle(1));
+        handle->getPhysicsBody()->setDynamic(false);
+        const int joint = world()->addPinJoint(handle->getPhysicsBody(), b->getPhysicsBody(), {400, 300}, c.maxForce);
+        ASSERT_NE(joint, 0);
+        for (int i = 0; i < 60; ++i) {
+            handle->setPosition({400, 300 + 3.0f * static_cast<float>(i)});
+            advance(1.0 / 60);
+        }
+        EXPECT_EQ(b->getPositionY() > 400, c.lifted) << b->getPositionY();
+        b->removeFromParent();
+        EXPECT_FALSE(world()->hasJoint(joint)) << "the joint left with the ball";
+        handle->removeFromParent();
+    }
+}
+
+TEST_F(PhysicsWorldTest, WhatRidesAScrollingTrackMovesWithItAndWhatStandsOnItDoesNot) {
+    // The floor scrolls with its track; a box on the track travels along, a ball held above the
+    // track stays where it is unless the floor carries it by velocity.
+    for (const bool byVelocity : {false, true}) {
+        SCOPED_TRACE(byVelocity ? "floor follows by velocity" : "floor placed where its node is");
+        auto track = Node::create();
+        scene()->addChild(track);
+        auto floor = place(track.get(), {640, 100}, PhysicsBody::createBox({2000, 20}, {0.1f, 0, 1}));
+        floor->getPhysicsBody()->setDynamic(false);
+        floor->getPhysicsBody()->setFollowByVelocity(byVelocity);
+        auto rider = place(track.get(), {800, 130}, PhysicsBody::createBox({40, 40}, {1, 0, 0}));
+        auto stander = place(scene(), {1000, 136}, PhysicsBody::createCircle(25, {1, 0, 1}));
+        stander->getPhysicsBody()->setRotationEnable(false);
+        advance(0.5);
+        const float riderX = rider->getPositionX();
+        for (int i = 0; i < 60; ++i) {
+            track->setPositionX(track->getPositionX() - 8);
+            advance(1.0 / 60);
+        }
+        EXPECT_NEAR(rider->getPositionX(), riderX, 2) << "in the track's frame";
+        EXPECT_NEAR(rider->convertToWorldSpaceAR({0, 0}).x, 800 - 480, 12);
+        if (byVelocity) {
+            EXPECT_LT(stander->getPositionX(), 900) << "friction took it along";
+        } else {
+            EXPECT_NEAR(stander->getPositionX(), 1000, 1);
+        }
+        EXPECT_GT(stander->getPositionY(), 120) << "the floor still holds it";
+        track->removeFromParent();
+        stander->removeFromParent();
+    }
+}
+
+TEST_F(PhysicsWorldTest, TwoBodiesThatFollowTheirNodesStillMeet) {
+    auto fixed = place(scene(), {600, 300}, PhysicsBody::createBox({40, 400}));
+    fixed->getPhysicsBody()->setDynamic(false);
+    fixed->getPhysicsBody()->setCategoryBitmask(8);
+    fixed->getPhysicsBody()->setContactTestBitmask(16);
+    auto moving = place(scene(), {900, 300}, PhysicsBody::createCircle(20));
+    moving->getPhysicsBody()->setDynamic(false);
+    moving->getPhysicsBody()->setFollowByVelocity(false);
+    moving->getPhysicsBody()->setCategoryBitmask(16);
+    int begins = 0;
+    world()->addContactListener({[&](const PhysicsContact&) {
+                                     ++begins;
+                                     return false;
+                                 },
+                                 {}});
+    for (int i = 0; i < 60; ++i) {
+        moving->setPositionX(moving->getPositionX() - 8);
+        advance(1.0 / 60);
+    }
+    EXPECT_EQ(begins, 1);
+}
