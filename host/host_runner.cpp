@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/core/director.h"
+#include "engine/input/node_tap.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/scene.h"
 #include "engine/platform/files.h"
@@ -165,16 +166,7 @@ engine::Node* findByPath(engine::Node* root, const std::string& path) {
     return cur == root ? nullptr : cur;
 }
 
-std::string describeNode(const engine::Node* node) {
-    if (!node) return "nothing";
-    std::string path;
-    for (const engine::Node* n = node; n && n->getParent(); n = n->getParent()) {
-        const std::string seg = n->getName().empty() ? std::string(n->typeName()) : n->getName();
-        path = path.empty() ? seg : seg + "/" + path;
-    }
-    if (path.empty()) path = node->typeName();  // the scene itself
-    return path;
-}
+std::string describeNode(const engine::Node* node) { return engine::nodePath(node); }
 
 // ---- options ----
 
@@ -440,9 +432,8 @@ void Runner::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     watch();
 }
 
-// The target is reached when the node itself or one of its children takes the touch, or, for a node
-// that listens to no touch itself (a sprite on a board), an ancestor that hit-tests its children.
-// Puts the finger down on the node's centre; false (with the error printed) when it did not get it.
+// Puts the finger down on the node (the shared hit test says whether it got it); false (with the
+// error printed) when it did not.
 bool Runner::touchDownOn(const std::string& path, engine::Vec2& centre, std::string& reached) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     engine::RefPtr<engine::Node> target(scene ? findByPath(scene, path) : nullptr);
@@ -450,33 +441,14 @@ bool Runner::touchDownOn(const std::string& path, engine::Vec2& centre, std::str
         out_ << "error: no node " << path << "\n";
         return false;
     }
-    if (!target->isVisibleInTree()) {
-        out_ << "error: " << path << " is hidden\n";
-        return false;
-    }
-    auto& touch = engine::TouchDispatcher::instance();
-    const bool listens = !touch.listenersFor(target.get()).empty();
-    std::string cover;
-    reached.clear();
-    touch.setTakeObserver([&](engine::Node* node, int priority, bool swallowed) {
-        if (!reached.empty()) return;
-        const bool mine = node && (node == target.get() || target->isAncestorOf(node) ||
-                                   (!listens && node->isAncestorOf(target.get())));
-        if (mine) {
-            reached = describeNode(node);
-        } else if (cover.empty() && swallowed) {
-            cover = node ? describeNode(node) : "a listener of priority " + std::to_string(priority);
-        }
-    });
-    const engine::Size size = target->getContentSize();
-    centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
-    touch.beganAt(0, centre);
-    touch.setTakeObserver(nullptr);
-    if (!reached.empty()) return true;
+    const engine::NodeTouch touched = engine::touchDownOnNode(target.get());
+    centre = touched.at;
+    reached = touched.takenBy;
+    if (touched.reached()) return true;
     // Whoever took it instead still sees the finger lift where it went down.
-    touch.endedAt(0, centre);
-    if (!cover.empty()) out_ << "error: " << path << " is covered by " << cover << "\n";
-    else out_ << "error: " << path << " took no touch (disabled, or outside its own area)\n";
+    if (touched.result == engine::NodeTouch::Result::Covered || touched.result == engine::NodeTouch::Result::Untaken)
+        engine::TouchDispatcher::instance().endedAt(0, centre);
+    out_ << "error: " << path << " " << touched.problem() << "\n";
     watch();
     return false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/input/node_tap.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/scene.h"
 #include "engine/platform/settings.h"
@@ -55,24 +56,16 @@ void printState(std::ostream& out) {
         << game::getMergeConfig(game::kMergeBossDropSlot) << "\n";
 }
 
-// A touch through the real dispatcher at world; the item must take it.
-bool touchItem(const game::MergeBoardItem* item, std::ostream& out, const char* what) {
-    std::string taker, cover;
-    auto& touch = engine::TouchDispatcher::instance();
-    touch.setTakeObserver([&](engine::Node* node, int priority, bool swallowed) {
-        if (!taker.empty() || !cover.empty()) return;
-        if (node == item) taker = describeNode(node);
-        else if (swallowed) cover = node ? describeNode(node) : "a listener of priority " + std::to_string(priority);
-    });
-    touch.beganAt(0, item->convertToWorldSpace({0, 0}));
-    touch.setTakeObserver(nullptr);
-    if (taker.empty()) {
-        out << "error: merge " << what << ": the item " << item->kind() << "/" << item->level() << " is covered by "
-            << (cover.empty() ? std::string("nothing") : cover) << "\n";
-        touch.endedAt(0, item->convertToWorldSpace({0, 0}));
-        return false;
-    }
-    return true;
+// A finger down on the item through the real dispatcher; the item must take it.
+bool touchItem(game::MergeBoardItem* item, std::ostream& out, const char* what) {
+    const engine::Vec2 at = item->convertToWorldSpace({0, 0});
+    const engine::NodeTouch touched = engine::touchDownOnNode(item, at);
+    if (touched.reached()) return true;
+    out << "error: merge " << what << ": the item " << item->kind() << "/" << item->level() << " "
+        << touched.problem() << "\n";
+    if (touched.result == engine::NodeTouch::Result::Covered || touched.result == engine::NodeTouch::Result::Untaken)
+        engine::TouchDispatcher::instance().endedAt(0, at);
+    return false;
 }
 
 game::MergeBoardItem* findItem(int kind, int level) {

@@ -1,6 +1,9 @@
 // Theme skins: pictures and colours per UI theme.
 #include "game/app/theme_styler.h"
 
+#include <string>
+#include <deque>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
@@ -39,11 +42,27 @@ int themeSlot() {
     return t == 0 ? -1 : t - 1;
 }
 
+struct SkinNames {
+    int slot;
+    const char* stem;
+    std::string normal, pressed, disabled;
+};
+
+// A popup skins dozens of buttons with the same few stems: their picture names are made once.
+const SkinNames& skinNames(int slot, const char* stem) {
+    static std::deque<SkinNames> made;  // stems are literals of this file
+    for (const SkinNames& n : made)
+        if (n.slot == slot && n.stem == stem) return n;
+    const std::string base = std::string(kThemeFolders[static_cast<std::size_t>(slot)]) + stem;
+    made.push_back({slot, stem, base + ".png", base + "_on.png", base + "_off.png"});
+    return made.back();
+}
+
 void skin(engine::ui::Button* button, const char* stem) {
     const int slot = themeSlot();
     if (!button || slot < 0) return;
-    const std::string base = std::string(kThemeFolders[static_cast<std::size_t>(slot)]) + stem;
-    button->loadTextures(base + ".png", base + "_on.png", base + "_off.png", TextureResType::Plist);
+    const SkinNames& n = skinNames(slot, stem);
+    button->loadTextures(n.normal, n.pressed, n.disabled, TextureResType::Plist);
 }
 
 void look(engine::ui::Text* text, const std::array<TextLook, 6>& table) {

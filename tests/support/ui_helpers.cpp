@@ -6,6 +6,7 @@
 #include "engine/base/process_state.h"
 #include "engine/core/director.h"
 #include "engine/core/notifications.h"
+#include "engine/input/node_tap.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/node.h"
 #include "engine/nodes/scene.h"
@@ -39,6 +40,15 @@ engine::Node* nodeAt(std::string_view path, engine::Node* root) {
     return root ? root->getChildByPath(path) : nullptr;
 }
 
+engine::Node* frontChildNamed(engine::Node* parent, std::string_view name) {
+    engine::Node* front = nullptr;
+    if (!parent) return nullptr;
+    // Later arrivals of the same z are drawn over earlier ones.
+    for (const auto& c : parent->getChildren())
+        if (c->getName() == name && (!front || c->getLocalZOrder() >= front->getLocalZOrder())) front = c.get();
+    return front;
+}
+
 engine::Vec2 worldCentre(const engine::Node* node) {
     const engine::Size& s = node->getContentSize();
     return node->convertToWorldSpace({s.width / 2, s.height / 2});
@@ -58,7 +68,34 @@ bool tapNode(const engine::Node* node) {
         ADD_FAILURE() << "tapNode: null node";
         return false;
     }
-    tapAt(worldCentre(node));
+    // The dispatcher hands the node to listeners, which may change it; the caller's pointer is not const there.
+    auto* target = const_cast<engine::Node*>(node);
+    const std::string name = engine::nodePath(target);
+    const engine::NodeTouch tapped = engine::tapNodeCentre(target);
+    using Result = engine::NodeTouch::Result;
+    if (tapped.result == Result::Reached || tapped.result == Result::Untaken) return true;
+    ADD_FAILURE() << "tapNode: " << name << " " << tapped.problem();
+    return false;
+}
+
+bool tapCoveredNode(const engine::Node* node, std::string_view coveredBy) {
+    if (!node) {
+        ADD_FAILURE() << "tapCoveredNode: null node";
+        return false;
+    }
+    auto* target = const_cast<engine::Node*>(node);
+    const std::string name = engine::nodePath(target);
+    const engine::NodeTouch tapped = engine::tapNodeCentre(target);
+    if (tapped.result != engine::NodeTouch::Result::Covered) {
+        ADD_FAILURE() << "tapCoveredNode: " << name << " is not covered: "
+                      << (tapped.reached() ? "taken by " + tapped.takenBy : tapped.problem());
+        return false;
+    }
+    if (tapped.coveredBy.find(coveredBy) == std::string::npos) {
+        ADD_FAILURE() << "tapCoveredNode: " << name << " is covered by " << tapped.coveredBy << ", not by "
+                      << coveredBy;
+        return false;
+    }
     return true;
 }
 

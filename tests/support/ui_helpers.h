@@ -18,6 +18,8 @@ namespace testsupport {
 
 // The node at "A/B/C" under root (the running scene when null); null when missing, silently.
 engine::Node* nodeAt(std::string_view path, engine::Node* root = nullptr);
+// The front-most child of parent with that name (the one a finger meets first), or null.
+engine::Node* frontChildNamed(engine::Node* parent, std::string_view name);
 template <class T>
 T* nodeAs(std::string_view path, engine::Node* root = nullptr) {
     return dynamic_cast<T*>(nodeAt(path, root));
@@ -25,10 +27,15 @@ T* nodeAs(std::string_view path, engine::Node* root = nullptr) {
 // The world point at the centre of the node's content rect.
 engine::Vec2 worldCentre(const engine::Node* node);
 
-// A tap (touch 0 down and up) at the node's world centre, through the touch dispatcher, so that
-// whatever is front-most there gets it. A missing node fails the test and returns false.
+// A tap (touch 0 down and up) at the node's world centre, through the touch dispatcher, as a
+// finger would. A node a player cannot press (missing, hidden, off the screen, scrolled out of
+// view, not in the running scene, or covered by another node that swallows the touch) fails the
+// test and returns false. A node that is there but takes nothing (disabled) is a fair tap.
 bool tapNode(std::string_view path, engine::Node* root = nullptr);
 bool tapNode(const engine::Node* node);
+// A finger on a node another node covers (a popup over a button): the cover gets the touch, as on
+// a phone. Fails the test unless the node is covered, by a node whose path holds coveredBy when given.
+bool tapCoveredNode(const engine::Node* node, std::string_view coveredBy = {});
 void tapAt(engine::Vec2 world);
 // A finger's steps in design units: down, moves, up (or cancelled).
 void touchDown(engine::Vec2 world, int id = 0);

@@ -100,7 +100,8 @@ DiceJourneyPanel* openDiceJourneyPanel(engine::Node* home) {
     if (!home || home->getChildByName(poolString(kJourneyBoardName))) return nullptr;
     auto panel = Popup::create<DiceJourneyPanel>();
     if (!panel) return nullptr;
-    home->addChild(panel.get(), 1, poolString(kJourneyBoardName));
+    // Below the home guide overlay (depth 1), whose steps teach on this board.
+    home->addChild(panel.get(), 0, poolString(kJourneyBoardName));
     return panel.get();
 }
 
@@ -327,7 +328,7 @@ void DiceJourneyPanel::land() {
         const JourneyLanding l = journeyLand(pos, kinds_);
         if (l.coins > 0) showCoinPop(marker_, l.coins);
         if (l.chest)
-            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, 3);
+            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, 0);
         bool guided = false;
         if (l.building >= 0) {
             if (journeyGuideStep() == 3) {
@@ -387,7 +388,7 @@ void DiceJourneyPanel::openBuilding(int b) {
     DiceJourneyBuildingPanel::buildingIndex = std::clamp(b, 0, kJourneyBuildings - 1);
     auto panel = Popup::create<DiceJourneyBuildingPanel>();
     if (!panel) return;
-    parent->addChild(panel.get(), 2, poolString(kJourneyBuildingName));
+    parent->addChild(panel.get(), 0, poolString(kJourneyBuildingName));  // over the board, under the guide
 }
 
 // ---- the building panel ----

@@ -126,7 +126,7 @@ void DiceJourneyTaskPopup::onGo() {
 void openJourneyTaskPopup() {
     HomeScene* home = HomeScene::current();
     if (!home) return;
-    if (auto popup = Popup::create<DiceJourneyTaskPopup>()) addPopupOnce(home, popup.get(), kJourneyTaskName, 4);
+    if (auto popup = Popup::create<DiceJourneyTaskPopup>()) addPopupOnce(home, popup.get(), kJourneyTaskName, 0);  // its guide step shows over it
 }
 
 }  // namespace game

@@ -64,7 +64,6 @@ bool cellInRange(int i) { return i >= 0 && i < kBingoCells; }
 
 void loadBingoRecord() { record().load(); }
 void saveBingoRecord() {
-    (void)record().values();  // loads first: saving an unloaded record would write nothing
     record().save();
 }
 const std::vector<std::int32_t>& bingoRecordValues() {

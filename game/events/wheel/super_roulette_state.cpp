@@ -29,7 +29,6 @@ constexpr std::array<RoulettePrize, kSuperRouletteSlots> kWheel{{
 
 void loadSuperRouletteRecord() { record().load(); }
 void saveSuperRouletteRecord() {
-    (void)record().values();  // loads first: saving an unloaded record would write nothing
     record().save();
 }
 

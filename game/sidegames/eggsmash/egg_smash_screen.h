@@ -5,11 +5,11 @@
 
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/fx/render_texture.h"
 #include "game/app/popup.h"
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 
 namespace engine {
-class RenderTexture;
 class Sprite;
 class TouchListener;
 namespace ui {

@@ -116,7 +116,8 @@ TEST_F(SceneWidgetsTest, TouchEnabledPanelBlocksWhatLiesBehind) {
     ASSERT_NE(button, nullptr);
     int clicks = 0;
     button->addClickEventListener([&](engine::Ref*) { ++clicks; });
-    testsupport::tapNode(button);  // the plain panel on top lets it through, the shade does not
+    // The plain panel on top lets it through, the shade does not.
+    EXPECT_TRUE(testsupport::tapCoveredNode(button, "Shade"));
     EXPECT_EQ(clicks, 0);
     root->getChildByName("Shade")->setVisible(false);
     testsupport::tapNode(button);

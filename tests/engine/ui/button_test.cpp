@@ -139,7 +139,7 @@ TEST_F(Buttons, TapByPathUsesTheDispatcher) {
     // A widget drawn over the button takes the tap, as a finger there would.
     events.clear();
     button(scene(), "Cover", {650, 450}, cover, 5);
-    EXPECT_TRUE(testsupport::tapNode("Layer/Panel/Button_Close"));
+    EXPECT_TRUE(testsupport::tapCoveredNode(testsupport::nodeAt("Layer/Panel/Button_Close"), "Cover"));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(cover, (std::vector<int>{0, 2}));
 }

@@ -212,7 +212,7 @@ TEST_F(ScrollViews, ClippedChildIsNotTouchable) {
     b->addClickEventListener([&](Ref*) { ++hits; });
     v->addChild(b);
     EXPECT_FALSE(b->canBeTouchedAt(testsupport::worldCentre(b.get())));
-    testsupport::tapNode(b.get());
+    testsupport::tapAt(testsupport::worldCentre(b.get()));  // a finger cannot reach it, a point can
     EXPECT_EQ(hits, 0);
     v->jumpToBottom();
     testsupport::tapNode(b.get());

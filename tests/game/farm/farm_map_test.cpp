@@ -41,6 +41,10 @@ protected:
     void build(game::FarmMapLayer* map, float settle = 4) {
         ASSERT_TRUE(testsupport::tapNode(map->buildButton()));
         advance(settle);
+        collectAreaReward();
+    }
+    // The area reward a part opened covers the map until it is collected.
+    void collectAreaReward() {
         if (engine::Node* reward = home_->getChildByName("LayerAwesome")) {
             ASSERT_TRUE(testsupport::tapNode(reward->findDescendantByName("Button_Collect")));
             advance(6);
@@ -204,7 +208,8 @@ TEST_F(FarmMapTest, RewardMarkerAreaPopupFactoryAndField) {
     EXPECT_EQ(store().getInt64("farm_run_endtime"), now());
     advance(4);
     EXPECT_EQ(game::farmProduceTimeLeft(), -1);
-    while (game::farmPartsBuilt(0) < 8) build(map);
+    collectAreaReward();
+    while (game::farmPartsBuilt(0) < 8 && !HasFatalFailure()) build(map);
     EXPECT_FALSE(game::farmFactoryLinked(0));
     build(map);  // part 9 sets factory 0 up and shows its button
     EXPECT_TRUE(game::farmFactoryLinked(0));
@@ -214,7 +219,7 @@ TEST_F(FarmMapTest, RewardMarkerAreaPopupFactoryAndField) {
     EXPECT_NE(home_->getChildByName(game::poolString(97)), nullptr);
     home_->removeChildByName(game::poolString(97));
 
-    while (game::farmPartsBuilt(0) < 11) build(map);
+    while (game::farmPartsBuilt(0) < 11 && !HasFatalFailure()) build(map);
     build(map);  // part 12 completes the area: the info popup in its completed mode, no marker
     EXPECT_EQ(map->chapterScene()->getChildByName("Node_RewardMarker12")->getChildByName("skeleton_map_reward"),
               nullptr);

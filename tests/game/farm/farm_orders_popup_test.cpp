@@ -64,8 +64,8 @@ TEST_F(FarmOrdersTest, DeliveryTakesItsPairsAndPaysEachRewardOnce) {
     EXPECT_EQ(game::farmBarnItemCount(1), 0);
     EXPECT_EQ(game::farmBarnItemCount(3), 0);
     EXPECT_EQ(game::farmBarnItemCount(5), 7);
-    // A second tap while it flies takes nothing more.
-    tap(rowPart(0, "Button_Deliver"));
+    // While it flies the button is gone: nothing more can be taken.
+    EXPECT_FALSE(rowPart(0, "Button_Deliver")->isVisibleInTree());
     EXPECT_EQ(game::farmBarnItemCount(0), 1);
     EXPECT_EQ(game::farmBarnItemCount(1), 0);
 

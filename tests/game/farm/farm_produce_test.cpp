@@ -109,8 +109,14 @@ TEST_F(FarmProduceTest, CollectPaysByChapterAndFieldsAndRestartsTheRun) {
         auto* map = openHome();
         ASSERT_NE(map, nullptr);
         advance(2.2);
+        // The map opens on the next part to build: a finger drags the field into view first.
+        engine::Node* collect = map->fieldMarker(0)->findDescendantByName("Button_Collect");
+        ASSERT_NE(collect, nullptr);
+        const engine::Vec2 mid{640, 360};
+        testsupport::drag(mid, mid + (mid - testsupport::worldCentre(collect)), 8);
+        for (int i = 0; i < 600 && map->isMoving(); ++i) advanceFrames(1);
         const int before = game::getCoins();
-        ASSERT_TRUE(testsupport::tapNode(map->fieldMarker(0)->findDescendantByName("Button_Collect")));
+        ASSERT_TRUE(testsupport::tapNode(collect));
         EXPECT_EQ(game::getCoins(), before + c.coins) << "paid with the run's restart";
         EXPECT_EQ(game::farmProduceTimeLeft(), 7200);
         EXPECT_TRUE(game::isFarmMapTouchLocked());

@@ -319,8 +319,8 @@ TEST_F(MergeBuildV2Test, BuildTakesFromStorageWhenTheBoardLacksIt) {
     EXPECT_EQ(boardCount({3, 4}), 1) << "the board keeps what it had";
     EXPECT_EQ(game::getMergeConfig(119), drops + 20) << "stored with the build";
     EXPECT_NE(store().getString("merge_build_finishedv2").find("1*"), std::string::npos);
-    // The show plays; a second tap builds nothing more.
-    testsupport::tapNode(engine::findChild(first->scene(), "Panel_Build/Button_Build"));
+    // The show plays; the build button is gone, so nothing more can be built.
+    EXPECT_FALSE(engine::findChild(first->scene(), "Panel_Build/Button_Build")->isVisibleInTree());
     advance(4.5);
     EXPECT_EQ(game::getMergeConfig(119), drops + 20);
     EXPECT_EQ(game::finishedBuildCount(0), 1);

@@ -129,7 +129,7 @@ TEST_F(MergeEventTest, IconOpensTheScreenWithTheBoard) {
     ASSERT_NE(screen->board(), nullptr);
     EXPECT_EQ(screen->board()->freeCellCount(), 28);
     EXPECT_EQ(store().getInt("merge_showtime"), static_cast<int>(now()));
-    testsupport::tapNode(icon->button());  // covered by the screen: no second one
+    EXPECT_TRUE(testsupport::tapCoveredNode(icon->button(), game::kMergeScreenName));  // no second screen
     // That tap lands on the screen's build icon beneath it, which opens the build popup.
     if (engine::Node* build = screen->getChildByName("LayerMergeBuild")) build->removeFromParent();
     advance(1.2);

@@ -268,7 +268,7 @@ TEST_F(DiceJourneyRewardsScreensTest, DeliveredPacksOpenTheirPopupsGrantedOncePe
         EXPECT_EQ(popups, 2);
         EXPECT_EQ(textOf(testsupport::nodeAt("Panel_Main/Node_Dice/Text_DiceCount", board->root())), std::to_string(journeyDiceCount()));
         advance(0.5);
-        while (auto* p = dynamic_cast<Popup*>(home()->getChildByName(kJourneyPackName))) {
+        while (auto* p = dynamic_cast<Popup*>(testsupport::frontChildNamed(home(), kJourneyPackName))) {
             ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Ok", p->root()));
             advance(0.5);
         }

@@ -217,7 +217,7 @@ TEST_F(DiceJourneyScreensTest, AChestCountsForATypeFourTaskAlsoWithoutABoard) {
     const int before = journeyTaskProgress();
     auto chest = Popup::create<DiceJourneyChestPopup>();
     ASSERT_TRUE(chest);
-    home()->addChild(chest.get(), 3, kJourneyChestName);
+    home()->addChild(chest.get(), 0, kJourneyChestName);
     EXPECT_EQ(journeyTaskProgress(), before + 1);
     const auto r = journeyChestReward(chest->rewardIndex());
     advance(3.0);
@@ -283,7 +283,7 @@ TEST_F(DiceJourneyScreensTest, ABalloonBeforeTheGuideWaitsForTheTouchAndFliesWha
     ASSERT_TRUE(chest);
     ASSERT_EQ(chest->rewardIndex(), 5);
     ASSERT_TRUE(chest->waitsForTouch());
-    home()->addChild(chest.get(), 3, kJourneyChestName);
+    home()->addChild(chest.get(), 0, kJourneyChestName);
     const int to = journeyPosition();
     EXPECT_GT(to, 5 + 9) << "stored with the chest";
     board->refreshDiceJourney();

@@ -195,7 +195,8 @@ TEST_F(BingoBoard, PacksArePaidInFullAtTheirDeliveryOnce) {
     EXPECT_EQ(getItemCount(0), b0 + 6);
     EXPECT_EQ(getItemCount(2), b2 + 6);
     EXPECT_EQ(getItemCount(1), b1 + 2);
-    auto* done = dynamic_cast<BingoShopTagPopup*>(scene()->getChildByName(kBingoShopCompleteName));
+    // One popup per pack; the later one is on top.
+    auto* done = dynamic_cast<BingoShopTagPopup*>(testsupport::frontChildNamed(scene(), kBingoShopCompleteName));
     ASSERT_NE(done, nullptr);
     advance(1);
     ASSERT_TRUE(testsupport::tapNode(done->claimButton()));

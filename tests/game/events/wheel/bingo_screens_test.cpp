@@ -29,6 +29,7 @@
 #include "game/progress/items/coins.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/items/item_inventory.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/hud/ticket_pool.h"
 #include "support/ui_helpers.h"
 
@@ -266,6 +267,13 @@ TEST_F(BingoLevel, TicketsOfTheRealDealReachTheRecordThroughAWonLevel) {
     LevelScene* level = enterLevel();
     int expected = 0;  // the pool's count and the tickets of the card about to be cleared
     for (int step = 0; step < 3000 && level->table().state() != TableState::Won; ++step) {
+        // A guide that shows mid-level covers the table until the player taps it away.
+        if (auto* guide = dynamic_cast<TutorialGuideLayer*>(level->guideOverlay()); guide && guide->isVisible()) {
+            ASSERT_TRUE(guide->catcher()->isVisible());
+            ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+            advance(0.05);
+            continue;
+        }
         const int move = pickAutoplayMove(level->table());
         if (move == kAutoNone) break;
         expected = BingoTicketPool::count;

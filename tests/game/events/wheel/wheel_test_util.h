@@ -8,7 +8,7 @@
 #include "../../progress/progress_test_util.h"
 #include "engine/core/director.h"
 #include "engine/core/notifications.h"
-#include "engine/input/touch_dispatcher.h"
+#include "engine/input/node_tap.h"
 #include "engine/nodes/node.h"
 #include "game/app/home_scene.h"
 #include "game/progress/harvest/daily_harvest_state.h"
@@ -17,21 +17,13 @@
 
 namespace wheel_test {
 
-// A tap that must reach the node (itself or a child takes it): a covered button fails.
+// A tap that must reach the node (itself or a child takes it): a covered or disabled button fails.
 inline ::testing::AssertionResult tap(const engine::Node* node) {
     if (!node) return ::testing::AssertionFailure() << "no node";
-    const engine::Node* taker = nullptr;
-    engine::TouchDispatcher::instance().setTakeObserver([&](engine::Node* n, int, bool) {
-        if (!taker) taker = n;
-    });
-    testsupport::tapNode(node);
-    engine::TouchDispatcher::instance().setTakeObserver({});
-    for (const engine::Node* x = taker; x; x = x->getParent())
-        if (x == node) return ::testing::AssertionSuccess();
-    std::string by;
-    for (const engine::Node* x = taker; x; x = x->getParent()) by = std::string(x->getName()) + "(" + x->typeName() + ")/" + by;
-    if (by.empty()) by = "nothing";
-    return ::testing::AssertionFailure() << node->getName() << " is covered by " << by;
+    const std::string name = engine::nodePath(node);
+    const engine::NodeTouch tapped = engine::tapNodeCentre(const_cast<engine::Node*>(node));
+    if (tapped.reached()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " " << tapped.problem();
 }
 inline ::testing::AssertionResult tap(std::string_view path, engine::Node* root) {
     engine::Node* n = testsupport::nodeAt(path, root);

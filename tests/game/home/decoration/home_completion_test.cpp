@@ -183,7 +183,7 @@ TEST_F(HomeCompletionTest, BoardButtonsOpenHelpPostTheShopAndARowClosesTheBuildP
     testsupport::NotificationRecorder posts;
     tap(board->sceneRoot()->findDescendantByName(poolString(327)));
     ASSERT_TRUE(named(2069));
-    tap(board->sceneRoot()->findDescendantByName(poolString(327)));
+    EXPECT_TRUE(testsupport::tapCoveredNode(board->sceneRoot()->findDescendantByName(poolString(327)), poolString(2069)));
     EXPECT_EQ(std::count_if(scene()->getChildren().begin(), scene()->getChildren().end(),
                             [](const auto& c) { return c->getName() == poolString(2069); }),
               1);

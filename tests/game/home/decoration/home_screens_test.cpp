@@ -431,7 +431,7 @@ TEST_F(HomeScreensTest, APanelOverTheBoardKeepsTapsFromItsBlocks) {
     screen->onHomeButton(HomeScreen::kBuild);
     advance(1.0);
     ASSERT_TRUE(named(91));
-    testsupport::tapNode(screen->blocks()[0].sprite.get());
+    EXPECT_TRUE(testsupport::tapCoveredNode(screen->blocks()[0].sprite.get(), poolString(91)));
     advance(1.3);
     EXPECT_EQ(homeTickets(), 2);
     EXPECT_EQ(screen->blocks().size(), 4u);

@@ -34,6 +34,10 @@ protected:
         home->removeChildByName("FarmMapLayer");
         setVillaShown(true);
         home->refreshBottomIcons();
+        // The home's touches drive the villa (pans, the pet), as the build step with the villa on sets them.
+        setHomeTouchHandlers({[](int, engine::Vec2 p) { return onVillaTouchBegan(p); },
+                              [](int, engine::Vec2 p) { onVillaTouchMoved(p); },
+                              [](int, engine::Vec2 p) { onVillaTouchEnded(p); }});
         auto villa = VillaScene::create();
         EXPECT_TRUE(villa);
         if (!villa) return nullptr;
@@ -49,7 +53,13 @@ protected:
             if (auto* f = findTag(c.get(), tag)) return f;
         return nullptr;
     }
+    // A finger pans the room until the node is in the middle of the screen (as far as the room goes).
+    static void panToShow(engine::Node* n) {
+        const engine::Vec2 mid{640, 360};
+        testsupport::drag(mid, mid + (mid - testsupport::worldCentre(n)), 8);
+    }
     void openDescription(VillaScene* v) {
+        panToShow(v->pointer());
         ASSERT_TRUE(testsupport::tapNode(findTag(v->pointer(), v->pieces() + 1)));
         advance(1.0);
         ASSERT_TRUE(v->descriptionShown());
@@ -101,6 +111,7 @@ TEST_F(VillaScreensTest, BuyingWithTooFewStarsPlaysTheHint) {
 }
 
 TEST_F(VillaScreensTest, BuyingPlacesThePieceAfterTheFlight) {
+    setVillaIntroShown();  // with three stars the intro would open over the room
     auto* v = openVilla(2, 0, 3);
     ASSERT_TRUE(v);
     openDescription(v);

@@ -64,7 +64,11 @@ TEST_F(LivesScreensTest, TapOpensTheInfoOrTheRefillPopupOnce) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FLOAT_EQ(popup->root()->convertToWorldSpace({0, 0}).x, 100) << "centred once, not twice";
     game::screenSize = savedWidth;
-    ASSERT_TRUE(testsupport::tapNode("HomeLayout/Node_Lives/Button_Counter"));
+    // The popup covers the counter; a second open asked of the counter makes no second popup.
+    EXPECT_TRUE(testsupport::tapCoveredNode(testsupport::nodeAt("HomeLayout/Node_Lives/Button_Counter"),
+                                            game::kLivesPopupName));
+    for (const auto& c : popupHolder()->getChildren())
+        if (auto* counter = dynamic_cast<game::LivesCounter*>(c.get())) counter->openPopup();
     std::size_t named = 0;
     for (const auto& c : popupHolder()->getChildren()) named += c->getName() == game::kLivesPopupName;
     EXPECT_EQ(named, 1u) << "one popup per name";

@@ -56,7 +56,7 @@ TEST_F(QuestRewardPopupTest, HiddenPopupLetsTouchesThroughUntilShown) {
     testsupport::tapNode(behind.get());
     EXPECT_EQ(taps, 1);
     popup->showQuestRewards();
-    testsupport::tapNode(behind.get());
+    EXPECT_TRUE(testsupport::tapCoveredNode(behind.get(), "QuestRewardPopup"));
     EXPECT_EQ(taps, 1) << "shown, the popup is modal";
 }
 
