@@ -7,3 +7,5 @@ game_host_script(host_super_roulette super_roulette.txt
   PASS "popup: Layer_SuperRoulette opened.*super_roulette_config = 59[*]5[*]1[*].*popup: Layer_SuperRoulette10x opened.*request 97.*super_roulette_config = 68[*]0[*]0[*]5[*].*gold_count = 56870")
 game_host_script(host_wheels wheels.txt
   PASS "super_roulette_config = 58[*]0[*].*wwt = 31.*popup: Layer_SuperRoulette opened.*popup: Layer_WishWheel opened.*ww_spin_times = 1.*wwreward = 70.*wwt = 21.*request 81.*popup: LayerWishWheelComplete opened.*gold_count = 30000.*ww_spin_times = 0.*wwreward = 30.*wwt = 10")
+game_host_script(host_treasure_wheel treasure_wheel.txt
+  PASS "popup: Layer_SaleTreasureWheel opened.*request 62.*treasure_wheel_bought = 2.*gold_count = 16000.*treasure_wheel_bought = 1.*popup: LayerSaleTreasureWheelComplete opened.*treasure_wheel_bought = 0.*treasure_wheel_elite = 0[*]0[*]0[*]1[*].*gold_count = 32000.*popup: Layer_SaleTreasureWheelBuy opened.*popup: Layer_SaleTreasureWheel closed")

@@ -1,6 +1,9 @@
 // HomeScene: build order, observers, icon columns and the popup queue.
 #include "game/app/home_scene.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/base/process_state.h"
 #include "engine/core/director.h"
 #include "engine/nodes/layer.h"
@@ -15,6 +18,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "game/app/string_pool.h"
 #include "engine/scenefiles/scene_loader.h"
+#include "engine/ui/widget.h"
 
 namespace game {
 namespace {
@@ -33,6 +37,28 @@ const bool kResetRegistered = (engine::addResetHook("home scene", [] {
 }), true);
 
 constexpr float kIconSpacing = 110.0f;
+constexpr float kLowestEventRow = 120.0f;  // the bottom bar's row stays free below it
+constexpr int kMostEventColumns = 8;
+
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+    const float x = std::min(a.minX(), b.minX()), y = std::min(a.minY(), b.minY());
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+// Where a touch can reach a node: its touchable widgets, or its own box when it has none.
+engine::Rect touchBox(const engine::Node* node, bool withOwnBox) {
+    std::optional<engine::Rect> box;
+    if (withOwnBox) box = node->getWorldBoundingBox();
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* n) {
+        for (const auto& c : n->getChildren()) {
+            if (auto* w = dynamic_cast<const engine::ui::Widget*>(c.get()); w && w->isTouchEnabled())
+                box = box ? unite(*box, w->getWorldBoundingBox()) : w->getWorldBoundingBox();
+            walk(c.get());
+        }
+    };
+    walk(node);
+    return box ? *box : node->getWorldBoundingBox();
+}
 }  // namespace
 
 engine::RefPtr<HomeScene> HomeScene::create() {
@@ -153,10 +179,40 @@ void HomeScene::layoutColumn(engine::Node* column, bool vertical) {
     }
 }
 
+void HomeScene::keepIconsClearOf(const engine::Node* widget) {
+    if (widget) iconFreeAreas_.push_back(touchBox(widget, true));
+}
+
+// Icons fill slots top to bottom, then the next column to the right, in their order; a slot where
+// an icon would meet a kept-clear widget or an icon placed before is skipped, so none is covered.
+void HomeScene::layoutEventColumn() {
+    std::vector<engine::Rect> taken = iconFreeAreas_;
+    const int rows = std::max(1, static_cast<int>((eventColumn_->getPositionY() - kLowestEventRow) / kIconSpacing) + 1);
+    auto place = [&](engine::Node* icon, int slot) {
+        icon->setPosition(kIconSpacing * static_cast<float>(slot / rows), -kIconSpacing * static_cast<float>(slot % rows));
+    };
+    int slot = 0;
+    for (const auto& icon : eventColumn_->getChildren()) {
+        const int first = slot;
+        for (; slot < rows * kMostEventColumns; ++slot) {
+            place(icon.get(), slot);
+            const engine::Rect box = touchBox(icon.get(), false);
+            if (std::none_of(taken.begin(), taken.end(), [&](const engine::Rect& r) { return r.intersects(box); })) break;
+        }
+        if (slot == rows * kMostEventColumns) {
+            ENGINE_LOG_WARN("event icons: no free slot left for icon %d", first);
+            slot = first;
+            place(icon.get(), slot);
+        }
+        taken.push_back(touchBox(icon.get(), false));
+        ++slot;
+    }
+}
+
 void HomeScene::updateEventIcons() {
     eventColumn_->removeAllChildren();
     for (auto& h : detail::eventIcons().ordered()) h.fn(*this, eventColumn_.get());
-    layoutColumn(eventColumn_.get(), true);
+    layoutEventColumn();
 }
 
 void HomeScene::buildRightIcons() {

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "game/app/base_game_scene.h"
@@ -27,6 +28,8 @@ public:
     engine::Node* rightIconColumn() const { return rightColumn_.get(); }
     engine::Node* bottomBar() const { return bottomBar_.get(); }
 
+    // Event icons keep clear of this widget's box (its own and its touchable widgets', as placed now).
+    void keepIconsClearOf(const engine::Node* widget);
     void updateEventIcons();
     void buildRightIcons();
     void refreshBottomIcons();
@@ -44,12 +47,14 @@ public:
 private:
     HomeScene() = default;
     void layoutColumn(engine::Node* column, bool vertical);
+    void layoutEventColumn();
 
     engine::RefPtr<engine::Node> layout_;
     engine::RefPtr<engine::Node> eventColumn_, rightColumn_, bottomBar_;
     engine::RefPtr<engine::Node> blocker_;  // takes every touch while the home touches are off
     bool touchEnabled_ = true;
     bool shownQueued_ = false;
+    std::vector<engine::Rect> iconFreeAreas_;
 };
 
 // A new home scene with the stored entry kind.

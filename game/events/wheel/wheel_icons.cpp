@@ -1,4 +1,4 @@
-// The home-scene icons of the two wheels.
+// The home-scene icons of the wheels.
 #include "game/events/wheel/wheel_icons.h"
 
 #include "engine/ui/button.h"
@@ -10,6 +10,9 @@
 #include "game/events/wheel/super_roulette_panel.h"
 #include "game/events/wheel/super_roulette_state.h"
 #include "game/events/wheel/super_roulette_ui.h"
+#include "game/events/wheel/treasure_wheel_popup.h"
+#include "game/events/wheel/treasure_wheel_state.h"
+#include "game/events/wheel/treasure_wheel_ui.h"
 #include "game/events/wheel/wish_wheel_panel.h"
 #include "game/events/wheel/wish_wheel_state.h"
 #include "game/events/wheel/wish_wheel_ui.h"
@@ -63,6 +66,22 @@ void WishWheelIcon::onRefresh(std::int64_t) {
     if (!t) return;
     if (full && !t->isPlaying()) t->gotoFrameAndPlay(1, 120, true);
     if (!full && t->isPlaying()) t->gotoFrameAndPause(0);
+}
+
+engine::RefPtr<TreasureWheelIcon> TreasureWheelIcon::create() {
+    engine::RefPtr<TreasureWheelIcon> icon(new TreasureWheelIcon());
+    EventIconSpec spec;
+    spec.layout = poolString(kTreasureIconScene);
+    spec.timeLeft = [] { return static_cast<std::int64_t>(getTreasureWheelTimeLeft()); };
+    spec.loop = false;
+    spec.screenName = poolString(kTreasurePopupName);
+    spec.createScreen = []() -> engine::RefPtr<engine::Node> { return Popup::create<TreasureWheelPopup>(); };
+    return icon->initIcon(std::move(spec)) ? icon : nullptr;
+}
+
+// At 0 s left the icon hides with its countdown at 0.
+void TreasureWheelIcon::onRefresh(std::int64_t left) {
+    if (left < 1 && sceneRoot()) sceneRoot()->setVisible(false);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The home-scene icons of the two wheels: countdown, badge, and the panel they open.
+// The home-scene icons of the wheels: countdown, badge, and the screen they open.
 #pragma once
 #include "game/app/event_icon_base.h"
 
@@ -32,6 +32,20 @@ private:
     WishWheelIcon() = default;
     engine::Node* textLabel_ = nullptr;
     engine::Node* pictureLabel_ = nullptr;
+};
+
+// The treasure wheel offer's icon: its countdown; a tap opens the wheel popup once.
+class TreasureWheelIcon : public EventIconBase {
+public:
+    static engine::RefPtr<TreasureWheelIcon> create();
+    const char* typeName() const override { return "TreasureWheelIcon"; }
+    void refreshTreasureWheelIcon() { refreshIcon(); }
+
+protected:
+    void onRefresh(std::int64_t left) override;
+
+private:
+    TreasureWheelIcon() = default;
 };
 
 }  // namespace game

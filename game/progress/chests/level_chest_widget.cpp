@@ -312,7 +312,7 @@ void buildHomeChests(HomeScene& home) {
         engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(kSceneEntry));
         if (!root) continue;
         root->setPosition(place.pos);
-        ProgressChestIcon::attach(place.chest, root.get(), &home);
+        if (ProgressChestIcon::attach(place.chest, root.get(), &home)) home.keepIconsClearOf(root.get());
     }
 }
 const bool kHomeHooks = [] {

@@ -73,6 +73,7 @@ const bool kHomeHook = [] {
         if (!root) return;
         root->setPosition(kHomePosition.x + static_cast<float>(layoutShiftX()), kHomePosition.y);
         attachQuestWidget(root.get(), &home);
+        home.keepIconsClearOf(root.get());
     });
     return true;
 }();

@@ -8,6 +8,7 @@
 #include "engine/core/notifications.h"
 #include "engine/nodes/layer.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/button.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
 #include "game/app/house_ads.h"
@@ -275,6 +276,43 @@ TEST_F(HomeBuild, StepsAndIconColumnsInStageOrder) {
     auto home = game::createHomeScene();
     EXPECT_EQ(order, (std::vector<std::string>{"rotation", "widgets", "guide", "event icons", "right icons"}));
     EXPECT_EQ(home->eventIconColumn()->getChildrenCount(), 1u);
+}
+
+// The left side holds the level and star chests: every event icon, in order, must still take its tap.
+TEST_F(HomeBuild, EveryEventIconTakesItsTapBesideTheChests) {
+    constexpr int kIcons = 7;
+    int taps[kIcons] = {};
+    std::vector<engine::RefPtr<engine::ui::Button>> buttons(kIcons);
+    for (int i = 0; i < kIcons; ++i)
+        game::registerEventIcon(i, "test icon", [&taps, &buttons, i](game::HomeScene&, engine::Node* column) {
+            auto icon = engine::Node::create();
+            auto button = engine::ui::Button::create();
+            button->setContentSize({90, 90});
+            button->setTouchEnabled(true);
+            button->addClickEventListener([&taps, i](engine::Ref*) { ++taps[i]; });
+            // Half the icons sit their button off the icon's origin, as some layouts do.
+            if (i % 2) button->setPosition(45, 45);
+            icon->addChild(button);
+            column->addChild(icon);
+            buttons[static_cast<std::size_t>(i)] = button;
+            return icon.get();
+        });
+    auto home = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    ASSERT_NE(home->getChildByName("ItemStarChestIcon"), nullptr);
+    ASSERT_NE(home->getChildByName(game::poolString(245)), nullptr);
+
+    const auto& icons = home->eventIconColumn()->getChildren();
+    ASSERT_EQ(icons.size(), static_cast<std::size_t>(kIcons));
+    for (int i = 0; i < kIcons; ++i) {
+        ASSERT_TRUE(testsupport::tapNode(buttons[static_cast<std::size_t>(i)].get()));
+        EXPECT_EQ(taps[i], 1) << "icon " << i << " is covered";
+    }
+    // Order: top to bottom, then the next column to the right.
+    for (std::size_t i = 1; i < icons.size(); ++i) {
+        const auto a = icons[i - 1]->getPosition(), b = icons[i]->getPosition();
+        EXPECT_TRUE(b.x > a.x || (b.x == a.x && b.y < a.y)) << "icon " << i;
+    }
 }
 
 TEST_F(HomeBuild, HouseAdShowsOnceAndOpensTheStorePage) {

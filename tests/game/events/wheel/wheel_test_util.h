@@ -49,8 +49,8 @@ protected:
         store().setInt("piggy_endtime", static_cast<int>(now() + 400000));
         store().setInt("piggy_buy", 1);
         store().setInt("piggy_show", 4);
-        // The magic pair's run just over: it neither opens over home nor starts again.
-        game::setActivityEndTime(game::kActivityMagicPair, now() - 10);
+        // Every run just over: no other event opens over home or starts again; a test opens its own.
+        for (int kind = 0; kind < 26; ++kind) game::setActivityEndTime(kind, now() - 10);
     }
     void TearDown() override {
         engine::Notifications::instance().setPostHook({});
