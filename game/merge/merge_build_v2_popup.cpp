@@ -417,8 +417,10 @@ void MergeBuildV2Popup::finishIsland() {
     engine::Node* next = islandNode(n);
     const engine::Vec2 to = clampMapPosition(next ? engine::Vec2{0, 0} - next->getPosition() : map_->getPosition());
     map_->stopAllActions();
-    map_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.7f), engine::MoveTo::create(1.2f, to), engine::CallFunc::create([this, n] {
+    map_->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::MoveTo::create(1.2f, to)));
+    // On the popup, not the map: a drag stops the map's move but never the island's step.
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(1.9f), engine::CallFunc::create([this, n] {
             for (int m : {n + 1, n == 4 ? 6 : 0}) {
                 engine::Node* cloud = m >= 1 && m <= 6 ? clouds_[m - 1] : nullptr;
                 engine::Node* art = cloud ? cloud->getChildByName("CloudArt") : nullptr;

@@ -292,7 +292,9 @@ TEST_F(MergeBuildV2Test, IslandRewardPaidBeforeAStopMovesOnAfterTheRelaunch) {
     game::setMergeSeasonOverride(1);
     popup = openMap();
     ASSERT_NE(popup, nullptr);
-    advance(4);
+    advance(1.2);
+    popup->dragBy({50, 0});  // a drag stops the map's move, not the island's step
+    advance(3);
     EXPECT_EQ(screen()->getChildByName("LayerMergeIslandReward"), nullptr) << "not paid twice";
     EXPECT_EQ(game::getCoins(), coins + 500000);
     EXPECT_EQ(game::currentIslandIndex(), 3);

@@ -45,7 +45,7 @@ TEST_F(ActivityRoundsTest, NewRoundsWriteTheirStartValuesAndKeepTheGuide) {
         {"jolly_santa_config", game::santaResetRound, 8, 2, {{0, 2}, {1, 1}}},
         {"open_box_config", game::openBoxResetRound, 17, 5, {{0, 2}, {1, 1}, {9, 1}, {10, 1}}},
         {"jigsaw_config", game::resetJigsaw, 31, 5, {{2, 2}}},
-        {"wonderdeals_config", game::resetDealsChain, 3, -1, {}},
+        {"wonderdeals_config", game::resetDealsChain, 3, 2, {}},
         {"snowman_rider_config", game::resetSnowmanRider, 16, 15,
          {{0, 30}, {2, 1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {7, 11}}},
         {"egg_smash_config", game::resetEggSmash, 40, 36,
