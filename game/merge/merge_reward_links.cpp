@@ -1,4 +1,8 @@
 // Where the merge welcome, the pink chest, the reward item and the build overview join the merge screen.
+#include "game/app/string_pool.h"
+#include "game/merge/merge_assets.h"
+#include "game/merge/merge_build.h"
+#include "game/merge/merge_build_v2_popup.h"
 #include "game/merge/merge_reward_popups.h"
 #include "game/merge/merge_side_widgets.h"
 
@@ -20,6 +24,15 @@ const bool kMergeRewardLinks = (
         if (popup) popup->setMergeRewardItem(owed.kind, owed.count);
         return popup;
     }),
+    // Theme 1: the version-2 build popup in the overview's parent takes build b and centres on it.
+    (setOverviewVersion2Jump([](engine::Node* parent, int build) {
+         auto* map = dynamic_cast<MergeBuildV2Popup*>(parent ? parent->getChildByName(poolString(kPoolMergeBuildV2Name)) : nullptr);
+         if (!map) return false;
+         setSelectedBuildIndex(build);
+         map->centerMapOnIsland(build);
+         return true;
+     }),
+     true),
     true);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/merge/merge_build.h"
 #include "game/merge/merge_build_popup.h"
 #include "game/merge/merge_build_v2.h"
+#include "game/merge/merge_build_v2_popup.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_event_state.h"
@@ -248,6 +249,28 @@ TEST_F(MergeRewardPopupsTest, OverviewStartsOnTheSelectedBuildAndSwitchesTheBuil
     EXPECT_EQ(game::currentBuildIndex(), 1);
     advance(1.5);
     EXPECT_EQ(screenChild(game::kMergeOverviewName), nullptr);
+}
+
+TEST_F(MergeRewardPopupsTest, OverviewInThemeOneCentresTheIslandMapOnTheChosenBuild) {
+    game::setMergeSeasonOverride(1);
+    openScreen();
+    ASSERT_TRUE(testsupport::tapNode("SceneMerge/SceneMerge/Node_Icons/Node_BuildIcon/ItemMergeBuildIcon/Button", home.get()));
+    advance(1);
+    auto* map = game::MergeBuildV2Popup::current();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(testsupport::tapNode("LayerMergeBuildV2/Panel_Bg/Button_Overview", map));
+    auto* overview = dynamic_cast<game::MergeBuildOverviewPopup*>(screenChild(game::kMergeOverviewName));
+    ASSERT_NE(overview, nullptr);
+    advance(1.5);
+    ASSERT_TRUE(testsupport::tapNode("LayerMergeOverView/Panel_Bg/ScrollView_Builds/Item_1/Button_Build1", overview));
+    EXPECT_EQ(game::selectedBuildIndex(), 1);
+    engine::Node* mapNode = testsupport::nodeAt("LayerMergeBuildV2/Panel_Bg/Node_MapHolder/Node_Map", map);
+    ASSERT_NE(mapNode, nullptr);
+    const engine::Vec2 atIsland1 = mapNode->getPosition();
+    map->centerMapOnIsland(1);
+    EXPECT_EQ(mapNode->getPosition(), atIsland1);
+    map->centerMapOnIsland(3);
+    EXPECT_NE(mapNode->getPosition(), atIsland1);
 }
 
 TEST_F(MergeRewardPopupsTest, WelcomeBackGiftIsOwedUntilTheGuideTapGivesIt) {
