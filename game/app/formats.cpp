@@ -53,4 +53,15 @@ std::string formatDurationCompact(std::int64_t s) {
 
 float divideFloats(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
+std::string formatDayClock(std::int64_t seconds) {
+    const std::int64_t s = seconds < 0 ? 0 : seconds;
+    char buf[48];
+    const int h = static_cast<int>(s % 86400 / 3600), m = static_cast<int>(s % 3600 / 60), sec = static_cast<int>(s % 60);
+    if (s > 86399)
+        std::snprintf(buf, sizeof buf, "%lldd %02d:%02d:%02d", static_cast<long long>(s / 86400), h, m, sec);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, sec);
+    return buf;
+}
+
 }  // namespace game

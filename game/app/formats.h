@@ -18,6 +18,8 @@ std::string formatDuration(std::int64_t seconds);
 // Whole days dropped: "MM:SS" below an hour of the day, else "HH:MM:SS".
 std::string formatDurationCompact(std::int64_t seconds);
 inline std::string formatDurationShort(std::int64_t seconds) { return formatDurationCompact(seconds); }
+// An event icon's clock: "Nd HH:MM:SS" from a whole day on, else "HH:MM:SS"; negative reads 0.
+std::string formatDayClock(std::int64_t seconds);
 // a / b; 0 when b is 0.
 float divideFloats(float a, float b);
 

@@ -102,9 +102,13 @@ bool WinStreakPanel::init(LevelScene* scene, int coins) {
         removeChildByName(p.name);
         engine::RefPtr<engine::Node> node = p.create();
         if (!node) continue;
-        node->setPosition(slotPosition(panels_));
+        if (p.fixed) {
+            node->setPosition(static_cast<float>(layoutShiftX()) + p.x, p.y);
+        } else {
+            node->setPosition(slotPosition(panels_));
+            ++panels_;
+        }
         addChild(node.get(), 10, p.name);
-        ++panels_;
     }
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
     onTags({1}, [this, keep](int) {

@@ -28,6 +28,9 @@ public:
         std::string name;
         std::function<std::int64_t()> timeLeft;
         std::function<engine::RefPtr<engine::Node>()> create;
+        // A panel with a place of its own: at ((W - 1280) / 2 + x, y), taking no slot of the column.
+        bool fixed = false;
+        float x = 0, y = 0;
     };
     static bool registerEventPanel(int order, EventPanel panel);
     // Credits of a won level that come without a panel (car race, magical sale star, …).

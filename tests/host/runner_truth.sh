@@ -53,7 +53,7 @@ after 'touch 5 5' | grep -q '^touch: 5 5 taken by ' || fail "touch: no taker nam
 
 # A swipe moves one finger over its seconds, a move each frame: the home's farm map pans with it. From
 # a covered node it is an error, as a tap is; bad arguments are errors.
-home=$'set card_level 40\nset merge_guide 3\nset maigic_pair_config 2*1*0*30*836481600*1\nset WelcomePack 2\nset sales_endtime 836481000\nset daily_time_day 165\nset level_quest 1'
+home=$'set card_level 40\nset merge_guide 3\nset maigic_pair_config 2*1*0*30*836481600*1\nset WelcomePack 2\nset sales_endtime 836481000\nset daily_time_day 165\nset level_quest 1\nset last_shell_showtime 836481600'
 run swipe "restart fresh"$'\n'"$home"$'\nrestart\nadvance 1\nfarm map\nswipe 900 400 500 400 0.5\nfarm map\nswipe HomeLayout 900 400\nfarm map\nswipe 1 2 3\nswipe HomeLayout 1 2 11\nset card_level 12\nset daily_time_day 0\nrestart\nadvance 1.5\nswipe HomeLayout/Button_Play 100 100'
 at() { after "farm map" | sed -n "$1p" | sed 's/.* at //'; }
 printf '%s\n' "$out" | grep -q '^swipe: 900 400 taken by HomeLayout$' || fail "swipe: the point's taker not named"

@@ -8,6 +8,7 @@
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
+#include "game/app/formats.h"
 #include "game/app/node_helpers.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
@@ -56,7 +57,10 @@ void JackpotEventIcon::onJackpotEventIconTouch() {
     if (auto scene = createJackpotDropScene()) engine::Director::instance().replaceScene(scene);
 }
 
-void JackpotEventIcon::onRefresh(std::int64_t) { showBadge(jackpotFreeDrops() > 0, jackpotFreeDrops()); }
+void JackpotEventIcon::onRefresh(std::int64_t left) {
+    showBadge(jackpotFreeDrops() > 0, jackpotFreeDrops());
+    setLabelText(countdownText(), formatDayClock(left));
+}
 
 engine::RefPtr<JackpotWinTicketPanel> JackpotWinTicketPanel::create() {
     engine::RefPtr<JackpotWinTicketPanel> p(new JackpotWinTicketPanel());
