@@ -90,17 +90,21 @@ void advanceIslandStored() {
 bool islandRewardShownV2() { return run().rewardShown; }
 
 void continueAfterIslandRewardV2() {
+    const auto onward = [] {
+        if (MergeBuildV2Popup* map = MergeBuildV2Popup::current()) map->finishIsland();
+        else advanceIslandStored();
+    };
     engine::Node* parent = mergePopupParent();
-    if (currentIslandIndex() <= 1 && parent && openMergePopup(kPinkChestName)) {
-        if (auto* chest = dynamic_cast<Popup*>(parent->getChildByName(kPinkChestName)))
-            chest->setOnClosed([] {
-                if (MergeBuildV2Popup* map = MergeBuildV2Popup::current()) map->finishIsland();
-                else advanceIslandStored();
-            });
-        return;
+    if (currentIslandIndex() <= 1 && parent) {
+        // The pink chest comes first; one already offered again after a relaunch is waited for too.
+        auto* chest = dynamic_cast<Popup*>(parent->getChildByName(kPinkChestName));
+        if (!chest && openMergePopup(kPinkChestName)) chest = dynamic_cast<Popup*>(parent->getChildByName(kPinkChestName));
+        if (chest && !chest->isClosing()) {
+            chest->setOnClosed(onward);
+            return;
+        }
     }
-    if (MergeBuildV2Popup* map = MergeBuildV2Popup::current()) map->finishIsland();
-    else advanceIslandStored();
+    onward();
 }
 
 engine::RefPtr<MergeBuildV2Popup> MergeBuildV2Popup::createBuildV2Popup() { return Popup::create<MergeBuildV2Popup>(); }
@@ -392,7 +396,7 @@ void MergeBuildV2Popup::refreshBuildV2Popup() {
             setMergeIslandRewardCoins(coins);
             openMergePopup(kIslandRewardName);
         }, 1.0f / 3.0f);
-    } else if (island < 4 && parent && !parent->getChildByName(kIslandRewardName) && !parent->getChildByName(kPinkChestName)) {
+    } else if (island < 4 && parent && !parent->getChildByName(kIslandRewardName)) {
         // The reward was paid but the app stopped before the map moved on: the step after it runs again.
         run().rewardShown = true;
         runAfterDelay(this, [] { continueAfterIslandRewardV2(); }, 1.0f / 3.0f);
