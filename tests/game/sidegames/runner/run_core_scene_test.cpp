@@ -60,5 +60,28 @@ TEST_F(RunCoreScene, AFlatRunReachesTheFlagAndStops) {
     EXPECT_NEAR(RunProgressBar::progress(), 1, 0.3);
 }
 
+TEST_F(RunCoreScene, ARunFadingOutLeavesTheNextRunAlone) {
+    ASSERT_NE(open(1), nullptr);
+    advance(12);
+    ASSERT_EQ(monkey()->state(), RunnerMonkey::kFinished);
+    engine::RefPtr<RunScene> old = scene_;
+    scene_ = createRunScene();
+    ASSERT_TRUE(scene_);
+    engine::Director::instance().replaceScene(scene_);  // the old run stays under the 0.6 s fade
+    advance(1);
+    EXPECT_FALSE(RunProgressBar::reachedGoal()) << "the old track's finish is not the new run's";
+    EXPECT_TRUE(RunProgressBar::moving());
+    EXPECT_EQ(monkey()->state(), RunnerMonkey::kRunning);
+}
+
+TEST_F(RunCoreScene, ALevelWithoutALayoutBuildsNothing) {
+    for (int level : {0, 14, 21}) {
+        SCOPED_TRACE(level);
+        if (level == 14) expectLog("does not load");
+        else expectLog("has no layout");
+        EXPECT_EQ(RunProgressBar::create(level), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace game
