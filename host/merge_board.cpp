@@ -10,6 +10,7 @@
 #include "engine/platform/settings.h"
 #include "game/app/home_scene.h"
 #include "game/merge/merge_board_panel.h"
+#include "game/merge/merge_build.h"
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_build_v2.h"
@@ -48,7 +49,8 @@ void printState(std::ostream& out) {
     auto& store = engine::Settings::instance();
     out << "\nmerge: plate " << store.getString("merge_plate") << "\n";
     out << "merge: storage " << store.getString("merge_storage") << " slots " << game::storageSlotCount() << " rubies "
-        << game::mergeRubyCount() << " waiting " << game::pendingMergeItems().size() << "\n";
+        << game::mergeRubyCount() << " waiting " << game::pendingMergeItems().size() << " build "
+        << game::selectedBuildIndex() << "/" << game::currentBuildIndex() << "\n";
     out << "merge: island " << game::currentIslandIndex() << " built " << game::finishedBuildCount() << "/"
         << game::islandBuildCount() << " planes " << game::planeCount() << " tier " << game::planeTier() << " drops "
         << game::getMergeConfig(game::kMergeBossDropSlot) << "\n";

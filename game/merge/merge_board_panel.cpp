@@ -19,8 +19,10 @@
 #include "game/merge/merge_assets.h"
 #include "game/merge/merge_board_links.h"
 #include "game/merge/merge_bubbles.h"
+#include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_info_popups.h"
 #include "game/merge/merge_side_widgets.h"
+#include "game/merge/merge_small_popups.h"
 #include "game/merge/merge_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/guide/guide_overlay.h"
@@ -527,8 +529,11 @@ void MergeBoardPanel::markBuildTargetsOnBoard() {
 bool MergeBoardPanel::checkWelcomeBack() {
     const int last = getMergeConfig(56);
     const std::int64_t now = gameClockSeconds();
+    auto& store = engine::Settings::instance();
+    // Owed from the return on, until the popup gives it: a relaunch before that shows it again.
+    if (last > 0 && now - last > 172800) store.setInt(kMergeWelcomeBackKey, 1);
     setMergeConfig(56, static_cast<int>(now));
-    if (last > 0 && now - last > 172800) return openMergePopup("LayerMergeWelcomeBack");
+    if (store.getInt(kMergeWelcomeBackKey, 0) == 1) return openMergePopup("LayerMergeWelcomeBack");
     return false;
 }
 
@@ -549,6 +554,7 @@ void MergeBoardPanel::showStartGuide() {
     MergeBoardItem* b = itemAt(8, 1);
     TutorialGuideLayer* guide = TutorialGuideLayer::shared();
     if (!guide || !guide->showMergeGuide(a, b)) return;
+    MergeEventScreen::raiseGuide();
     a->setScale(0.9999f);
     b->setScale(0.9999f);
 }

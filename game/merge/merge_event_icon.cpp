@@ -1,7 +1,10 @@
 // The merge event's home icon, its ticket counter in the level screen and its level-win ticket panel.
 #include "game/merge/merge_event_icon.h"
 
+#include "engine/core/director.h"
+#include "engine/nodes/scene.h"
 #include "engine/scenefiles/scene_loader.h"
+#include "game/app/home_scene.h"
 #include "game/app/formats.h"
 #include "game/app/node_helpers.h"
 #include "game/app/popup.h"
@@ -12,6 +15,7 @@
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_event_state.h"
+#include "game/merge/merge_reward_popups.h"
 #include "game/progress/hud/ticket_pool.h"
 #include "game/progress/hud/win_panel_bar.h"
 
@@ -39,7 +43,15 @@ engine::RefPtr<MergeEventIcon> MergeEventIcon::create() {
     spec.timeLeft = [] { return static_cast<std::int64_t>(mergeEventSecondsLeft()); };
     spec.window = kMergeEventSeconds;
     spec.screenName = kMergeScreenName;
-    spec.createScreen = []() -> engine::RefPtr<engine::Node> { return Popup::create<MergeEventScreen>(); };
+    spec.createScreen = []() -> engine::RefPtr<engine::Node> {
+        // The first entry goes through the welcome, which opens the screen itself.
+        if (mergeWelcomeDue()) {
+            engine::Node* home = HomeScene::current();
+            openMergeEntry(home ? home : engine::Director::instance().getRunningScene());
+            return nullptr;
+        }
+        return Popup::create<MergeEventScreen>();
+    };
     spec.screenZ = 50;
     if (!icon->initIcon(std::move(spec))) return nullptr;
     if (icon->sceneRoot()) icon->sceneRoot()->setScale(1.2f);

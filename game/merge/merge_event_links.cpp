@@ -15,6 +15,7 @@
 #include "game/merge/merge_event_icon.h"
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_event_state.h"
+#include "game/merge/merge_reward_popups.h"
 #include "game/merge/merge_state.h"
 #include "game/progress/guide/guide_overlay.h"
 
@@ -41,7 +42,10 @@ const bool kMergeEventLinks = [] {
 
     registerPopupCandidate(PopupQueueSlot::MergeOffer, "merge event", [](const PopupQueueContext& ctx) {
         if (ctx.entryKind == 0 || !shouldOfferMergeEvent()) return false;
-        return openMergeEventScreen(ctx.home) != nullptr;
+        engine::Node* opened = openMergeEntry(ctx.home);
+        // The welcome asks for the next popup when closed; its start leaves that to the screen.
+        if (auto* welcome = dynamic_cast<MergeWelcomePopup*>(opened)) welcome->setQueued(true);
+        return opened != nullptr;
     });
 
     registerEventIcon(kEventIconOrder, "merge", [](HomeScene&, engine::Node* column) -> engine::Node* {
@@ -55,7 +59,7 @@ const bool kMergeEventLinks = [] {
         auto* merge = dynamic_cast<MergeEventIcon*>(icon);
         return merge && guide.showMergeIconGuide(merge->sceneRoot(), mergeEventSecondsLeft() >= 1);
     });
-    registerGuidePanelAction(kGuideOpenScreenTag, [](engine::Node* home) { openMergeEventScreen(home); });
+    registerGuidePanelAction(kGuideOpenScreenTag, [](engine::Node* home) { openMergeEntry(home); });
 
     TicketEvent tickets;
     tickets.name = "merge";

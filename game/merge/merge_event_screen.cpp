@@ -21,6 +21,7 @@
 #include "game/merge/merge_build_popup.h"
 #include "game/merge/merge_collection_popup.h"
 #include "game/merge/merge_order_popup.h"
+#include "game/merge/merge_reward_popups.h"
 #include "game/merge/merge_chest_button.h"
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_info_bar.h"
@@ -90,13 +91,43 @@ bool MergeEventScreen::init() {
         setTextFromString(caption, localizedFromCatalog("fat_merge.csv", 96));
     }
     auto& store = engine::Settings::instance();
-    if (store.getInt("merge_guide", 0) == 1) {
+    const bool help = store.getInt("merge_guide", 0) == 1;
+    if (help) {
         openMergePopup("LayerMergeHelp");
         store.setInt("merge_guide", 2);
     }
     convertTicketsToChests(this, child("Node_Side/Node_Chests/ItemBlueChest0"));
-    board_->showStartGuide();
+    // A reward a relaunch cut short is shown and paid now.
+    reofferOwedMergeRewards();
+    // With the help pages up, their close starts the first guide.
+    if (!help) board_->showStartGuide();
     return true;
+}
+
+void MergeEventScreen::raiseGuide() {
+    MergeEventScreen* screen = gScreen;
+    if (screen && !screen->getParent()) screen->guideWanted_ = true;
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    if (!screen || !guide || !screen->getParent() || guide->getParent() != screen->getParent()) return;
+    if (guide->getLocalZOrder() > screen->getLocalZOrder()) return;
+    if (!screen->guideRaised_) screen->guideZ_ = guide->getLocalZOrder();
+    screen->guideRaised_ = true;
+    guide->setLocalZOrder(screen->getLocalZOrder() + 1);
+}
+
+void MergeEventScreen::onEnter() {
+    Popup::onEnter();
+    if (guideWanted_) {
+        guideWanted_ = false;
+        raiseGuide();
+    }
+}
+
+void MergeEventScreen::onExit() {
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    if (guideRaised_ && guide && guide->getParent() == getParent()) guide->setLocalZOrder(guideZ_);
+    guideRaised_ = false;
+    Popup::onExit();
 }
 
 void MergeEventScreen::bindWidgets() {

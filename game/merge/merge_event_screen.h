@@ -18,6 +18,10 @@ public:
     // The running screen, or null.
     static MergeEventScreen* current();
     ~MergeEventScreen() override;
+    void onEnter() override;
+    void onExit() override;
+    // A merge guide step just shown goes above the screen and its popups, where it can be tapped.
+    static void raiseGuide();
 
 private:
     friend class Popup;
@@ -26,6 +30,9 @@ private:
     void onButton(int tag);
     MergeBoardPanel* board_ = nullptr;  // a child of the screen
     bool leaving_ = false;
+    int guideZ_ = 0;
+    bool guideRaised_ = false;
+    bool guideWanted_ = false;  // asked for before the screen was added
 };
 
 // A new screen under "SceneMerge" in parent (the home scene); null when one is open or it fails.

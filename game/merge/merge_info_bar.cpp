@@ -21,6 +21,7 @@
 #include "game/merge/merge_build.h"
 #include "game/merge/merge_info_popups.h"
 #include "game/merge/merge_side_widgets.h"
+#include "game/merge/merge_small_popups.h"
 #include "game/merge/merge_state.h"
 #include "game/merge/merge_stores.h"
 #include "game/progress/items/coins.h"
@@ -269,11 +270,10 @@ void MergeItemInfoBar::onTouch(int tag) {
     case kSell: sell(); break;
     case kBuy: buyOut(); break;
     case kVideo:
-        if (item && item->inBubble() && !busy_) {
-            // The cell waits in the store, so a video watched after a relaunch still frees it.
-            engine::Settings::instance().setInt("merge_video_bubble_cell", row_ * 10 + column_);
-            requestRewardedVideo(kMergeBubbleVideo);
-        }
+        // The daily chest popup shows the item and asks for the video.
+        if (item && item->inBubble() && !busy_ && openMergePopup("LayerMergeDailyChest"))
+            if (auto* daily = dynamic_cast<MergeDailyChestPopup*>(mergePopupParent()->getChildByName("LayerMergeDailyChest")))
+                daily->setDailyChestItem(item);
         break;
     case kSkip: skip(); break;
     default: break;

@@ -16,10 +16,7 @@
 #include "game/app/theme_styler.h"
 #include "game/merge/merge_build_v2.h"
 #include "game/merge/merge_event_state.h"
-#if __has_include("game/merge/merge_reward_popups.h")
 #include "game/merge/merge_reward_popups.h"
-#define MERGE_REWARD_ITEM_POPUP 1
-#endif
 #include "game/merge/merge_side_widgets.h"
 #include "game/progress/items/item_icon.h"
 
@@ -107,11 +104,7 @@ void MergePlaneQuestPopup::claim() {
     }
     // The tier is stored with the claim; the reward is kept owed by its popup until it lands.
     const PlaneTierReward reward = claimPlaneTier();
-#ifdef MERGE_REWARD_ITEM_POPUP
     if (!openMergeRewardItem(reward.item, reward.count, mergePopupParent())) {
-#else
-    {
-#endif
         grantPlaneTierReward(reward);
         refreshPlaneQuest();
         releaseTap(kClaimTap);

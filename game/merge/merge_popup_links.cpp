@@ -17,6 +17,7 @@ const bool kMergePopupLinks = (
     registerMergePopup("LayerMergeIslandReward", popupOf<MergeIslandRewardPopup>()),
     registerMergePopup("LayerMergeHelp", popupOf<MergeHelpPopup>()),
     registerMergePopup("LayerMergeBuildHelp", popupOf<MergeBuildHelpPopup>()),
+    registerMergePopup("LayerMergeBuildV2Help", popupOf<MergeBuildHelpPopup>()),
     registerMergePopup("LayerMergePlateAddChest", popupOf<MergePlateAddChestPopup>()),
     registerMergePopup("LayerMergePlateAddItem", popupOf<MergePlateAddItemPopup>()),
     registerMergePopup("LayerMergeWelcomeBack", popupOf<MergeWelcomeBackPopup>()),

@@ -7,6 +7,7 @@
 #include "engine/core/notifications.h"
 #include "engine/fx/particle_system.h"
 #include "engine/nodes/sprite.h"
+#include "engine/platform/settings.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
@@ -26,6 +27,9 @@
 #include "game/merge/merge_build_v2.h"
 #include "game/merge/merge_build_v2_popup.h"
 #include "game/merge/merge_chests.h"
+#include "game/merge/merge_event_screen.h"
+#include "game/merge/merge_info_bar.h"
+#include "game/merge/merge_reward_popups.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
 #include "game/progress/guide/guide_overlay.h"
@@ -90,6 +94,8 @@ void claimIslandReward(int coins) {
     } else if (mergeSeason() == 1) {
         // Paid with the coins, so a relaunch never pays this island twice.
         setIslandRewardIndex(currentIslandIndex());
+        // The first islands' pink chest is earned here; its popup after the close pays it.
+        if (currentIslandIndex() <= 1) earnMergePinkChest();
     }
 }
 
@@ -316,6 +322,7 @@ bool MergeWelcomeBackPopup::init() {
     TutorialGuideLayer* guide = TutorialGuideLayer::shared();
     // Without the guide step there is no tap to wait for: the gift comes at once.
     if (!guide || !guide->showMergeGuideText49()) runAfterDelay(this, [this] { run(); }, 0.0f);
+    else MergeEventScreen::raiseGuide();
     return true;
 }
 
@@ -333,6 +340,7 @@ void MergeWelcomeBackPopup::run() {
 void MergeWelcomeBackPopup::grant() {
     if (granted_) return;
     granted_ = true;
+    engine::Settings::instance().setInt(kMergeWelcomeBackKey, 0);
     changeMergeChestCount(2, 0);
 }
 
@@ -347,18 +355,32 @@ void MergeWelcomeBackPopup::onExit() {
 bool MergeDailyChestPopup::init() {
     if (!Popup::init(poolString(kPoolMergeDailyChestPopup))) return false;
     if (auto* close = dynamic_cast<engine::ui::Button*>(find("Button_Close"))) styleCloseButton(close);
-    if (engine::Node* picture = find("Image_Item")) {
-        setNodePicture(picture, "everybody/chain/tired/coff_moscow.png");
-        picture->setScale(0.55f);
-    }
+    setDailyChestItem(nullptr);
     if (auto* video = dynamic_cast<engine::ui::Button*>(find("Button_Video"))) styleButton85(video);
     onTags({1}, [this](int) {
         playSoundEffect(kClickSound);
         if (!takeFirstTap(1)) return;
-        requestRewardedVideo(kMergeDailyChestVideo);
+        // The cell waits in the store, so a video watched after a relaunch still frees it.
+        if (cell_ >= 0) engine::Settings::instance().setInt("merge_video_bubble_cell", cell_);
+        requestRewardedVideo(videoKind());
         close();
     });
     return true;
 }
+
+void MergeDailyChestPopup::setDailyChestItem(const MergeBoardItem* item) {
+    cell_ = item && item->kind() != 0 ? item->row() * 10 + item->column() : -1;
+    engine::Node* picture = find("Image_Item");
+    if (!picture) return;
+    if (cell_ >= 0) {
+        setNodePicture(picture, mergeItemPictureName(item->kind(), item->level()));
+        picture->setScale(0.7f);
+    } else {
+        setNodePicture(picture, "everybody/chain/tired/coff_moscow.png");
+        picture->setScale(0.55f);
+    }
+}
+
+int MergeDailyChestPopup::videoKind() const { return cell_ >= 0 ? kMergeBubbleVideo : kMergeDailyChestVideo; }
 
 }  // namespace game

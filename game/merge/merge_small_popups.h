@@ -18,6 +18,10 @@ std::vector<int> takeWaitingChests();
 std::vector<MergeItemData> placeWaitingItems();
 
 constexpr int kMergeDailyChestVideo = 8;
+// Set while the welcome-back gift is owed (from the return until the popup gives it).
+constexpr const char* kMergeWelcomeBackKey = "merge_welcome_back";
+
+class MergeBoardItem;
 
 class MergeIslandRewardPopup : public Popup {
 public:
@@ -84,6 +88,12 @@ class MergeDailyChestPopup : public Popup {
 public:
     const char* typeName() const override { return "MergeDailyChestPopup"; }
     bool init();
+    // With a bubbled board item the video frees it (request 7); without, it pays a chest (8).
+    void setDailyChestItem(const MergeBoardItem* item);
+    int videoKind() const;
+
+private:
+    int cell_ = -1;  // row * 10 + column of the item
 };
 
 }  // namespace game

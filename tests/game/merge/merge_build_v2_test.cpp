@@ -406,7 +406,8 @@ TEST_F(MergeBuildV2Test, PlaneQuestDotAndClaim) {
     EXPECT_TRUE(dot->isVisible());
     posts.clear();
     ASSERT_TRUE(testsupport::tapNode(engine::findChild(quest->row(0), "Button_Claim")));
-    testsupport::tapNode(engine::findChild(quest->row(0), "Button_Claim"));
+    // The tier's reward popup is up over the quest: the second tap reaches it instead.
+    EXPECT_TRUE(testsupport::tapCoveredNode(engine::findChild(quest->row(0), "Button_Claim"), "LayerMergeRewardItem"));
     EXPECT_EQ(game::getMergeConfig(118), 1);
     EXPECT_EQ(posts.count("merge_plane_count_change"), 1u);
     advance(4);

@@ -20,6 +20,7 @@
 #include "game/merge/merge_chests.h"
 #include "game/merge/merge_event_icon.h"
 #include "game/merge/merge_event_screen.h"
+#include "game/merge/merge_reward_popups.h"
 #include "game/merge/merge_state.h"
 #include "support/ui_helpers.h"
 
@@ -117,6 +118,12 @@ TEST_F(MergeEventTest, IconOpensTheScreenWithTheBoard) {
     EXPECT_EQ(textOf(icon->countdownText()), "61 " + game::localizedString(438));
     EXPECT_EQ(game::mergeIconTimeText(86400), game::formatDuration(86400));
     ASSERT_TRUE(testsupport::tapNode(icon->button()));
+    // The first entry meets the welcome; its start opens the screen.
+    engine::Node* welcome = home->getChildByName(game::kMergeWelcomeName);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(home->getChildByName(game::kMergeScreenName), nullptr);
+    advance(1);
+    ASSERT_TRUE(testsupport::tapNode("LayerMergeWelcome/Panel_Bg/Button_Start", welcome));
     auto* screen = dynamic_cast<game::MergeEventScreen*>(home->getChildByName(game::kMergeScreenName));
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->board(), nullptr);

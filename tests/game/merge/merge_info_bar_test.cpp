@@ -15,6 +15,7 @@
 #include "game/merge/merge_bubbles.h"
 #include "game/merge/merge_event_screen.h"
 #include "game/merge/merge_event_state.h"
+#include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
 #include "game/progress/items/coins.h"
 #include "support/ui_helpers.h"
@@ -152,6 +153,12 @@ TEST_F(MergeInfoBarTest, BubbleVideoFreesTheItemOnce) {
     ASSERT_EQ(bar->shownPanel(), InfoPanel::BubbleVideo);
     advance(0.2);
     ASSERT_TRUE(testsupport::tapNode(bar->panel(InfoPanel::BubbleVideo)->getChildByName("Button_Video")));
+    // The daily chest popup shows the item; its button asks for the bubble's video.
+    engine::Node* daily = game::mergePopupParent()->getChildByName("LayerMergeDailyChest");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_NE(game::videoRequestKind(), game::kMergeBubbleVideo);
+    advance(0.5);
+    ASSERT_TRUE(testsupport::tapNode("LayerMergeDailyChest/Panel_Bg/Button_Video", daily));
     EXPECT_EQ(game::videoRequestKind(), game::kMergeBubbleVideo);
     game::java_reports::videoWatched();
     advance(1.2);
