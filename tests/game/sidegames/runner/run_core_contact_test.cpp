@@ -143,6 +143,7 @@ TEST_F(RunCoreContact, TheCatchEdgeHoldsWhatFallsAndADeadMonkeyDiesOnce) {
     EXPECT_TRUE(layer()->onRunContactBegin(c)) << "an untagged edge used to be vetoed";
 
     int revives = 0;
+    const auto registered = runScreenHooks().revivePopup;  // the game's own, put back below
     runScreenHooks().revivePopup = [&] {
         ++revives;
         return engine::Node::create();
@@ -155,7 +156,7 @@ TEST_F(RunCoreContact, TheCatchEdgeHoldsWhatFallsAndADeadMonkeyDiesOnce) {
     EXPECT_EQ(monkey()->state(), M::kDead);
     EXPECT_EQ(revives, 1) << "one revive offer however many deaths";
     EXPECT_NE(scene_->getChildByName("LayerRunRevive"), nullptr);
-    runScreenHooks().revivePopup = nullptr;
+    runScreenHooks().revivePopup = registered;
 }
 
 TEST_F(RunCoreContact, SlipperyGroundSlowsToAThirdUntilLeft) {
