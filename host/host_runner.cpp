@@ -383,7 +383,8 @@ void Runner::watch() {
         lastPopups_.clear();
         out_ << "scene: " << (scene ? scene->typeName() : "none");
         if (scene && !scene->getName().empty()) out_ << " " << scene->getName();
-        out_ << "\n";
+        // A watcher of the runner (or a launch timer) sees a new scene when it comes, not at exit.
+        out_ << std::endl;
     }
     std::vector<std::string> now;
     if (scene) collectPopups(scene, true, now);

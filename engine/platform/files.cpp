@@ -1,8 +1,12 @@
 // Asset file lookup over roots and search paths, refusing names that would leave a root.
 #include "engine/platform/files.h"
 
-#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include "engine/base/process_state.h"
 #include "engine/platform/log.h"
@@ -33,20 +37,34 @@ std::string printable(std::string_view name) {
     return out;
 }
 
+// Sized from the file, read straight into place: no stdio buffer, no regrowth of a large table.
 template <typename Out>
 std::optional<Out> readWhole(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
     Out data;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.insert(data.end(), buffer, buffer + n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) data.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t have = 0;
+    bool failed = false;
+    char more[4096];  // past the size: a file that grew since, or one that tells none
+    for (;;) {
+        const bool sized = have < data.size();
+        const ssize_t n = sized ? ::read(fd, data.data() + have, data.size() - have) : ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        if (!sized) data.insert(data.end(), more, more + n);
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     if (failed) {
         ENGINE_LOG_ERROR("files: read error in %s", path.c_str());
         return std::nullopt;
     }
+    data.resize(have);
     return data;
 }
 

@@ -211,6 +211,9 @@ struct Settings::Impl {
 
     std::string path;
     sqlite3* db = nullptr;
+    // The game's store is made in memory at its first use, not at start-up: a launch opens its file
+    // straight away, and an in-memory store that is never used would cost as much as the file.
+    bool memoryPending = false;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* upsertMany = nullptr;  // kRowsPerUpsert rows per step: about a third cheaper a row
     sqlite3_stmt* erase = nullptr;
@@ -252,7 +255,10 @@ struct Settings::Impl {
     // Holds both locks (a synchronous write); on release writes the lines noted meanwhile.
     class Locked {
     public:
-        explicit Locked(Impl& impl) : impl_(impl), db_(impl.dbMutex), lock_(impl.mutex) {}
+        explicit Locked(Impl& impl, bool use = true) : impl_(impl), db_(impl.dbMutex), lock_(impl.mutex) {
+            if (use) impl.materialize();
+            else impl.memoryPending = false;  // opened or closed: no in-memory store is owed
+        }
         ~Locked() {
             const bool logsWaiting = !impl_.logs.empty();
             lock_.unlock();
@@ -276,6 +282,16 @@ struct Settings::Impl {
         upsert = upsertMany = erase = selectOne = nullptr;
         if (db) sqlite3_close_v2(db);
         db = nullptr;
+    }
+
+    // Both locks held.
+    void materialize() {
+        if (!memoryPending) return;
+        memoryPending = false;
+        ValueMap none;
+        std::string error;
+        if (openAndLoad(kMemory, none, error) != SQLITE_OK)
+            note(LogLevel::Error, "settings: cannot make the in-memory store (%s)", error.c_str());
     }
 
     // Opens the file and reads our table into `loaded`; returns the SQLite code of the first failure.
@@ -344,7 +360,8 @@ struct Settings::Impl {
             "PRAGMA journal_mode=WAL;"
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
             "PRAGMA synchronous=NORMAL;";
-        if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+        const char* reopen = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+        if ((rc = sqlite3_exec(db, hadTable ? reopen : setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
         if (!hadTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
         return SQLITE_OK;
     }
@@ -355,20 +372,15 @@ struct Settings::Impl {
         return sql + " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
     }
 
+    // The other statements are prepared at their first use (most launches write a few keys, and
+    // preparing the many-row upsert alone costs more than opening the file).
     int prepareWrites() {
-        const std::string one = upsertSql(1);
-        const std::string many = upsertSql(kRowsPerUpsert);
-        int rc = sqlite3_prepare_v3(db, one.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, many.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &upsertMany, nullptr);
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_prepare_v3(db, "DELETE FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase,
-                                    nullptr);
-        }
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_prepare_v3(db, "SELECT value FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                                    &selectOne, nullptr);
-        }
-        return rc;
+        return sqlite3_prepare_v3(db, upsertSql(1).c_str(), -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    }
+
+    // The caller holds dbMutex.
+    bool prepared(sqlite3_stmt*& st, const char* sql) {
+        return st || sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) == SQLITE_OK;
     }
 
     // Moves a corrupt file (and its journal) to the first free path + ".corrupt-<n>".
@@ -413,23 +425,28 @@ struct Settings::Impl {
         } else {
             for (const Row& r : rows) kept.push_back(&r);
         }
+        std::size_t present = 0;
+        for (const Row* r : kept) present += r->present ? 1 : 0;
+        // Whole groups go kRowsPerUpsert rows a step; the rows of an unfilled last group one by one.
+        const std::size_t grouped = present - present % kRowsPerUpsert;
         std::size_t many = 0;
         for (const Row* r : kept) {
             if (!r->present) {
+                if (!prepared(erase, "DELETE FROM settings WHERE key = ?1")) return false;
                 bindText(erase, 1, r->key);
                 if (!run(erase)) return false;
                 continue;
             }
+            if (many >= grouped) continue;
+            if (!upsertMany && !prepared(upsertMany, upsertSql(kRowsPerUpsert).c_str())) return false;
             const int slot = static_cast<int>(many % kRowsPerUpsert);
             bindText(upsertMany, 2 * slot + 1, r->key);
             bindText(upsertMany, 2 * slot + 2, r->text);
             if (++many % kRowsPerUpsert == 0 && !run(upsertMany)) return false;
         }
-        // The rows of an unfilled last group go one by one.
-        const std::size_t rest = many % kRowsPerUpsert;
         std::size_t seenRows = 0;
         for (const Row* r : kept) {
-            if (!r->present || seenRows++ < many - rest) continue;
+            if (!r->present || seenRows++ < grouped) continue;
             bindText(upsert, 1, r->key);
             bindText(upsert, 2, r->text);
             if (!run(upsert)) return false;
@@ -442,9 +459,9 @@ struct Settings::Impl {
     bool writeBatch(const std::vector<Row>& rows, std::string& error) {
         const bool ok = exec("BEGIN IMMEDIATE") && writeRows(rows) && exec("COMMIT");
         if (!ok) error = sqlite3_errmsg(db);
-        sqlite3_clear_bindings(upsertMany);  // no pointers into the rows outlive the commit
-        sqlite3_clear_bindings(upsert);
-        sqlite3_clear_bindings(erase);
+        // No pointers into the rows outlive the commit.
+        for (sqlite3_stmt* st : {upsertMany, upsert, erase})
+            if (st) sqlite3_clear_bindings(st);
         if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
         return ok;
     }
@@ -465,7 +482,7 @@ struct Settings::Impl {
     // The caller holds the mutex. Writes key = (file value raised) in one transaction.
     bool writeRaised(const std::string& key, const std::function<std::string(std::optional<std::string>)>& raise,
                      std::string& error) {
-        bool ok = exec("BEGIN IMMEDIATE");
+        bool ok = prepared(selectOne, "SELECT value FROM settings WHERE key = ?1") && exec("BEGIN IMMEDIATE");
         if (ok) {
             const std::string text = raise(readFileValue(key));
             bindText(upsert, 1, key);
@@ -549,6 +566,7 @@ struct Settings::Impl {
                 {
                     std::lock_guard lock(mutex);
                     rows.swap(handed);  // empty when a synchronous write took them first
+                    if (!rows.empty()) materialize();
                 }
                 if (!rows.empty()) {
                     std::string error;
@@ -698,7 +716,8 @@ const bool kResetRegistered = (addResetHook("settings",
 Settings& Settings::instance() {
     static Settings* s = [] {
         gInstance = new Settings;  // never destroyed: the exit handler below commits it
-        gInstance->open(kMemory);
+        gInstance->impl_->path = kMemory;
+        gInstance->impl_->memoryPending = true;
         std::atexit([] { gInstance->close(); });
         return gInstance;
     }();
@@ -710,7 +729,7 @@ Settings::Settings() : impl_(std::make_unique<Impl>()) {}
 Settings::~Settings() { close(); }
 
 bool Settings::open(const std::string& path) {
-    Impl::Locked lock(*impl_);
+    Impl::Locked lock(*impl_, false);
     impl_->commitHeld(true);
     ValueMap loaded;
     std::string error;
@@ -752,14 +771,14 @@ bool Settings::open(const std::string& path) {
 }
 
 void Settings::close() {
-    Impl::Locked lock(*impl_);
+    Impl::Locked lock(*impl_, false);
     impl_->commitHeld(true);
     impl_->closeDb();
 }
 
 bool Settings::isOpen() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->db != nullptr;
+    return impl_->db != nullptr || impl_->memoryPending;
 }
 
 const std::string& Settings::path() const { return impl_->path; }

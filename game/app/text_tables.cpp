@@ -1,13 +1,13 @@
 // Text tables: decipher, parse and look up; the language table; line breaking.
 #include "game/app/text_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/process_state.h"
@@ -44,14 +44,15 @@ constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
     {"yue", "粵語", kCjkFont, true},          {"el", "Ελληνικά", kLatinFont, false},
 }};
 
-// One deciphered buffer; cells are spans of it, so a table of thousands of rows is a few allocations.
+// One deciphered buffer and an index of its rows by id. A row's cells are found when it is read:
+// a launch reads a few hundred texts of tables that hold thousands of rows in thirty languages.
 struct Table {
-    struct Span {
-        std::uint32_t at = 0, size = 0;
+    struct Row {
+        int id = 0;
+        std::uint32_t at = 0, size = 0;  // the cells after the id's tab, without the line's end
     };
     std::string text;
-    std::unordered_map<int, std::size_t> rowOf;  // id -> first cell in cells
-    std::vector<Span> cells;                     // kLanguageCount per row
+    std::vector<Row> rows;  // by id
     bool loaded = false;
 };
 
@@ -94,42 +95,36 @@ Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& 
         t.text.clear();
         return t;
     }
-    char* base = text.data();
-    // A cell's '#' is a line break; the buffer is rewritten in place, past what was already split.
-    auto span = [base](std::string_view v) {
-        const Table::Span out{static_cast<std::uint32_t>(v.data() - base), static_cast<std::uint32_t>(v.size())};
-        char* c = base + out.at;
-        char* const end = c + out.size;
-        while ((c = static_cast<char*>(std::memchr(c, '#', static_cast<std::size_t>(end - c))))) *c++ = '\n';
-        return out;
-    };
     std::string_view rest(text);
     rest.remove_prefix(3);
     int shortRows = 0, badRows = 0;
+    bool ordered = true;
     while (!rest.empty()) {
         std::size_t nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);
         rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
-        std::size_t tab = line.find('\t');
+        const std::size_t tab = line.find('\t');
         auto id = parseId(line.substr(0, tab));
-        if (!id || t.rowOf.count(*id)) {
+        if (!id) {
             ++badRows;
             continue;
         }
-        std::size_t first = t.cells.size();
-        t.rowOf[*id] = first;
-        t.cells.resize(first + kLanguageCount);
-        int column = 0;
-        std::string_view cells = tab == std::string_view::npos ? std::string_view{} : line.substr(tab + 1);
-        while (tab != std::string_view::npos && column < kLanguageCount) {
-            std::size_t next = cells.find('\t');
-            t.cells[first + column++] = span(cells.substr(0, next));
-            if (next == std::string_view::npos) break;
-            cells.remove_prefix(next + 1);
-        }
-        if (column < kLanguageCount) ++shortRows;
+        const std::string_view cells = line.substr(tab == std::string_view::npos ? line.size() : tab + 1);
+        const auto tabs = std::count(cells.begin(), cells.end(), '\t');
+        if (tab == std::string_view::npos || tabs + 1 < kLanguageCount) ++shortRows;
+        if (!t.rows.empty() && t.rows.back().id >= *id) ordered = false;
+        t.rows.push_back({*id, static_cast<std::uint32_t>(cells.data() - text.data()),
+                          static_cast<std::uint32_t>(cells.size())});
+    }
+    if (!ordered) {
+        // The first row of an id is the one read, as the file lists them.
+        std::stable_sort(t.rows.begin(), t.rows.end(), [](const Table::Row& a, const Table::Row& b) { return a.id < b.id; });
+        const auto last = std::unique(t.rows.begin(), t.rows.end(),
+                                      [](const Table::Row& a, const Table::Row& b) { return a.id == b.id; });
+        badRows += static_cast<int>(t.rows.end() - last);
+        t.rows.erase(last, t.rows.end());
     }
     if (shortRows) ENGINE_LOG_WARN("text table %s: %d short rows (missing cells read as \"\")", path.c_str(), shortRows);
     if (badRows) ENGINE_LOG_WARN("text table %s: %d rows without a valid, unique id skipped", path.c_str(), badRows);
@@ -137,11 +132,19 @@ Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& 
     return t;
 }
 
-std::optional<std::string_view> cell(const Table& t, int id, int language) {
-    auto it = t.rowOf.find(id);
-    if (it == t.rowOf.end()) return std::nullopt;
-    const Table::Span s = t.cells[it->second + static_cast<std::size_t>(language)];
-    return std::string_view(t.text).substr(s.at, s.size);
+// The text of one cell, its '#' line breaks made real; a missing cell of a short row reads "".
+std::optional<std::string> cell(const Table& t, int id, int language) {
+    auto it = std::lower_bound(t.rows.begin(), t.rows.end(), id, [](const Table::Row& r, int v) { return r.id < v; });
+    if (it == t.rows.end() || it->id != id) return std::nullopt;
+    std::string_view cells = std::string_view(t.text).substr(it->at, it->size);
+    for (int column = 0; column < language; ++column) {
+        const std::size_t tab = cells.find('\t');
+        if (tab == std::string_view::npos) return std::string();
+        cells.remove_prefix(tab + 1);
+    }
+    std::string out(cells.substr(0, cells.find('\t')));
+    std::replace(out.begin(), out.end(), '#', '\n');
+    return out;
 }
 
 const bool kResetRegistered = (engine::addResetHook("text tables", [] {
@@ -206,12 +209,12 @@ std::string localizedString(int id) { return localizedString(id, languageIndex()
 
 std::string localizedString(int id, int language) {
     if (language < 0 || language >= kLanguageCount) language = 0;
-    const auto c = cell(gMain, id, language);
+    auto c = cell(gMain, id, language);
     if (!c) {
         ENGINE_LOG_WARN("text %d missing from catalog/fat.csv", id);
         return {};
     }
-    return std::string(*c);
+    return std::move(*c);
 }
 
 std::string localizedFromCatalog(std::string_view file, int id) {
@@ -220,12 +223,12 @@ std::string localizedFromCatalog(std::string_view file, int id) {
         gFeatureName = std::string(file);
         gFeature = readTable("catalog/" + gFeatureName);
     }
-    const auto c = cell(gFeature, id, languageIndex());
+    auto c = cell(gFeature, id, languageIndex());
     if (!c) {
         if (gFeature.loaded) ENGINE_LOG_WARN("text %d missing from catalog/%s", id, gFeatureName.c_str());
         return {};
     }
-    return std::string(*c);
+    return std::move(*c);
 }
 
 std::string breakIntoLines(std::string_view text, int lines, int language) {
