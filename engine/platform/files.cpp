@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include "engine/base/process_state.h"
 #include "engine/platform/log.h"
@@ -90,6 +91,7 @@ void Files::clearRoots() {
 void Files::forgetResolved() {
     std::lock_guard lock(resolvedMutex_);
     resolved_.clear();
+    folders_.clear();
 }
 
 void Files::addSearchPath(const std::string& relativeFolder) {
@@ -134,15 +136,71 @@ std::string Files::fullPath(std::string_view name) const {
             resolved_.erase(it);  // removed since: search again
         }
     }
+    bool skipped = false;
+    std::string found = search(name, true, skipped);
+    // A folder made since it was seen missing: only a lookup that finds nothing looks again.
+    if (found.empty() && skipped) {
+        {
+            std::lock_guard lock(resolvedMutex_);
+            folders_.clear();
+        }
+        found = search(name, false, skipped);
+    }
+    return found.empty() ? found : remember(key, found);
+}
+
+// Most candidates lie in folders that do not exist (a search path under every root): one look at
+// each folder spares a failed lookup of every name in it.
+bool Files::folderMissing(const std::string& candidate) const {
+    const std::size_t slash = candidate.rfind('/');
+    if (slash == std::string::npos || slash == 0) return false;
+    std::string_view folder(candidate.data(), slash);
+    std::lock_guard lock(resolvedMutex_);
+    // The nearest folder already seen decides: under a missing one everything is missing.
+    std::vector<std::string_view> unseen;
+    for (std::string_view f = folder; !f.empty();) {
+        auto it = folders_.find(std::string(f));
+        if (it != folders_.end()) {
+            if (it->second) {
+                for (auto u : unseen) folders_.emplace(std::string(u), true);
+                return true;
+            }
+            break;
+        }
+        unseen.push_back(f);
+        const std::size_t up = f.rfind('/');
+        f = up == std::string_view::npos || up == 0 ? std::string_view() : f.substr(0, up);
+    }
+    // From the top down: the first folder that is missing hides the rest.
+    bool missing = false;
+    for (auto u = unseen.rbegin(); u != unseen.rend(); ++u) {
+        const std::string path(*u);
+        if (!missing) {
+            struct stat st{};
+            missing = !(::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+        }
+        folders_.emplace(path, missing);
+    }
+    return missing;
+}
+
+std::string Files::search(std::string_view name, bool useFolders, bool& skipped) const {
     std::string candidate;
+    auto tryPath = [&]() {
+        if (useFolders && folderMissing(candidate)) {
+            skipped = true;
+            return false;
+        }
+        return isRegularFile(candidate);
+    };
     for (const auto& root : roots_) {
         const std::string base = root == "/" ? root : root + "/";
         for (const auto& folder : searchPaths_) {
             candidate.assign(base).append(folder).append("/").append(name);
-            if (isRegularFile(candidate)) return remember(key, candidate);
+            if (tryPath()) return candidate;
         }
         candidate.assign(base).append(name);
-        if (isRegularFile(candidate)) return remember(key, candidate);
+        if (tryPath()) return candidate;
     }
     return {};
 }

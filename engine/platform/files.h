@@ -44,8 +44,13 @@ private:
     // file written later is found; cleared whenever the roots or search paths change.
     mutable std::mutex resolvedMutex_;
     mutable std::unordered_map<std::string, std::string> resolved_;
+    // Folders of candidates, true when missing. A name found nowhere is looked up again without
+    // them, so a folder (and file) made later is found.
+    mutable std::unordered_map<std::string, bool> folders_;
     void forgetResolved();
     std::string remember(const std::string& name, const std::string& path) const;
+    bool folderMissing(const std::string& candidate) const;
+    std::string search(std::string_view name, bool useFolders, bool& skipped) const;
 };
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 // Scene-file JSON parser: checks every field's type and the limits, builds the immutable description.
 #include "engine/scenefiles/scene_desc.h"
 
-#include <cjson/cJSON.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
+#include "engine/base/json.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -18,10 +17,14 @@ constexpr std::array<const char*, 14> kTypeNames{"Node",       "Layer",      "Sp
                                                  "ScrollView", "ProgressTimer", "Particle", "Skeleton",
                                                  "ProjectNode", "Panel"};
 
-struct JsonDoc {
-    cJSON* root = nullptr;
-    ~JsonDoc() { cJSON_Delete(root); }
-};
+using json::Value;
+
+bool isNumber(const Value* v) { return v && v->isNumber(); }
+bool isString(const Value* v) { return v && v->isString(); }
+bool isBool(const Value* v) { return v && v->isBool(); }
+bool isArray(const Value* v) { return v && v->isArray(); }
+bool isObject(const Value* v) { return v && v->isObject(); }
+bool isNull(const Value* v) { return v && v->isNull(); }
 
 class Parser {
 public:
@@ -36,20 +39,20 @@ private:
         if (error_.empty()) error_ = what;
         return false;
     }
-    bool number(const cJSON* item, const char* key, double& out, const std::string& where);
-    bool toFloat(const cJSON* item, const char* key, float& out, const std::string& where);
-    bool toInt(const cJSON* item, const char* key, int& out, const std::string& where, double lo, double hi);
-    bool pair(const cJSON* item, const char* key, float& a, float& b, const std::string& where);
-    bool string(const cJSON* item, const char* key, std::string& out, const std::string& where);
-    bool boolean(const cJSON* item, const char* key, bool& out, const std::string& where);
-    bool color(const cJSON* item, const char* key, Color3B& out, const std::string& where);
+    bool number(const Value* item, const char* key, double& out, const std::string& where);
+    bool toFloat(const Value* item, const char* key, float& out, const std::string& where);
+    bool toInt(const Value* item, const char* key, int& out, const std::string& where, double lo, double hi);
+    bool pair(const Value* item, const char* key, float& a, float& b, const std::string& where);
+    bool string(const Value* item, const char* key, std::string& out, const std::string& where);
+    bool boolean(const Value* item, const char* key, bool& out, const std::string& where);
+    bool color(const Value* item, const char* key, Color3B& out, const std::string& where);
 
-    bool nodeFields(const cJSON* obj, NodeDesc& node, const std::string& where);
-    bool node(const cJSON* obj, NodeDesc& node, const std::string& where, int depth);
-    bool timeline(const cJSON* obj, TimelineDesc& tl);
-    bool track(const cJSON* obj, TimelineDesc& tl, const std::string& where);
-    bool keys(const cJSON* arr, TrackProperty prop, TrackDesc& track, const std::string& where);
-    bool overrides(const cJSON* obj, NodeDesc& root);
+    bool nodeFields(const Value* obj, NodeDesc& node, const std::string& where);
+    bool node(const Value* obj, NodeDesc& node, const std::string& where, int depth);
+    bool timeline(const Value* obj, TimelineDesc& tl);
+    bool track(const Value* obj, TimelineDesc& tl, const std::string& where);
+    bool keys(const Value* arr, TrackProperty prop, TrackDesc& track, const std::string& where);
+    bool overrides(const Value* obj, NodeDesc& root);
     std::shared_ptr<const SceneDesc> resolve(const std::string& name, const std::string& where);
 
     const std::string& file_;
@@ -61,14 +64,14 @@ private:
 
 std::string at(const std::string& where, const char* key) { return where + "." + key; }
 
-bool Parser::number(const cJSON* item, const char* key, double& out, const std::string& where) {
-    if (!cJSON_IsNumber(item)) return fail(at(where, key) + " is not a number");
-    out = item->valuedouble;
+bool Parser::number(const Value* item, const char* key, double& out, const std::string& where) {
+    if (!isNumber(item)) return fail(at(where, key) + " is not a number");
+    out = item->number;
     if (!std::isfinite(out)) return fail(at(where, key) + " is not finite");
     return true;
 }
 
-bool Parser::toFloat(const cJSON* item, const char* key, float& out, const std::string& where) {
+bool Parser::toFloat(const Value* item, const char* key, float& out, const std::string& where) {
     double v;
     if (!number(item, key, v, where)) return false;
     if (std::fabs(v) > 1e30) return fail(at(where, key) + " is out of range");
@@ -76,7 +79,7 @@ bool Parser::toFloat(const cJSON* item, const char* key, float& out, const std::
     return true;
 }
 
-bool Parser::toInt(const cJSON* item, const char* key, int& out, const std::string& where, double lo, double hi) {
+bool Parser::toInt(const Value* item, const char* key, int& out, const std::string& where, double lo, double hi) {
     double v;
     if (!number(item, key, v, where)) return false;
     if (v < lo || v > hi) return fail(at(where, key) + " is out of range");
@@ -84,30 +87,30 @@ bool Parser::toInt(const cJSON* item, const char* key, int& out, const std::stri
     return true;
 }
 
-bool Parser::pair(const cJSON* item, const char* key, float& a, float& b, const std::string& where) {
-    if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) != 2)
+bool Parser::pair(const Value* item, const char* key, float& a, float& b, const std::string& where) {
+    if (!isArray(item) || item->size != 2)
         return fail(at(where, key) + " is not an array of two numbers");
-    return toFloat(cJSON_GetArrayItem(item, 0), key, a, where) && toFloat(cJSON_GetArrayItem(item, 1), key, b, where);
+    return toFloat(item->at(0), key, a, where) && toFloat(item->at(1), key, b, where);
 }
 
-bool Parser::string(const cJSON* item, const char* key, std::string& out, const std::string& where) {
-    if (!cJSON_IsString(item)) return fail(at(where, key) + " is not a string");
-    out = item->valuestring;
+bool Parser::string(const Value* item, const char* key, std::string& out, const std::string& where) {
+    if (!isString(item)) return fail(at(where, key) + " is not a string");
+    out.assign(item->text);
     return true;
 }
 
-bool Parser::boolean(const cJSON* item, const char* key, bool& out, const std::string& where) {
-    if (!cJSON_IsBool(item)) return fail(at(where, key) + " is not true or false");
-    out = cJSON_IsTrue(item);
+bool Parser::boolean(const Value* item, const char* key, bool& out, const std::string& where) {
+    if (!isBool(item)) return fail(at(where, key) + " is not true or false");
+    out = item->isTrue();
     return true;
 }
 
-bool Parser::color(const cJSON* item, const char* key, Color3B& out, const std::string& where) {
-    if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) != 3)
+bool Parser::color(const Value* item, const char* key, Color3B& out, const std::string& where) {
+    if (!isArray(item) || item->size != 3)
         return fail(at(where, key) + " is not an array of three numbers");
     int c[3];
     for (int i = 0; i < 3; ++i)
-        if (!toInt(cJSON_GetArrayItem(item, i), key, c[i], where, 0, 255)) return false;
+        if (!toInt(item->at(i), key, c[i], where, 0, 255)) return false;
     out = {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])};
     return true;
 }
@@ -123,10 +126,10 @@ std::shared_ptr<const SceneDesc> Parser::resolve(const std::string& name, const 
 }
 
 // Fields shared by a node and an override; type and children are the node's own business.
-bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where) {
-    for (const cJSON* f = obj->child; f; f = f->next) {
-        const char* k = f->string;
-        const std::string key = k;
+bool Parser::nodeFields(const Value* obj, NodeDesc& n, const std::string& where) {
+    for (const Value* f = obj->child; f; f = f->next) {
+        const std::string key(f->key);
+        const char* k = key.c_str();
         bool ok = true;
         float a = 0, b = 0;
         if (key == "type" || key == "children") {
@@ -146,7 +149,7 @@ bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where)
             ok = pair(f, k, a, b, where);
             if (ok) n.anchor = Vec2(a, b);
         } else if (key == "scale") {
-            if (cJSON_IsNumber(f)) {
+            if (isNumber(f)) {
                 ok = toFloat(f, k, n.scaleX, where);
                 n.scaleY = n.scaleX;
             } else {
@@ -211,12 +214,12 @@ bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where)
         } else if (key == "timeScale") {
             ok = toFloat(f, k, n.timeScale, where);
         } else if (key == "play") {
-            if (!cJSON_IsArray(f) || cJSON_GetArraySize(f) < 2 || cJSON_GetArraySize(f) > 3)
+            if (!isArray(f) || f->size < 2 || f->size > 3)
                 return fail(at(where, k) + " is not [from, to] or [from, to, loop]");
             PlayRange r;
-            ok = toInt(cJSON_GetArrayItem(f, 0), k, r.from, where, 0, SceneLimits::kMaxFrame) &&
-                 toInt(cJSON_GetArrayItem(f, 1), k, r.to, where, 0, SceneLimits::kMaxFrame) &&
-                 (cJSON_GetArraySize(f) < 3 || boolean(cJSON_GetArrayItem(f, 2), k, r.loop, where));
+            ok = toInt(f->at(0), k, r.from, where, 0, SceneLimits::kMaxFrame) &&
+                 toInt(f->at(1), k, r.to, where, 0, SceneLimits::kMaxFrame) &&
+                 (f->size < 3 || boolean(f->at(2), k, r.loop, where));
             n.play = r;
         }
         // Unknown keys are editor data we do not use; they are skipped on purpose.
@@ -225,12 +228,12 @@ bool Parser::nodeFields(const cJSON* obj, NodeDesc& n, const std::string& where)
     return true;
 }
 
-bool Parser::node(const cJSON* obj, NodeDesc& n, const std::string& where, int depth) {
-    if (!cJSON_IsObject(obj)) return fail(where + " is not an object");
+bool Parser::node(const Value* obj, NodeDesc& n, const std::string& where, int depth) {
+    if (!isObject(obj)) return fail(where + " is not an object");
     if (depth > SceneLimits::kMaxDepth) return fail(where + " nests nodes deeper than " +
                                                     std::to_string(SceneLimits::kMaxDepth));
     if (++nodes_ > SceneLimits::kMaxNodes) return fail("more than " + std::to_string(SceneLimits::kMaxNodes) + " nodes");
-    const cJSON* type = cJSON_GetObjectItemCaseSensitive(obj, "type");
+    const Value* type = obj->get("type");
     if (type) {
         std::string t;
         if (!string(type, "type", t, where)) return false;
@@ -246,32 +249,32 @@ bool Parser::node(const cJSON* obj, NodeDesc& n, const std::string& where, int d
         nodes_ += n.subScene->nodeCount;
         if (nodes_ > SceneLimits::kMaxNodes) return fail("more than " + std::to_string(SceneLimits::kMaxNodes) + " nodes");
     }
-    const cJSON* kids = cJSON_GetObjectItemCaseSensitive(obj, "children");
-    if (kids && !cJSON_IsNull(kids)) {
-        if (!cJSON_IsArray(kids)) return fail(at(where, "children") + " is not an array");
-        n.children.reserve(static_cast<std::size_t>(cJSON_GetArraySize(kids)));
-        for (const cJSON* c = kids->child; c; c = c->next) {
+    const Value* kids = obj->get("children");
+    if (kids && !isNull(kids)) {
+        if (!isArray(kids)) return fail(at(where, "children") + " is not an array");
+        n.children.reserve(static_cast<std::size_t>(kids->size));
+        for (const Value* c = kids->child; c; c = c->next) {
             n.children.emplace_back();
-            const cJSON* cname = cJSON_GetObjectItemCaseSensitive(c, "name");
-            std::string label = where + "/" + (cJSON_IsString(cname) ? cname->valuestring : "?");
+            const Value* cname = c->get("name");
+            std::string label = where + "/" + (isString(cname) ? std::string(cname->text) : std::string("?"));
             if (!node(c, n.children.back(), label, depth + 1)) return false;
         }
     }
     return true;
 }
 
-bool Parser::keys(const cJSON* arr, TrackProperty prop, TrackDesc& tr, const std::string& where) {
+bool Parser::keys(const Value* arr, TrackProperty prop, TrackDesc& tr, const std::string& where) {
     const char* k = "keys";
-    if (!cJSON_IsArray(arr)) return fail(where + " keys are not an array");
+    if (!isArray(arr)) return fail(where + " keys are not an array");
     const int want = (prop == TrackProperty::Position || prop == TrackProperty::Scale) ? 3 : 2;
-    for (const cJSON* key = arr->child; key; key = key->next) {
-        const int n = cJSON_IsArray(key) ? cJSON_GetArraySize(key) : 0;
+    for (const Value* key = arr->child; key; key = key->next) {
+        const int n = isArray(key) ? key->size : 0;
         // A scale key may give one number for both axes.
         if (n != want && !(prop == TrackProperty::Scale && n == 2))
             return fail(where + " has a key that is not [frame, value...]");
         KeyFrame kf;
-        if (!toInt(cJSON_GetArrayItem(key, 0), k, kf.frame, where, 0, SceneLimits::kMaxFrame)) return false;
-        const cJSON* v = cJSON_GetArrayItem(key, 1);
+        if (!toInt(key->at(0), k, kf.frame, where, 0, SceneLimits::kMaxFrame)) return false;
+        const Value* v = key->at(1);
         if (prop == TrackProperty::Visible) {
             bool on = false;
             if (!boolean(v, k, on, where)) return false;
@@ -279,7 +282,7 @@ bool Parser::keys(const cJSON* arr, TrackProperty prop, TrackDesc& tr, const std
         } else {
             if (!toFloat(v, k, kf.a, where)) return false;
             kf.b = kf.a;
-            if (n == 3 && !toFloat(cJSON_GetArrayItem(key, 2), k, kf.b, where)) return false;
+            if (n == 3 && !toFloat(key->at(2), k, kf.b, where)) return false;
             if (prop == TrackProperty::Opacity) kf.a = std::clamp(kf.a, 0.0f, 255.0f);
         }
         tr.keys.push_back(kf);
@@ -288,17 +291,17 @@ bool Parser::keys(const cJSON* arr, TrackProperty prop, TrackDesc& tr, const std
     return true;
 }
 
-bool Parser::track(const cJSON* obj, TimelineDesc& tl, const std::string& where) {
-    if (!cJSON_IsObject(obj)) return fail(where + " is not an object");
+bool Parser::track(const Value* obj, TimelineDesc& tl, const std::string& where) {
+    if (!isObject(obj)) return fail(where + " is not an object");
     std::string path;
-    const cJSON* node = cJSON_GetObjectItemCaseSensitive(obj, "node");
+    const Value* node = obj->get("node");
     if (node && !string(node, "node", path, where)) return false;
     static constexpr std::pair<const char*, TrackProperty> kProps[] = {
         {"position", TrackProperty::Position}, {"scale", TrackProperty::Scale},
         {"rotation", TrackProperty::Rotation}, {"opacity", TrackProperty::Opacity},
         {"visible", TrackProperty::Visible}};
     for (auto [name, prop] : kProps) {
-        const cJSON* arr = cJSON_GetObjectItemCaseSensitive(obj, name);
+        const Value* arr = obj->get(name);
         if (!arr) continue;
         TrackDesc tr;
         tr.node = path;
@@ -309,24 +312,24 @@ bool Parser::track(const cJSON* obj, TimelineDesc& tl, const std::string& where)
     return true;
 }
 
-bool Parser::timeline(const cJSON* obj, TimelineDesc& tl) {
+bool Parser::timeline(const Value* obj, TimelineDesc& tl) {
     const std::string where = "timeline";
-    if (!cJSON_IsObject(obj)) return fail("timeline is not an object");
-    if (const cJSON* f = cJSON_GetObjectItemCaseSensitive(obj, "frames"))
+    if (!isObject(obj)) return fail("timeline is not an object");
+    if (const Value* f = obj->get("frames"))
         if (!toInt(f, "frames", tl.frames, where, 0, SceneLimits::kMaxFrame)) return false;
-    if (const cJSON* tracks = cJSON_GetObjectItemCaseSensitive(obj, "tracks")) {
-        if (!cJSON_IsArray(tracks)) return fail("timeline.tracks is not an array");
+    if (const Value* tracks = obj->get("tracks")) {
+        if (!isArray(tracks)) return fail("timeline.tracks is not an array");
         int i = 0;
-        for (const cJSON* t = tracks->child; t; t = t->next, ++i)
+        for (const Value* t = tracks->child; t; t = t->next, ++i)
             if (!track(t, tl, "timeline.tracks[" + std::to_string(i) + "]")) return false;
     }
-    if (const cJSON* events = cJSON_GetObjectItemCaseSensitive(obj, "events")) {
-        if (!cJSON_IsArray(events)) return fail("timeline.events is not an array");
-        for (const cJSON* e = events->child; e; e = e->next) {
-            if (!cJSON_IsArray(e) || cJSON_GetArraySize(e) != 2) return fail("timeline.events has an entry that is not [frame, name]");
+    if (const Value* events = obj->get("events")) {
+        if (!isArray(events)) return fail("timeline.events is not an array");
+        for (const Value* e = events->child; e; e = e->next) {
+            if (!isArray(e) || e->size != 2) return fail("timeline.events has an entry that is not [frame, name]");
             FrameEventDesc ev;
-            if (!toInt(cJSON_GetArrayItem(e, 0), "events", ev.frame, where, 0, SceneLimits::kMaxFrame) ||
-                !string(cJSON_GetArrayItem(e, 1), "events", ev.name, where))
+            if (!toInt(e->at(0), "events", ev.frame, where, 0, SceneLimits::kMaxFrame) ||
+                !string(e->at(1), "events", ev.name, where))
                 return false;
             tl.events.push_back(std::move(ev));
         }
@@ -352,18 +355,18 @@ NodeDesc* findDesc(NodeDesc& root, std::string_view path) {
 }
 
 // An including file may restyle nodes of the shared layout: { "overrides": { "Panel/Title": { "picture": ... } } }.
-bool Parser::overrides(const cJSON* obj, NodeDesc& root) {
-    if (!cJSON_IsObject(obj)) return fail("overrides is not an object");
-    for (const cJSON* o = obj->child; o; o = o->next) {
-        const std::string where = std::string("overrides[\"") + o->string + "\"]";
-        if (!cJSON_IsObject(o)) return fail(where + " is not an object");
-        if (cJSON_GetObjectItemCaseSensitive(o, "type") || cJSON_GetObjectItemCaseSensitive(o, "children"))
+bool Parser::overrides(const Value* obj, NodeDesc& root) {
+    if (!isObject(obj)) return fail("overrides is not an object");
+    for (const Value* o = obj->child; o; o = o->next) {
+        const std::string where = "overrides[\"" + std::string(o->key) + "\"]";
+        if (!isObject(o)) return fail(where + " is not an object");
+        if (o->get("type") || o->get("children"))
             return fail(where + " may not change a node's type or children");
-        NodeDesc* target = findDesc(root, o->string);
+        NodeDesc* target = findDesc(root, o->key);
         if (!target) return fail(where + " names no node of the included layout");
         if (!nodeFields(o, *target, where)) return false;
         // A restyled sub-scene file is read in place of the included one.
-        if (target->type == SceneNodeType::ProjectNode && cJSON_GetObjectItemCaseSensitive(o, "file")) {
+        if (target->type == SceneNodeType::ProjectNode && o->get("file")) {
             target->subScene = resolve(target->file, where);
             if (!target->subScene) return false;
         }
@@ -378,26 +381,26 @@ std::size_t countNodes(const NodeDesc& n) {
 }
 
 std::shared_ptr<const SceneDesc> Parser::parse(std::string_view json) {
-    JsonDoc doc;
-    doc.root = cJSON_ParseWithLength(json.data(), json.size());
-    if (!doc.root) {
+    engine::json::Document doc;
+    if (!doc.parse(json)) {
         fail("is not valid JSON");
         return nullptr;
     }
-    if (!cJSON_IsObject(doc.root)) {
+    const Value* top = doc.root();
+    if (!isObject(top)) {
         fail("is not a JSON object");
         return nullptr;
     }
     auto scene = std::make_shared<SceneDesc>();
     scene->name = file_;
-    const cJSON* include = cJSON_GetObjectItemCaseSensitive(doc.root, "include");
-    const cJSON* root = cJSON_GetObjectItemCaseSensitive(doc.root, "root");
-    const cJSON* tl = cJSON_GetObjectItemCaseSensitive(doc.root, "timeline");
-    const cJSON* over = cJSON_GetObjectItemCaseSensitive(doc.root, "overrides");
-    if (include && !cJSON_IsNull(include)) {
+    const Value* include = top->get("include");
+    const Value* root = top->get("root");
+    const Value* tl = top->get("timeline");
+    const Value* over = top->get("overrides");
+    if (include && !isNull(include)) {
         std::string other;
         if (!string(include, "include", other, "file")) return nullptr;
-        if (root && !cJSON_IsNull(root)) {
+        if (root && !isNull(root)) {
             fail("gives both a root and an include");
             return nullptr;
         }
@@ -417,7 +420,7 @@ std::shared_ptr<const SceneDesc> Parser::parse(std::string_view json) {
         }
         if (!node(root, scene->root, "root", 0)) return nullptr;
     }
-    if (tl && !cJSON_IsNull(tl)) {
+    if (tl && !isNull(tl)) {
         scene->timeline = {};
         if (!timeline(tl, scene->timeline)) return nullptr;
     }

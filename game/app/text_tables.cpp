@@ -112,8 +112,9 @@ Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& 
             continue;
         }
         const std::string_view cells = line.substr(tab == std::string_view::npos ? line.size() : tab + 1);
-        const auto tabs = std::count(cells.begin(), cells.end(), '\t');
-        if (tab == std::string_view::npos || tabs + 1 < kLanguageCount) ++shortRows;
+        unsigned tabs = 0;  // a 32-bit count the compiler does sixteen bytes at a time
+        for (const char c : cells) tabs += c == '\t';
+        if (tab == std::string_view::npos || tabs + 1 < static_cast<unsigned>(kLanguageCount)) ++shortRows;
         if (!t.rows.empty() && t.rows.back().id >= *id) ordered = false;
         t.rows.push_back({*id, static_cast<std::uint32_t>(cells.data() - text.data()),
                           static_cast<std::uint32_t>(cells.size())});

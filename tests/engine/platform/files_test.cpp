@@ -90,6 +90,15 @@ TEST_F(FilesTest, RememberedLookupsFollowFilesWrittenAndRemoved) {
     EXPECT_FALSE(files_.exists("later.json"));
     put(dir_.path() / "built/later.json", "built late");
     EXPECT_EQ(files_.readText("later.json"), "built late");
+
+    // Folders seen missing (the search path under both roots, a new folder) do not hide what is made there later.
+    files_.addSearchPath("hd");
+    EXPECT_FALSE(files_.exists("new/a.json"));
+    EXPECT_EQ(files_.readText("only_pack.json"), "hd");
+    put(dir_.path() / "pack/new/a.json", "new folder");
+    EXPECT_EQ(files_.readText("new/a.json"), "new folder");
+    put(dir_.path() / "built/hd/b.json", "b");
+    EXPECT_EQ(files_.readText("b.json"), "b");
 }
 
 }  // namespace
