@@ -51,8 +51,9 @@ struct Table {
         int id = 0;
         std::uint32_t at = 0, size = 0;  // the cells after the id's tab, without the line's end
     };
-    std::string text;
-    std::vector<Row> rows;  // by id
+    std::vector<std::uint8_t> bytes;  // the file, deciphered where it was read
+    std::vector<Row> rows;            // by id
+    std::string_view text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
     bool loaded = false;
 };
 
@@ -67,7 +68,7 @@ std::optional<int> parseId(std::string_view s) {
     return v;
 }
 
-Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& path);
+Table parseTable(std::vector<std::uint8_t> bytes, const std::string& path);
 
 // Deciphers and parses one table file; an unreadable or wrongly keyed file gives an empty table.
 Table readTable(const std::string& path) {
@@ -76,23 +77,22 @@ Table readTable(const std::string& path) {
         ENGINE_LOG_ERROR("text table missing: %s", path.c_str());
         return {};
     }
-    return parseTable(bytes->data(), bytes->size(), path);
+    return parseTable(std::move(*bytes), path);
 }
 
-Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& path) {
+Table parseTable(std::vector<std::uint8_t> bytes, const std::string& path) {
     Table t;
-    if (size > std::numeric_limits<std::uint32_t>::max()) {
-        ENGINE_LOG_ERROR("text table %s is too large (%zu bytes)", path.c_str(), size);
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        ENGINE_LOG_ERROR("text table %s is too large (%zu bytes)", path.c_str(), bytes.size());
         return t;
     }
     const std::uint8_t key = catalogCipherKey();
-    std::string& text = t.text;
-    text.resize(size);
-    char* out = text.data();
-    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<char>(data[i] ^ key);
+    for (auto& b : bytes) b ^= key;
+    t.bytes = std::move(bytes);
+    const std::string_view text = t.text();
     if (text.size() < 3 || text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
         ENGINE_LOG_ERROR("text table %s does not decipher (no byte-order mark)", path.c_str());
-        t.text.clear();
+        t.bytes.clear();
         return t;
     }
     std::string_view rest(text);
@@ -137,7 +137,7 @@ Table parseTable(const std::uint8_t* data, std::size_t size, const std::string& 
 std::optional<std::string> cell(const Table& t, int id, int language) {
     auto it = std::lower_bound(t.rows.begin(), t.rows.end(), id, [](const Table::Row& r, int v) { return r.id < v; });
     if (it == t.rows.end() || it->id != id) return std::nullopt;
-    std::string_view cells = std::string_view(t.text).substr(it->at, it->size);
+    std::string_view cells = t.text().substr(it->at, it->size);
     for (int column = 0; column < language; ++column) {
         const std::size_t tab = cells.find('\t');
         if (tab == std::string_view::npos) return std::string();
@@ -184,7 +184,7 @@ bool loadTextTables() {
 bool textTablesLoaded() { return gMain.loaded; }
 
 bool loadTextTablesFromBytes(const std::uint8_t* data, std::size_t size) {
-    gMain = data ? parseTable(data, size, "catalog/fat.csv") : Table{};
+    gMain = data ? parseTable(std::vector<std::uint8_t>(data, data + size), "catalog/fat.csv") : Table{};
     gFeature = {};
     gFeatureName.clear();
     return gMain.loaded;
