@@ -3,13 +3,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/notifications.h"
+#include "engine/fx/skeleton_node.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/nodes/camera.h"
 #include "engine/nodes/scene.h"
+#include "engine/nodes/sprite.h"
+#include "engine/nodes/sprite_frame.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
@@ -25,6 +30,8 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
+#include "game/app/text_setters.h"
+#include "game/app/text_tables.h"
 #include "game/progress/items/coin_counter.h"
 #include "game/progress/items/coins.h"
 #include "game/sidegames/jackpot/jackpot_state.h"
@@ -39,13 +46,20 @@ constexpr int kBoardFile = 1004, kStage = 1006, kBoard = 1007, kBack = 1008, kDr
               kBoostBar = 1034, kMovingBox = 1037, kSpinner = 1039, kBall = 1040, kPegLights = 1041,
               kPaddles = 1042, kPaddleLeft = 1043, kPaddleRight = 1044, kRamp = 1046, kBlock = 1047,
               kWallLeft = 1048, kWallRight = 1049, kSlotCup = 1050, kResult = 1055, kResultInner = 1056,
-              kResultClose = 1057, kVideoHolder = 1062, kVideo = 1063, kCoins = 354;
+              kResultClose = 1057, kWinLabel = 1059, kBoardSkeletonHolder = 1060, kBoxSkeletonHolder = 1061,
+              kShineA = 1067, kShineB = 1069, kGuestText = 1031, kGuestAvatar = 1036, kVideoHolder = 1062,
+              kVideo = 1063, kCoins = 354;
 constexpr int kVideoKind = 1;
 constexpr int kPegCount = 42;
 constexpr Vec2 kBallHome{65, 109};
 constexpr float kStuckSeconds = 20;
 constexpr float kRestSeconds = 1;
 constexpr float kRestSpeed = 4;
+constexpr int kParticleOrder = 100;
+constexpr const char* kGuestSheet = "jackpot/jackpot_guests.plist";
+constexpr int kConfettiPieces = 70;
+constexpr engine::Color3B kConfettiColours[] = {{158, 234, 63}, {70, 128, 236}, {235, 208, 67},
+                                                {244, 68, 115}, {236, 126, 67}, {66, 235, 154}};
 
 engine::Node* sub(engine::Node* parent, int entry) {
     return parent ? engine::findChild(parent, poolString(entry)) : nullptr;
@@ -164,7 +178,7 @@ bool JackpotDropScene::init(engine::PhysicsWorld* world, engine::Camera* camera)
         }
     }
     setGrey(boost_, jackpotBoostReady(gameClockSeconds()), 150);
-    setLabelText(sub(boostHolder, 1031), std::to_string(jackpotGuestIndex()));
+    buildGuest(boostHolder);
     setBarPercent(boostBar_, jackpotBoostPercent(engine::Settings::instance().getInt("goodPercentIndex", 0)));
 
     if (box_) {
@@ -174,15 +188,77 @@ bool JackpotDropScene::init(engine::PhysicsWorld* world, engine::Camera* camera)
         boxX0_ = box_->getPositionX();
     }
     buildBodies();
+    buildSkeletons();
     refreshVideoButton();
     refreshDropDisplays();
 
     observe("msg_video_watched", [this](engine::Ref*) { onJackpotVideoWatched(); });
     listener_ = world_->addContactListener({[this](const engine::PhysicsContact& c) { return onJackpotBallContact(c); }, {}});
+    // Nothing under the board hears a touch; its own buttons, in front of this layer, still do.
+    swallow_ = engine::TouchListener::create();
+    swallow_->setSwallowTouches(true);
+    swallow_->onTouchBegan = [](engine::Touch*) { return true; };
+    engine::TouchDispatcher::instance().addListener(swallow_, this);
+    auto mirror = engine::Node::create();
+    mirror->setName("ConfettiMirror");
+    mirror->setPosition(static_cast<float>(screenSize), 0);
+    mirror->setScaleX(-1);
+    addChild(mirror.get());
+    mirror_ = mirror.get();
     playSoundEffect("glassIsLan_bos_each");
     schedule([this](float dt) { jackpotBoardTick(dt); }, "jackpot_tick");
     refreshJackpotTexts();
     return true;
+}
+
+void JackpotDropScene::buildGuest(engine::Node* holder) {
+    const int guest = jackpotGuestIndex();
+    setTextFromString(sub(holder, kGuestText), localizedString(332) + " " + std::to_string(guest));
+    engine::Node* avatar = sub(root_.get(), kGuestAvatar);
+    if (!avatar || !avatar->getParent()) return;
+    auto& frames = engine::SpriteFrameCache::instance();
+    if (!frames.isSpriteFramesWithFileLoaded(kGuestSheet)) frames.addSpriteFramesWithFile(kGuestSheet);
+    avatar->setVisible(false);
+    auto face = engine::Sprite::createWithSpriteFrameName("ice_patte_plus" + std::to_string(guest + 1) + ".png");
+    face->setName("Image_GuestFace");
+    face->setPosition(avatar->getPosition());
+    avatar->getParent()->addChild(face.get(), avatar->getLocalZOrder());
+}
+
+void JackpotDropScene::buildSkeletons() {
+    if (engine::Node* holder = sub(root_.get(), kBoardSkeletonHolder)) {
+        if (auto skel = engine::SkeletonNode::create("wit_plwomen/wit_dom/jackpot.skel", "wit_plwomen/wit_dom/jackpot.atlas", 0.95f)) {
+            skel->setAnchorPoint({0.5f, 0.5f});
+            skel->setPosition(0, -315);
+            skel->setAnimation(0, "animation", false);
+            holder->addChild(skel.get());
+            boardSkeleton_ = skel.get();
+        }
+    }
+    if (engine::Node* holder = sub(root_.get(), kBoxSkeletonHolder)) {
+        if (auto skel = engine::SkeletonNode::create("wit_plwomen/wit_corner/jackpot_box.skel",
+                                                     "wit_plwomen/wit_corner/jackpot_box.atlas", 0.95f)) {
+            skel->setPosition(0, -44);
+            holder->addChild(skel.get());
+            boxSkeleton_ = skel.get();
+            holder->setVisible(false);
+            engine::SkeletonNode* box = boxSkeleton_;
+            holder->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::Show::create(),
+                                                       engine::CallFunc::create([box] { box->setAnimation(0, "box_show_up", false); })));
+        }
+    }
+    engine::Node* videoHolder = sub(root_.get(), kVideoHolder);
+    if (videoHolder && video_) {
+        if (auto skel = engine::SkeletonNode::create("wit_plwomen/wit_surprise/ADvideo.skel",
+                                                     "wit_plwomen/wit_surprise/ADvideo.atlas", 1)) {
+            skel->setAnchorPoint({0.5f, 0.5f});
+            skel->setPosition(440, -123);
+            skel->setScale(0.9f);
+            skel->setAnimation(0, "animation", true);
+            videoHolder->addChild(skel.get());
+            videoSkeleton_ = skel.get();
+        }
+    }
 }
 
 void JackpotDropScene::buildBodies() {
@@ -278,12 +354,34 @@ void JackpotDropScene::refreshDropDisplays() {
 }
 
 void JackpotDropScene::refreshVideoButton() {
-    setGrey(video_, isRewardedVideoReady(), 150);
+    const bool ready = isRewardedVideoReady();
+    setGrey(video_, ready, 150);
+    // Still (not stopped) while no video is ready, so it goes on where it was.
+    if (videoSkeleton_) videoSkeleton_->setTimeScale(ready ? 1.0f : 0.0f);
 }
 
 void JackpotDropScene::refreshJackpotTexts() {
-    // The board's texts come from the main table; a missing text leaves the layout's.
-    setLabelText(drop_ ? drop_->getChildByName("Text") : nullptr, "");
+    auto child = [](engine::Node* parent, const char* name) { return parent ? parent->getChildByName(name) : nullptr; };
+    setTextFromId(child(box_, "Text_Label"), 319);
+    setTextFromId(child(sub(root_.get(), kDropCost), "Text_Label"), 319);
+    setTextFromId(child(drop_, "Text"), 320);
+    setTextFromId(child(paidDisplay_, "Text"), 321);
+    setTextFromId(child(freeDisplay_, "Text"), 322);
+    setTextFromId(sub(sub(result_, kResultInner), kWinLabel), 323);
+    engine::Node* info = root_->getChildByName("Node_Info");
+    struct Row {
+        int id, lines;
+    };
+    for (const Row r : {Row{324, 1}, Row{325, 1}, Row{326, 2}, Row{328, 1}, Row{329, 2}, Row{331, 1}}) {
+        engine::Node* t = child(info, ("Text_" + std::to_string(r.id)).c_str());
+        if (r.lines > 1) {
+            setTextFromIdArg(t, r.id, r.lines);
+        } else {
+            setTextFromId(t, r.id);
+        }
+    }
+    setTextFromId(root_->getChildByName("Text_Title"), 327);
+    setTextFromIdArg(child(video_, "Text"), 330, 2);
 }
 
 void JackpotDropScene::startDrop(bool charged) {
@@ -413,42 +511,131 @@ void JackpotDropScene::awardJackpotSlot(int kind) {
         body->setVelocity({0, 0});
         body->setAngularVelocity(0);
     }
-    const int picture = payJackpotPrize(kind, randomInt());
+    // The boost's drop was paid with its press (one stored step); a slot pays here.
+    const int picture = kind == kJackpotBoostKind ? 4 : payJackpotPrize(kind, randomInt());
     ENGINE_LOG_INFO("jackpot: prize kind %d paid (picture %d)", kind, picture);
-    playParticleAt(board_, "geography/glassIsLan_nei_everyone.plist", ball_->getPosition(), {0.5f, 0.5f}, 2.0f);
-    if (kind == kJackpotBoostKind) runAfterDelay(this, [this] { refreshDropDisplays(); }, 3.0f);
     playResult(picture);
 }
 
 void JackpotDropScene::playResult(int picture) {
+    const bool boost = resultKind_ == kJackpotBoostKind;
+    if (engine::Node* burst = playParticleAt(board_, "geography/glassIsLan_nei_everyone.plist", ball_->getPosition(),
+                                             {0.5f, 0.5f}, 2.0f))
+        burst->setLocalZOrder(kParticleOrder);
+    if (boost) runAfterDelay(this, [this] { refreshDropDisplays(); }, 3.0f);
     if (!result_) {
-        if (resultKind_ != kJackpotBoostKind) resetJackpotBall();
+        if (!boost) resetJackpotBall();
         return;
     }
     engine::Node* inner = sub(result_, kResultInner);
     for (int n = 1; n <= 17 && inner; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "success_%d", n);
-        if (engine::Node* pic = inner->getChildByName(name)) pic->setVisible(false);
+        if (engine::Node* pic = inner->getChildByName("success_" + std::to_string(n))) pic->setVisible(false);
     }
     if (engine::Node* pic = inner && picture > 0 ? inner->getChildByName("success_" + std::to_string(picture)) : nullptr) {
+        pic->stopAllActions();
         pic->runAction(engine::Sequence::create(engine::DelayTime::create(1.2f + 0.41666666f), engine::Show::create(),
                                                 engine::ScaleTo::create(0.18f, 1.3f), engine::ScaleTo::create(0.18f, 1)));
     }
-    const bool boost = resultKind_ == kJackpotBoostKind;
+    if (engine::Node* shine = sub(inner, kShineA)) {
+        shine->stopAllActions();
+        shine->setVisible(false);
+        shine->setScale(0.1f);
+        shine->runAction(engine::Sequence::create(engine::DelayTime::create(1.53f), engine::Show::create(),
+                                                  engine::ScaleTo::create(0.1f, 1), engine::RotateBy::create(4, 720)));
+    }
+    if (engine::Node* shine = sub(inner, kShineB)) {
+        shine->stopAllActions();
+        shine->setVisible(false);
+        shine->setScale(0.1f);
+        shine->runAction(engine::Sequence::create(engine::DelayTime::create(1.72f), engine::Show::create(),
+                                                  engine::ScaleTo::create(0.18f, 1.3f), engine::ScaleTo::create(0.18f, 1)));
+    }
+    if (engine::Node* win = sub(inner, kWinLabel)) {
+        win->stopAllActions();
+        win->setVisible(false);
+        win->setScale(5);
+        win->setOpacity(0);
+        win->setPosition(29.45f, 646.82f);
+        win->runAction(engine::Sequence::create(
+            engine::DelayTime::create(1.42f), engine::Show::create(),
+            engine::Spawn::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.41666666f, 0.6f),
+                                  engine::MoveTo::create(0.41666666f, {29.45f, 466.82f})),
+            engine::ScaleTo::create(0.16666667f, 1), engine::DelayTime::create(0.5f), engine::Hide::create()));
+    }
     result_->stopAllActions();
     result_->setVisible(false);
+    result_->setOpacity(0);
     result_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.0f), engine::Show::create(), engine::CallFunc::create([this] {
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { showJackpotSideParticles(); }),
+        engine::DelayTime::create(0.5f), engine::Show::create(), engine::CallFunc::create([this] {
             playSoundEffect("glassIsLan_hai_wrapper");
-            playSoundEffect("bubble_pop_cheer");
+            playJackpotConfetti();
             if (camera_) camera_->runAction(engine::MoveCameraTo::create(0.33f, cameraHome_));
         }),
         engine::FadeIn::create(0.5f), engine::DelayTime::create(0.1f), engine::CallFunc::create([this, boost] {
+            // A boost is pressed while idle: a drop started since must not be cut short.
             if (!boost) resetJackpotBall();
             if (resultClose_) resultClose_->setEnabled(true);
         }),
         engine::DelayTime::create(1.0f), engine::FadeOut::create(0.5f), engine::Hide::create()));
+}
+
+void JackpotDropScene::showJackpotSideParticles() {
+    const float right = static_cast<float>(screenSize - 1280 + 1000);
+    struct Side {
+        const char* file;
+        Vec2 at;
+        float scale;
+    };
+    for (const Side& p : {Side{"geography/glassIsLan_tra_yip.plist", {280, 360}, 2.6f},
+                          Side{"geography/glassIsLan_tra_yip.plist", {right, 360}, 2.6f},
+                          Side{"geography/glassIsLan_cla_bestseller.plist", {280, 60}, 1.0f},
+                          Side{"geography/glassIsLan_cla_bestseller.plist", {right, 60}, 1.0f}})
+        playParticleAt(this, p.file, p.at, {0.5f, 0.5f}, p.scale);
+}
+
+void JackpotDropScene::playJackpotConfetti() {
+    playSoundEffect("bubble_pop_cheer");
+    for (int i = 0; i < kConfettiPieces; ++i) {
+        flyConfettiPiece(this, i);
+        flyConfettiPiece(mirror_, i);
+    }
+}
+
+void JackpotDropScene::flyConfettiPiece(engine::Node* parent, int index) {
+    if (!parent) return;
+    auto r = [] { return randomInt(); };
+    auto piece = engine::Sprite::create("happily/woul_aloud.png");
+    piece->setName("ConfettiPiece");
+    piece->setPosition(0, 200);
+    piece->setScaleX(static_cast<float>(r() % 20) / 100.0f + 0.3f);
+    piece->setScaleY(static_cast<float>(r() % 20) / 100.0f + 0.3f);
+    piece->setRotation(static_cast<float>(r() % 360));
+    piece->setVisible(false);
+    piece->setColor(kConfettiColours[static_cast<std::size_t>(index) % std::size(kConfettiColours)]);
+    parent->addChild(piece.get());
+
+    const float degrees = static_cast<float>(r() % 100 <= 9 ? 20 + r() % 50 : 25 + r() % 40);
+    const int kick = r() % 100;
+    float speed = static_cast<float>(r() % 900);
+    if (kick < 5) {
+        speed *= 5;
+    } else if (kick < 10) {
+        speed *= 2;
+    }
+    const float a = degrees * 3.14159265f / 180.0f;
+    const float flight = speed * 0.7f / 900.0f + static_cast<float>(r() % 10) * 0.01f;
+    const float turn = static_cast<float>(r() % 720 - 360);
+    const float drift = speed / 900.0f * static_cast<float>(r() % 200 - 100);
+    const engine::Vec3 spin{static_cast<float>(r() % 3600 - 1800), static_cast<float>(r() % 3600 - 1800),
+                            static_cast<float>(r() % 3600 - 1800)};
+    piece->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.05f), engine::Show::create(),
+        engine::Spawn::create(engine::EaseCubicOut::create(engine::MoveBy::create(flight, {speed * std::cos(a), speed * std::sin(a)})),
+                              engine::RotateBy::create(flight, turn)),
+        engine::Spawn::create(engine::EaseSineIn::create(engine::MoveBy::create(5, {drift, -1000})),
+                              engine::RotateBy3D::create(5, spin), engine::FadeOut::create(5)),
+        engine::RemoveSelf::create()));
 }
 
 void JackpotDropScene::resetJackpotBall() {
@@ -490,8 +677,7 @@ void JackpotDropScene::onJackpotBoostButton() {
     setBarPercent(boostBar_, freeDrop ? 100.0f : jackpotBoostPercent(k));
     if (freeDrop) {
         runAfterDelay(this, [this] { setBarPercent(boostBar_, 0); }, 2.5f);
-        resultKind_ = kJackpotBoostKind;
-        playResult(4);
+        awardJackpotSlot(kJackpotBoostKind);
     }
 }
 

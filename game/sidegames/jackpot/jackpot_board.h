@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/input/touch_listener.h"
 #include "engine/nodes/layer.h"
 
 namespace engine {
 class Camera;
 class PhysicsWorld;
+class SkeletonNode;
 struct PhysicsContact;
 namespace ui {
 class Button;
@@ -37,6 +39,8 @@ public:
     void onJackpotVideoWatched();
     void resetJackpotBall();
     void refreshJackpotTexts();
+    void playJackpotConfetti();
+    void showJackpotSideParticles();
 
     bool isBusy() const { return busy_; }
     bool prizeGiven() const { return prizeGiven_; }
@@ -45,16 +49,24 @@ public:
     engine::Node* board() const { return board_; }
     // The ball in the 1,280 layout's world (what the slot table reads).
     engine::Vec2 ballLayoutPosition() const;
+    engine::SkeletonNode* boardSkeleton() const { return boardSkeleton_; }
+    engine::SkeletonNode* boxSkeleton() const { return boxSkeleton_; }
+    engine::SkeletonNode* videoSkeleton() const { return videoSkeleton_; }
+    // The confetti's second half flies from here (the right edge, mirrored).
+    engine::Node* mirroredHalf() const { return mirror_; }
 
 private:
     JackpotDropScene() = default;
     bool init(engine::PhysicsWorld* world, engine::Camera* camera);
     void buildBodies();
+    void buildGuest(engine::Node* holder);
+    void buildSkeletons();
     void startDrop(bool charged);
     void refreshDropDisplays();
     void refreshVideoButton();
     void settleStuckBall(float dt);
     void playResult(int picture);
+    void flyConfettiPiece(engine::Node* parent, int index);
 
     engine::RefPtr<engine::PhysicsWorld> world_;
     engine::Camera* camera_ = nullptr;
@@ -73,6 +85,11 @@ private:
     engine::Node* boostBar_ = nullptr;
     engine::Node* freeDisplay_ = nullptr;
     engine::Node* paidDisplay_ = nullptr;
+    engine::Node* mirror_ = nullptr;
+    engine::SkeletonNode* boardSkeleton_ = nullptr;
+    engine::SkeletonNode* boxSkeleton_ = nullptr;
+    engine::SkeletonNode* videoSkeleton_ = nullptr;
+    engine::RefPtr<engine::TouchListener> swallow_;
     int listener_ = 0;
     bool busy_ = false;
     bool prizeGiven_ = false;
