@@ -30,6 +30,11 @@ public:
     }
     int referenceCount() const { return refs_; }
 
+    // Engine objects come and go by the hundred when a popup opens or closes: they are kept on free
+    // lists by size instead of going through the general allocator each time.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     // Set by registries that key on this object (notification owners); the registry hears of its death.
     void markWatched() { watched_ = true; }
     bool isWatched() const { return watched_; }

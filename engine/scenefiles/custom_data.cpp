@@ -62,6 +62,7 @@ std::optional<float> plainNumber(std::string_view s) {
 }  // namespace
 
 std::optional<Size> customLayoutBox(std::string_view text) {
+    if (text.empty()) return std::nullopt;  // most nodes carry none
     auto parts = splitCustomText(text);
     if (parts.size() != 2) return std::nullopt;
     auto w = plainNumber(parts[0]), h = plainNumber(parts[1]);

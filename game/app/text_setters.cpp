@@ -1,6 +1,8 @@
 // Text setters.
 #include "game/app/text_setters.h"
 
+#include <array>
+
 #include "engine/core/notifications.h"
 #include "engine/platform/log.h"
 #include "engine/scenefiles/custom_data.h"
@@ -11,10 +13,20 @@
 namespace game {
 namespace {
 
+// A popup sets a hundred texts: their font names are made once, not once a text.
+const std::string& fontOf(int language) {
+    static const auto* fonts = [] {
+        auto* names = new std::array<std::string, kLanguageCount>;
+        for (int i = 0; i < kLanguageCount; ++i) (*names)[static_cast<std::size_t>(i)] = languageInfo(i).font;
+        return names;
+    }();
+    return (*fonts)[static_cast<std::size_t>(language >= 0 && language < kLanguageCount ? language : 0)];
+}
+
 void applyText(engine::ui::Text* text, const std::string& s) {
     if (!text) return;
     const int language = languageIndex();
-    text->setFontName(languageInfo(language).font);
+    text->setFontName(fontOf(language));
     text->setString(s);
     if (auto box = engine::customLayoutBox(text->getCustomData()))
         text->scaleToFit(*box, language == 29 ? 1.3f : 1.05f);
