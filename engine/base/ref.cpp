@@ -71,7 +71,7 @@ void* Ref::operator new(std::size_t size) {
 void Ref::operator delete(void* ptr, std::size_t size) noexcept {
     if (!ptr) return;
     if (!kPooled || size > kLargest) {
-        ::operator delete(ptr, size);
+        ::operator delete(ptr);
         return;
     }
     Pools& p = tPools;
