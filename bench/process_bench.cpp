@@ -1,11 +1,15 @@
 // Whole-process budgets of game-host: start-up to the first home frame, and peak memory over long play.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +33,19 @@ double now() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The child's own high-water resident size. A child's ru_maxrss also counts what it shared with this
+// process before its exec (the whole benchmark binary, tens of MB after the other benchmarks).
+long highWaterKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
 // Runs game-host with args; its exit status, peak resident size and the time until it printed `marker`.
+// Spawned without copying this process's page tables, so the launch costs the same however large the
+// benchmark process has grown.
 Run runHost(const std::vector<std::string>& args, const std::string& marker = "scene: ") {
     std::vector<char*> argv;
     std::string exe = GAME_HOST_EXE;
@@ -39,34 +55,46 @@ Run runHost(const std::vector<std::string>& args, const std::string& marker = "s
     argv.push_back(nullptr);
     int out[2];
     if (::pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addclose(&actions, out[0]);
+    ::posix_spawn_file_actions_addclose(&actions, out[1]);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const double start = now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        std::freopen("/dev/null", "w", stderr);
-        ::execv(exe.c_str(), argv.data());
-        ::_exit(127);
-    }
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return {};
+    }
     Run run;
     std::string seen;
     char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) {
+    pollfd watch{out[0], POLLIN, 0};
+    for (;;) {
+        // Sampled while it runs: the size only grows, and is gone once the child has exited.
+        if (::poll(&watch, 1, 20) == 0) {
+            run.peakKb = std::max(run.peakKb, highWaterKb(pid));
+            continue;
+        }
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
         if (run.firstSceneSeconds < 0) {
             seen.append(buffer, static_cast<std::size_t>(n));
             if (seen.find(marker) != std::string::npos) run.firstSceneSeconds = now() - start;
             if (seen.size() > 65536) seen.erase(0, seen.size() - 64);
         }
     }
+    run.peakKb = std::max(run.peakKb, highWaterKb(pid));
     ::close(out[0]);
     int status = 0;
     struct rusage usage{};
-    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return {};
+    if (::wait4(pid, &status, 0, &usage) != pid) return {};
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKb = usage.ru_maxrss;
+    if (run.peakKb == 0) run.peakKb = usage.ru_maxrss;
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
     run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;

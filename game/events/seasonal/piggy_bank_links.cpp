@@ -20,8 +20,9 @@ constexpr int kFillZ = 3;
 bool fillAfterWin() {
     auto* level = dynamic_cast<LevelScene*>(engine::Director::instance().getRunningScene());
     if (!level || !piggyBankFillsAfterWin() || level->getChildByName(poolString(kPiggyFillName))) return false;
-    engine::RefPtr<LevelScene> keep(level);
-    auto popup = Popup::create<PiggyBankFillPopup>([keep] { keep->showLevelResult(); });
+    // The fill is the level's child and calls back while it runs there: holding the level from it
+    // would keep every level scene that showed a fill alive for good.
+    auto popup = Popup::create<PiggyBankFillPopup>([level] { level->showLevelResult(); });
     if (!popup) return false;
     level->addChild(popup.get(), kFillZ, poolString(kPiggyFillName));
     return true;

@@ -213,7 +213,9 @@ TEST_F(SalesScreens, AWonLevelFillsThePiggyBeforeItsResultAndTheFirstFillWaits) 
     auto level = LevelScene::create();
     ASSERT_TRUE(level);
     engine::Director::instance().replaceSceneNow(level);
+    const int held = level->referenceCount();
     ASSERT_TRUE(levelLinks().checkPiggyBankAfterWin());
+    EXPECT_EQ(level->referenceCount(), held) << "a fill holding its level would keep every such level alive";
     auto* fill = dynamic_cast<PiggyBankFillPopup*>(level->getChildByName(poolString(kPiggyFillName)));
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(piggyBankCoins(), fill->amount()) << "saved as the popup opens";
