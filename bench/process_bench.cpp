@@ -74,12 +74,16 @@ Run runHost(const std::vector<std::string>& args, const std::string& marker = "s
     std::string seen;
     char buffer[4096];
     pollfd watch{out[0], POLLIN, 0};
+    double sampled = start;
     for (;;) {
-        // Sampled while it runs: the size only grows, and is gone once the child has exited.
-        if (::poll(&watch, 1, 20) == 0) {
+        // Sampled while it runs (a busy child writes all the time): the size only grows, and is gone
+        // once the child has exited.
+        const bool waiting = ::poll(&watch, 1, 10) == 0;
+        if (waiting || now() - sampled > 0.01) {
             run.peakKb = std::max(run.peakKb, highWaterKb(pid));
-            continue;
+            sampled = now();
         }
+        if (waiting) continue;
         const ssize_t n = ::read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
         if (run.firstSceneSeconds < 0) {
