@@ -2,6 +2,8 @@
 #include "game/level/level_scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/director.h"
 #include "engine/nodes/sprite.h"
@@ -110,6 +112,26 @@ void GameHud::restoreBindings() {
     gBindingsAside.clear();
 }
 
+void GameHud::fitTable(const std::vector<CardNode*>& cards) {
+    if (!table_) return;
+    table_->setScale(1);
+    table_->setPosition(tableHome_);
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+    for (const CardNode* c : cards) {
+        const float half = c->getContentSize().height * std::fabs(c->getScaleY()) / 2;
+        bottom = std::min(bottom, c->getPositionY() - half);
+        top = std::max(top, c->getPositionY() + half);
+    }
+    const float limit = table_->getContentSize().height;
+    if (cards.empty() || top <= limit || top <= bottom || limit <= bottom) return;
+    const float scale = (limit - bottom) / (top - bottom);
+    const engine::Vec2 pivot(table_->getContentSize().width / 2, bottom);
+    const engine::Vec2 before = table_->getNodeToParentTransform().apply(pivot);
+    table_->setScale(scale);
+    const engine::Vec2 after = table_->getNodeToParentTransform().apply(pivot);
+    table_->setPosition(tableHome_ + (before - after));
+}
+
 engine::RefPtr<GameHud> GameHud::create(LevelScene* scene) {
     engine::RefPtr<GameHud> hud(new GameHud());
     if (!hud->init(scene)) return nullptr;
@@ -124,6 +146,7 @@ bool GameHud::init(LevelScene* scene) {
     setContentSize(layout_->getContentSize());
     addChild(layout_.get());
     table_ = engine::findChild(layout_.get(), "Node_Table");
+    if (table_) tableHome_ = table_->getPosition();
     stock_ = engine::findChildAs<engine::ui::Button>(layout_.get(), "Button_Stock");
     open_ = engine::findChild(layout_.get(), "Node_Open");
     if (stock_) {
@@ -279,6 +302,7 @@ void LevelScene::buildCards() {
         node->showCardNode(cards[i].shownFaceUp ? 1 : 0);
         cards_.push_back(node.get());
     }
+    hud_->fitTable(cards_);
 }
 
 void LevelScene::onTableEvent(const TableEvent& e) {

@@ -32,6 +32,9 @@ public:
     engine::Node* holder(const std::string& name) const;  ///< "Node_Buttons", "Node_CardRun", …
     engine::ui::Button* stockButton() const { return stock_; }
     void refreshPiles(const CardTable& table);
+    // Scales the table down about its lowest card edge when the dealt cards reach above its top
+    // (the top bar starts there); a table that fits is shown at its own size.
+    void fitTable(const std::vector<CardNode*>& cards);
     // A level starts again: every event ticket counter back to 0, the bound widgets refreshed.
     void resetForRestart();
 
@@ -48,6 +51,7 @@ private:
 
     engine::RefPtr<engine::Node> layout_;
     engine::Node* table_ = nullptr;
+    engine::Vec2 tableHome_;  // the table's place in the layout, at scale 1
     engine::ui::Button* stock_ = nullptr;
     engine::ui::Text* stockText_ = nullptr;
     engine::Node* open_ = nullptr;

@@ -73,6 +73,23 @@ TEST_F(LevelSceneTest, PlaysToAWinByTapsAndGoesHome) {
     EXPECT_NE(HomeScene::entryKind(), 0);
 }
 
+TEST_F(LevelSceneTest, TallTablesAreScaledUnderTheTopBar) {
+    for (const int level : {1, 11, 38}) {  // one that fits, one into the top bar, one off the screen
+        SCOPED_TRACE(level);
+        LevelScene* s = enter(level);
+        ASSERT_TRUE(s->dealt());
+        engine::Node* table = s->hud()->tableNode();
+        const float top = 620, bottom = 60;  // the HUD's table area, under the top bar
+        if (level == 1) EXPECT_EQ(table->getScaleY(), 1.0f);
+        else EXPECT_LT(table->getScaleY(), 1.0f);
+        for (int i = 0; s->cardNode(i); ++i) {
+            const engine::Rect box = s->cardNode(i)->getWorldBoundingBox();
+            EXPECT_LE(box.maxY(), top + 0.01f) << "card " << i;
+            EXPECT_GE(box.minY(), bottom - 0.01f) << "card " << i;
+        }
+    }
+}
+
 TEST_F(LevelSceneTest, QuitGivesUpAndTheLossIsBooked) {
     int lives = 0;
     levelLinks().chargeLifeOnLoss = [&] { ++lives; };
