@@ -415,7 +415,7 @@ MergeBoardItem* MergeBoardPanel::addBubbleItem(int kind, int level, MergeCellRef
         engine::CallFunc::create([this, keep] {
             select({keep->column(), keep->row()});
             refreshSelection();
-            if (TutorialGuideLayer* guide = TutorialGuideLayer::shared()) guide->showMergeBuyItemGuide(keep.get(), nullptr);
+            if (TutorialGuideLayer* guide = TutorialGuideLayer::shared(); guide && guide->showMergeBuyItemGuide(keep.get(), nullptr)) MergeEventScreen::raiseGuide();
         })));
     return item;
 }

@@ -28,6 +28,7 @@
 #include "game/merge/merge_storage.h"
 #include "game/progress/items/coins.h"
 #include "engine/platform/random.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "support/ui_helpers.h"
 
 namespace {
@@ -159,6 +160,29 @@ TEST_F(MergeBuildTest, StoredOrdersParse) {
         game::loadMergeOrders();
         EXPECT_EQ(game::mergeOrderList().size(), 3u) << shortText;
     }
+}
+
+TEST_F(MergeBuildTest, OrderGuidesShowAboveTheScreenAndTheirTapsReachThem) {
+    store().setInt("merge_order_guide", 0);
+    game::setItemUnlocked(1, 7, true);
+    game::mergeOrderSecondsLeft();
+    store().setString("merge_order_datas", "11*4000*3*7*5*2*35*2*8*9*4*1*11*600*6*6*6*6");
+    openScreen();
+    advance(1.0);  // the order icon's step comes 0.9 s after the screen
+    auto* guide = game::TutorialGuideLayer::shared();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(store().getInt("merge_order_guide", 0), 1) << "the icon's step is showing";
+    ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
+    advance(0.5);
+    auto* icon = dynamic_cast<game::MergeOrderIcon*>(home->getChildByName(game::kMergeScreenName)->getChildByName("ItemOrderIcon"));
+    ASSERT_NE(icon, nullptr);
+    if (!popup<game::MergeOrderPopup>("LayerMergeOrder")) {
+        ASSERT_TRUE(testsupport::tapNode(engine::findChild(icon->root(), "Button")));
+    }
+    ASSERT_NE(popup<game::MergeOrderPopup>("LayerMergeOrder"), nullptr);
+    advance(0.5);  // the order list's own step, over the popup
+    ASSERT_EQ(store().getInt("merge_order_guide", 0), 2);
+    EXPECT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", guide));
 }
 
 TEST_F(MergeBuildTest, OrderDeliveryOnTheScreen) {

@@ -29,6 +29,7 @@
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/items/reward_list_popup.h"
 #include "game/progress/store/coin_store_state.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "support/ui_helpers.h"
 
 namespace {
@@ -325,6 +326,11 @@ TEST_F(MergeShopTest, MarketPopupBuysTheShownOfferAndRedrawsOnRefill) {
     auto* market = popup<game::MergeRubyMarketPopup>("LayerMergeRubyMarket");
     ASSERT_NE(market, nullptr);
     advance(0.5);
+    // The market's two intro steps show over the screen and each take a tap.
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(testsupport::tapNode("TutorialGuide/Button_Main", game::TutorialGuideLayer::shared()));
+        advance(0.5);
+    }
     // Offer 0 is the free piggy: no charge, one less in stock, queued for the board.
     const int coins = game::getCoins();
     ASSERT_TRUE(testsupport::tapNode(market->slot(0)->getChildByName("Button_Buy")));
