@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-// A popup sets a hundred texts: their font names are made once, not once a text.
+// A popup sets a hundred texts: each takes its font name from here, not from a string made for it.
 const std::string& fontOf(int language) {
     static const auto* fonts = [] {
         auto* names = new std::array<std::string, kLanguageCount>;

@@ -415,7 +415,7 @@ MergeBoardItem* MergeBoardPanel::addBubbleItem(int kind, int level, MergeCellRef
         engine::CallFunc::create([this, keep] {
             select({keep->column(), keep->row()});
             refreshSelection();
-            if (TutorialGuideLayer* guide = TutorialGuideLayer::shared(); guide && guide->showMergeBuyItemGuide(keep.get(), nullptr)) MergeEventScreen::raiseGuide();
+            if (TutorialGuideLayer* guide = TutorialGuideLayer::shared()) guide->showMergeBuyItemGuide(keep.get(), nullptr);
         })));
     return item;
 }
@@ -554,7 +554,6 @@ void MergeBoardPanel::showStartGuide() {
     MergeBoardItem* b = itemAt(8, 1);
     TutorialGuideLayer* guide = TutorialGuideLayer::shared();
     if (!guide || !guide->showMergeGuide(a, b)) return;
-    MergeEventScreen::raiseGuide();
     a->setScale(0.9999f);
     b->setScale(0.9999f);
 }

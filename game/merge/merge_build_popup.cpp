@@ -27,7 +27,6 @@
 #include "game/merge/merge_event_state.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_state.h"
-#include "game/merge/merge_event_screen.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "game/progress/packed_record.h"
 
@@ -79,7 +78,7 @@ bool MergeBuildPopup::init() {
         runAfterDelay(this, [this] {
             engine::Node* row = readyRow();
             if (row && !row->getChildren().empty())
-                if (TutorialGuideLayer* g = TutorialGuideLayer::shared(); g && g->showMergeBuildItemGuide(row->getChildren().front().get())) MergeEventScreen::raiseGuide();
+                if (TutorialGuideLayer* g = TutorialGuideLayer::shared()) g->showMergeBuildItemGuide(row->getChildren().front().get());
         }, 0.5833333f);
     }
     refreshBuildPopup();
@@ -186,7 +185,7 @@ void MergeBuildPopup::onEntryTap(engine::Node* entry) {
     target->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.25f, 0.5f),
                                                engine::ScaleTo::create(0.25f, 1.0f)));
     refreshBuildPopup();
-    if (TutorialGuideLayer* g = TutorialGuideLayer::shared(); g && g->showMergeBuildPrizeGuide(find("Node_Right"))) MergeEventScreen::raiseGuide();
+    if (TutorialGuideLayer* g = TutorialGuideLayer::shared()) g->showMergeBuildPrizeGuide(find("Node_Right"));
 }
 
 void MergeBuildPopup::refreshBuildPopup() {
@@ -320,7 +319,7 @@ void MergeBuildIcon::announceIslandTarget() {
         if (t) t->gotoFrameAndPlay(0, 115, false);
     }
     runAfterDelay(this, [this] {
-        if (TutorialGuideLayer* g = TutorialGuideLayer::shared(); g && g->showMergeBuildGuide(root_)) MergeEventScreen::raiseGuide();
+        if (TutorialGuideLayer* g = TutorialGuideLayer::shared()) g->showMergeBuildGuide(root_);
     }, 1.9166666f);
     refreshBuildIcon();
 }
@@ -346,7 +345,7 @@ void MergeBuildIcon::onFinish() {
             if (t) t->gotoFrameAndPlay(0, 115, false);
         }
         runAfterDelay(this, [this] {
-            if (TutorialGuideLayer* g = TutorialGuideLayer::shared(); g && g->showMergeBuildGuide(root_)) MergeEventScreen::raiseGuide();
+            if (TutorialGuideLayer* g = TutorialGuideLayer::shared()) g->showMergeBuildGuide(root_);
         }, 1.9166666f);
     }
     refreshBuildIcon();

@@ -60,6 +60,7 @@ const bool kMergeEventLinks = [] {
         return merge && guide.showMergeIconGuide(merge->sceneRoot(), mergeEventSecondsLeft() >= 1);
     });
     registerGuidePanelAction(kGuideOpenScreenTag, [](engine::Node* home) { openMergeEntry(home); });
+    TutorialGuideLayer::setMergeScreenStepShown(&MergeEventScreen::raiseGuide);
 
     TicketEvent tickets;
     tickets.name = "merge";

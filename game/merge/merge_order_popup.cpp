@@ -24,7 +24,6 @@
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_storage.h"
 #include "game/merge/merge_stores.h"
-#include "game/merge/merge_event_screen.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_icon.h"
@@ -126,7 +125,7 @@ void MergeOrderIcon::refreshMergeOrderIcon() {
     if (!open) return;
     stopActionByTag(71);
     auto guide = engine::Sequence::create(engine::DelayTime::create(0.9f), engine::CallFunc::create([this] {
-                                              if (TutorialGuideLayer* g = TutorialGuideLayer::shared(); g && g->showMergeOrderIconGuide(root_)) MergeEventScreen::raiseGuide();
+                                              if (TutorialGuideLayer* g = TutorialGuideLayer::shared()) g->showMergeOrderIconGuide(root_);
                                           }));
     guide->setTag(71);
     runAction(guide);
@@ -221,7 +220,7 @@ bool MergeOrderPopup::init() {
         refreshOrders();
     });
     runAfterDelay(this, [this] {
-        if (TutorialGuideLayer* g = TutorialGuideLayer::shared(); g && g->showMergeOrderItemGuide(row(1) ? row(1)->row() : nullptr)) MergeEventScreen::raiseGuide();
+        if (TutorialGuideLayer* g = TutorialGuideLayer::shared()) g->showMergeOrderItemGuide(row(1) ? row(1)->row() : nullptr);
     }, 0.333f);
     return true;
 }

@@ -16,7 +16,6 @@
 #include "game/merge/merge_info_popups.h"
 #include "game/merge/merge_side_widgets.h"
 #include "game/merge/merge_stores.h"
-#include "game/merge/merge_event_screen.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "game/progress/items/coins.h"
 
@@ -98,9 +97,9 @@ bool MergeRubyMarketPopup::init() {
     schedule([this](float) { rubyMarketTick(); }, 1.0f, "market_tick");
     rubyMarketTick();
     observe("guide_taped", [](engine::Ref*) {
-        if (TutorialGuideLayer* guide = TutorialGuideLayer::shared(); guide && guide->showMergeGuideText52()) MergeEventScreen::raiseGuide();
+        if (TutorialGuideLayer* guide = TutorialGuideLayer::shared()) guide->showMergeGuideText52();
     });
-    if (TutorialGuideLayer* guide = TutorialGuideLayer::shared(); guide && guide->showMergeGuideText51()) MergeEventScreen::raiseGuide();
+    if (TutorialGuideLayer* guide = TutorialGuideLayer::shared()) guide->showMergeGuideText51();
     return true;
 }
 

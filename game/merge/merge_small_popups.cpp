@@ -322,7 +322,6 @@ bool MergeWelcomeBackPopup::init() {
     TutorialGuideLayer* guide = TutorialGuideLayer::shared();
     // Without the guide step there is no tap to wait for: the gift comes at once.
     if (!guide || !guide->showMergeGuideText49()) runAfterDelay(this, [this] { run(); }, 0.0f);
-    else MergeEventScreen::raiseGuide();
     return true;
 }
 

@@ -331,11 +331,22 @@ bool TutorialGuideLayer::showTreasureExpressGuideText4(engine::Node* target) {
     return true;
 }
 
+namespace {
+void (*gMergeScreenStepShown)() = nullptr;
+// Steps shown over the merge screen: the merge module lifts the layer above it, or they sit under it.
+bool screenStepShown() {
+    if (gMergeScreenStepShown) gMergeScreenStepShown();
+    return true;
+}
+}  // namespace
+
+void TutorialGuideLayer::setMergeScreenStepShown(void (*shown)()) { gMergeScreenStepShown = shown; }
+
 bool TutorialGuideLayer::showMergeGuide(engine::Node* target, engine::Node* second) {
     if (!target || !takeKeyedStep("merge_guide", 2)) return false;
     const Finger f{-90, offset(worldOf(target), -90, 0)};
     showKeyed(localizedString(397), 2, 360, worldOf(target), 3, 6, &f, target, second);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeIconGuide(engine::Node* target, bool eventRunning) {
@@ -349,41 +360,41 @@ bool TutorialGuideLayer::showMergeStorageGuide(engine::Node* target, bool seasid
     if (!target || !takeKeyedStep("merge_storage_guide", 0)) return false;
     const Finger f = seaside ? Finger{0, offset(worldOf(target), 0, 100)} : Finger{-90, offset(worldOf(target), -100, 0)};
     showKeyed(localizedString(400), 2, seaside ? 360.0f : 150.0f, worldOf(target), 100, 11, &f, target);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeOrderIconGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("merge_order_guide", 0)) return false;
     const Finger f{0, offset(worldOf(target), 0, 100)};
     showKeyed(localizedString(398), 1, 480, worldOf(target), 1, 8, &f, target);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeOrderItemGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("merge_order_guide", 1)) return false;
     const Finger f{90, offset(worldOf(target), 135, 0)};
     showKeyed(localizedString(399), 2, 550, kMiddle, 100, 10, &f, target);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeBuildGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("merge_build_guide", 0)) return false;
     const Finger f{90, offset(worldOf(target), 150, 0)};
     showKeyed(localizedString(402), 1, 480, worldOf(target), 2, 7, &f, target);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeBuildItemGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("merge_build_guide", 1)) return false;
     const Finger f{0, offset(worldOf(target), 0, 170)};
     showKeyed(localizedString(403), 2, 480, offset(worldOf(target), 0, 50), 1, 8, &f, target);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeBuildPrizeGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("merge_build_guide", 2)) return false;
     showKeyed(localizedString(404), 2, 480, kMiddle, 100, 9, nullptr, target);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeBuyItemGuide(engine::Node* target, engine::Node* second) {
@@ -391,27 +402,27 @@ bool TutorialGuideLayer::showMergeBuyItemGuide(engine::Node* target, engine::Nod
     showKeyed(localizedString(405), 3, mergeBuyItemBubbleY(worldOf(target).y), kMiddle, 100, 9, nullptr, target, second);
     for (auto* n : {target, second})
         if (n) n->setScale(n->getScaleX() * 0.999999f, n->getScaleY() * 0.999999f);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeGuideText49() {
     const Finger f{0, {640, 360 + 1000}};
     showKeyed(localizedFromCatalog(kMergeTexts, 49), 2, 360, kMiddle, 100, 8, &f);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeGuideText51() {
     if (!takeLadderStep(GuideFamily::MergeIntro, 0)) return false;
     const Finger f{0, {640, 360 + 1000}};
     showKeyed(localizedFromCatalog(kMergeTexts, 51), 2, 200, kMiddle, 100, 8, &f);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMergeGuideText52() {
     if (!takeLadderStep(GuideFamily::MergeIntro, 1)) return false;
     const Finger f{0, {640, 360 + 1000}};
     showKeyed(localizedFromCatalog(kMergeTexts, 52), 2, 200, kMiddle, 100, 8, &f);
-    return true;
+    return screenStepShown();
 }
 
 bool TutorialGuideLayer::showMedusaCardGuide(engine::Node* target, engine::Node* second) {

@@ -106,6 +106,9 @@ public:
     bool showTreasureExpressGuideText1(engine::Node* target);
     bool showTreasureExpressGuideText2(engine::Node* target);
     bool showTreasureExpressGuideText4(engine::Node* target);
+    // After a step of the merge screen shows (every merge step but the home icon's), so the merge
+    // module can lift this layer over its screen.
+    static void setMergeScreenStepShown(void (*shown)());
     bool showMergeGuide(engine::Node* target, engine::Node* second);
     // "merge_guide" 0 -> 1 while the merge event runs; its tap (tag 5) opens the merge screen.
     bool showMergeIconGuide(engine::Node* target, bool eventRunning);
