@@ -3,7 +3,7 @@
 
 #include "bench_support.h"
 #include "game/app/game_clock.h"
-#include "game/events/seasonal/adventure_pass_state.h"
+#include "game/events/adventurepass/adventure_pass_state.h"
 #include "game/level/level_links.h"
 #include "game/progress/rotation/event_rotation.h"
 

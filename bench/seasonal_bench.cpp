@@ -13,9 +13,9 @@
 #include "engine/platform/settings.h"
 #include "game/app/java_bridge.h"
 #include "game/app/text_tables.h"
-#include "game/events/seasonal/open_box_panel.h"
-#include "game/events/seasonal/open_box_state.h"
-#include "game/events/seasonal/santa_run.h"
+#include "game/events/openbox/open_box_panel.h"
+#include "game/events/openbox/open_box_state.h"
+#include "game/events/santa/santa_run.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "bench_support.h"
 #include "engine/platform/random.h"
-#include "game/events/wheel/bingo_cards.h"
-#include "game/events/wheel/bingo_state.h"
+#include "game/events/bingo/bingo_cards.h"
+#include "game/events/bingo/bingo_state.h"
 
 namespace {
 

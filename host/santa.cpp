@@ -6,9 +6,9 @@
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
 #include "game/app/string_pool.h"
-#include "game/events/seasonal/santa_panel.h"
-#include "game/events/seasonal/santa_state.h"
-#include "game/events/seasonal/santa_ui.h"
+#include "game/events/santa/santa_panel.h"
+#include "game/events/santa/santa_state.h"
+#include "game/events/santa/santa_ui.h"
 #include "host_commands.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 // Guide steps: every family's ladder at its trigger values, the running test at value 0, keyed and card rules.
-#include "game/events/dice/dice_journey_state.h"
-#include "game/events/wheel/bingo_state.h"
+#include "game/events/dice_journey/dice_journey_state.h"
+#include "game/events/bingo/bingo_state.h"
 #include "game/home/decoration/home_event_state.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/guide/guide_steps_state.h"

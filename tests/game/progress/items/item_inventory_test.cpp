@@ -3,12 +3,12 @@
 
 #include <set>
 
-#include "game/events/dice/dice_dash_state.h"
-#include "game/events/dice/dice_journey_state.h"
-#include "game/events/dice/monopoly_state.h"
-#include "game/events/seasonal/open_box_state.h"
-#include "game/events/seasonal/santa_state.h"
-#include "game/events/wheel/bingo_state.h"
+#include "game/events/dice_dash/dice_dash_state.h"
+#include "game/events/dice_journey/dice_journey_state.h"
+#include "game/events/monopoly/monopoly_state.h"
+#include "game/events/openbox/open_box_state.h"
+#include "game/events/santa/santa_state.h"
+#include "game/events/bingo/bingo_state.h"
 #include "game/farm/farm_state.h"
 #include "game/home/decoration/home_event_state.h"
 #include "game/level/level_file.h"

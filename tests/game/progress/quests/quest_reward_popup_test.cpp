@@ -3,7 +3,7 @@
 #include "engine/nodes/scene.h"
 #include "engine/ui/button.h"
 #include "game/app/screen_metrics.h"
-#include "game/events/seasonal/adventure_pass_state.h"
+#include "game/events/adventurepass/adventure_pass_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/quests/quest_reward_popup.h"

@@ -2,7 +2,7 @@
 #include "game/progress/rotation/event_rotation.h"
 
 #include "game/events/tournament/tournament_state.h"
-#include "game/events/wheel/wish_wheel_state.h"
+#include "game/events/wishwheel/wish_wheel_state.h"
 #include "game/level/level_flow.h"
 #include "game/progress/packed_record.h"
 #include "game/progress/progress_test_util.h"

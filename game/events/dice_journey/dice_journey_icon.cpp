@@ -1,0 +1,40 @@
+// The dice journey's home icon: time left, the dice badge, opens the board.
+#include "game/events/dice_journey/dice_journey_icon.h"
+
+#include "engine/scenefiles/timeline.h"
+#include "game/app/popup.h"
+#include "game/app/sound.h"
+#include "game/app/string_pool.h"
+#include "game/events/dice_journey/dice_journey_board.h"
+#include "game/events/dice_journey/dice_journey_state.h"
+
+namespace game {
+
+engine::RefPtr<DiceJourneyEventIcon> DiceJourneyEventIcon::create() {
+    engine::RefPtr<DiceJourneyEventIcon> icon(new DiceJourneyEventIcon());
+    EventIconSpec spec;
+    spec.layout = poolString(kJourneyIconScene);
+    spec.timeLeft = [] { return static_cast<std::int64_t>(diceJourneySecondsLeft()); };
+    spec.window = kJourneyWindow;
+    spec.loop = false;
+    spec.screenName = poolString(kJourneyBoardName);
+    spec.screenZ = 1;
+    spec.createScreen = []() -> engine::RefPtr<engine::Node> {
+        playSoundEffect(kClickSound);
+        return Popup::create<DiceJourneyPanel>();
+    };
+    if (!icon->initIcon(std::move(spec))) return nullptr;
+    return icon;
+}
+
+void DiceJourneyEventIcon::onRefresh(std::int64_t) {
+    const int pieces = journeyPieces(), dice = journeyDiceCount();
+    const bool something = pieces > 11 || dice >= 1;
+    showBadge(something, dice + pieces / 12 * 3);
+    if (!timeline() || something == looping_) return;
+    looping_ = something;
+    if (something) timeline()->gotoFrameAndPlay(0, 180, true);
+    else timeline()->gotoFrameAndPause(0);
+}
+
+}  // namespace game

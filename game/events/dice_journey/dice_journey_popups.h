@@ -1,0 +1,80 @@
+// The dice journey's small popups: task expired, board help, building help, the end and the chest.
+#pragma once
+#include <string>
+
+#include "game/app/popup.h"
+#include "game/events/dice_journey/dice_journey_state.h"
+
+namespace game {
+
+inline constexpr const char* kJourneyInfoName = "LayerAsiaJourneyTaskExpired";
+inline constexpr const char* kJourneyTipName = "LayerAsiaJourneyHelp";
+inline constexpr const char* kJourneyHelpName = "LayerAsiaJourneyBuildHelp";
+inline constexpr const char* kJourneyEndName = "LayerAsiaJourneyRestart";
+inline constexpr const char* kJourneyChestName = "LayerAsiaJourneyChestOpen";
+
+// The shared shape: texts of "fat_asia_journey.csv", every button closes.
+class DiceJourneySmallPopup : public Popup {
+public:
+    const char* typeName() const override { return "DiceJourneySmallPopup"; }
+
+protected:
+    struct Text {
+        const char* node;
+        int id;
+        int lines;  // 0: plain
+    };
+    bool initSmall(int sceneEntry, const char* openSound, int alpha, int openTo, int closeFrom, int closeTo,
+                   int titleId, std::initializer_list<Text> texts, bool okButton);
+};
+
+class DiceJourneyInfoPopup : public DiceJourneySmallPopup {
+public:
+    const char* typeName() const override { return "DiceJourneyInfoPopup"; }
+    bool init();
+};
+class DiceJourneyTipPopup : public DiceJourneySmallPopup {
+public:
+    const char* typeName() const override { return "DiceJourneyTipPopup"; }
+    bool init();
+};
+class DiceJourneyHelpPopup : public DiceJourneySmallPopup {
+public:
+    const char* typeName() const override { return "DiceJourneyHelpPopup"; }
+    bool init();
+};
+// After the big win (which restarted the journey): either button brings the board back to the start.
+class DiceJourneyEndPopup : public DiceJourneySmallPopup {
+public:
+    const char* typeName() const override { return "DiceJourneyEndPopup"; }
+    bool init();
+};
+
+struct JourneyChestReward {
+    int kind;
+    int count;
+};
+// Reward index 0..8 (clamped).
+JourneyChestReward journeyChestReward(int index);
+// The chest's draw: rand() mod 9, a balloon replaced by 0..4 when it would move 9 cells or fewer.
+int journeyChestDraw(int balloonDistance, bool boardShown);
+
+class DiceJourneyChestPopup : public Popup {
+public:
+    const char* typeName() const override { return "DiceJourneyChestPopup"; }
+    bool init();
+    int rewardIndex() const { return index_; }
+    // A balloon drawn while the guide has not started waits for the player's touch.
+    bool waitsForTouch() const { return guided_; }
+
+private:
+    void give();
+    void openGuided();
+    void startBalloonShow();
+    int index_ = 0;
+    bool guided_ = false;
+    bool opened_ = false;
+    JourneyBalloonMove balloon_;
+};
+
+}  // namespace game
