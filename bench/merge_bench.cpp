@@ -5,11 +5,11 @@
 
 #include "bench/bench_support.h"
 #include "engine/nodes/node.h"
-#include "game/merge/merge_board_host.h"
-#include "game/merge/merge_board_item.h"
-#include "game/merge/merge_board_panel.h"
-#include "game/merge/merge_build.h"
-#include "game/merge/merge_storage.h"
+#include "game/merge/board/merge_board_host.h"
+#include "game/merge/board/merge_board_item.h"
+#include "game/merge/board/merge_board_panel.h"
+#include "game/merge/builds/merge_build.h"
+#include "game/merge/stores/merge_storage.h"
 #include "engine/platform/settings.h"
 
 namespace {

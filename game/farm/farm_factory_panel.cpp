@@ -25,7 +25,7 @@
 #include "game/farm/farm_barn_popup.h"
 #include "game/farm/farm_counters.h"
 #include "game/farm/farm_orders_popup.h"
-#include "game/merge/merge_side_widgets.h"
+#include "game/merge/board/merge_side_widgets.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/app/home_scene.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
-#include "game/merge/merge_side_widgets.h"
+#include "game/merge/board/merge_side_widgets.h"
 #include "game/progress/game_config_store.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "support/ui_helpers.h"

@@ -13,7 +13,7 @@
 #include "game/home/decoration/home_event_state.h"
 #include "game/level/level_file.h"
 #include "game/level/level_flow.h"
-#include "game/merge/merge_state.h"
+#include "game/merge/items/merge_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/lives/lives_state.h"
 #include "game/sidegames/eggsmash/egg_smash_state.h"
