@@ -20,8 +20,8 @@
 #include "game/app/screen_metrics.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
-#include "game/level/level_flow.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/player_level.h"
+#include "game/app/game_config_store.h"
 #include "engine/scenefiles/scene_cache.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/app/java_bridge.h"
 #include "game/app/popup_routing.h"
 #include "game/app/screen_metrics.h"
-#include "game/level/level_flow.h"
+#include "game/app/player_level.h"
 #include "game/app/popup.h"
 #include "engine/input/touch_dispatcher.h"
 #include "game/app/string_pool.h"

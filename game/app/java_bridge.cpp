@@ -9,8 +9,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
-#include "game/level/level_flow.h"
-#include "game/progress/store/coin_store_state.h"
+#include "game/app/player_level.h"
 
 namespace game {
 
@@ -174,6 +173,22 @@ int takeWatchedVideo() {
 }
 
 void setVideoKindBeingPaid(int kind) { gPayingVideoKind = kind; }
+
+bool isItemBought(int n) { return engine::Settings::instance().getInt(purchaseCounterKey(n), 0) > 0; }
+
+void markItemBought(int n, bool add) {
+    auto& s = engine::Settings::instance();
+    // A report may come from the Java thread while the main thread pays: each step is one locked
+    // change, and a report reaches the file before it returns (the app may be killed right after).
+    if (add) s.addIntNow(purchaseCounterKey(n), 1, 0);
+    else s.addInt(purchaseCounterKey(n), -1, 0);
+}
+
+int firstBoughtItem(int from, int to) {
+    for (int n = from; n <= to; ++n)
+        if (isItemBought(n)) return n;
+    return -1;
+}
 
 namespace java_reports {
 

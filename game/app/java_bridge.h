@@ -95,5 +95,12 @@ void showOurBigAd();             // houseAdPending from the level of setting 21 
 }  // namespace java_reports
 
 std::string purchaseCounterKey(int item);
+// "item_bought"<n> above 0.
+bool isItemBought(int n);
+// Raises the counter by one and commits it at once (the Java part's purchase report, from any
+// thread), or lowers it by one (never below 0) with the frame.
+void markItemBought(int n, bool add);
+// The first of from..to with a pending purchase, or -1.
+int firstBoughtItem(int from, int to);
 
 }  // namespace game

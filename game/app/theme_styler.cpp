@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 
 namespace game {
 namespace {

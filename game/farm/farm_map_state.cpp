@@ -10,7 +10,7 @@
 #include "game/app/formats.h"
 #include "game/farm/farm_map_tables.h"
 #include "game/farm/farm_state.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "game/app/game_clock.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 

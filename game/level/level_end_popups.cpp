@@ -11,7 +11,7 @@
 #include "game/app/screen_metrics.h"
 #include "game/level/level_flow.h"
 #include "game/level/level_scene.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/app/player_level.h"
 #include "game/level/card_data.h"
 
 namespace game {
@@ -33,7 +34,6 @@ constexpr int kMaxTableCards = 160;
 constexpr int kMaxExtraTables = 7;
 constexpr int kMaxStock = 200;
 constexpr int kMaxCostEntries = 64;
-constexpr int kMaxPlayerLevel = 4600;
 
 // "snapshot/literal<n>.data" above 500, else "application/background<n>.data".
 std::string levelFilePath(int level);

@@ -10,13 +10,12 @@
 #include "game/app/java_bridge.h"
 #include "game/level/level_links.h"
 #include "game/level/ticket_cards.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kPlayerLevelKey = "card_level";
 constexpr const char* kPlus5DayKey = "extra_cards_plus5_day";
 constexpr int kJavaLowestAdLevel = 20;
 constexpr int kWinStreakFromLevel = 25;
@@ -33,14 +32,6 @@ const bool kReset = (engine::addResetHook("level flow", [] { gFlow = {}; }), tru
 std::int64_t now() { return gameClockSeconds(); }
 
 }  // namespace
-
-int playerLevel() {
-    return std::clamp(engine::Settings::instance().getInt(kPlayerLevelKey, 1), 1, kMaxPlayerLevel);
-}
-
-void setPlayerLevel(int level) {
-    engine::Settings::instance().setInt(kPlayerLevelKey, std::clamp(level, 1, kMaxPlayerLevel));
-}
 
 int dealDifficultyStep(std::int64_t t) {
     const std::int64_t last = getGameConfig(kGameConfigLastWinTime);

@@ -1,14 +1,12 @@
-// Player level and the stored effects of starting, winning and losing a level; no nodes.
+// The stored effects of starting, winning and losing a level; no nodes.
 #pragma once
 #include <array>
 #include <cstdint>
 
+#include "game/app/player_level.h"
 #include "game/level/card_table.h"
 
 namespace game {
-
-int playerLevel();  ///< "card_level", default 1, kept within 1..4600
-void setPlayerLevel(int level);
 
 constexpr int kLongAbsenceSeconds = 43200;
 

@@ -7,7 +7,7 @@
 #include "game/app/popup_routing.h"
 #include "game/level/level_flow.h"
 #include "game/level/level_retry_popup.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 
 namespace game {
 namespace {

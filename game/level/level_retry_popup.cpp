@@ -17,7 +17,7 @@
 #include "game/level/level_file.h"
 #include "game/level/level_links.h"
 #include "game/level/level_scene.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 

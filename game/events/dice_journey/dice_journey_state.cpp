@@ -11,7 +11,7 @@
 #include "engine/platform/log.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 
 namespace game {

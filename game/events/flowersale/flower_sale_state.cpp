@@ -7,7 +7,7 @@
 #include "game/app/game_clock.h"
 #include "game/app/java_bridge.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/store/coin_store_state.h"
 

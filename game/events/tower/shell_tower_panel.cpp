@@ -21,7 +21,7 @@
 #include "game/app/theme_styler.h"
 #include "game/events/tower/shell_tower_state.h"
 #include "game/events/tower/shell_tower_ui.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/items/coins.h"
 
 namespace game {

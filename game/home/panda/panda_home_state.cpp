@@ -10,7 +10,7 @@
 #include "game/progress/rotation/event_rotation.h"
 #include "game/home/panda/panda_home_board_state.h"
 #include "game/progress/items/coins.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/platform/log.h"
 #include "game/app/random_helpers.h"
 #include "game/merge/items/merge_state.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

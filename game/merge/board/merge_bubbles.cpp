@@ -8,7 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

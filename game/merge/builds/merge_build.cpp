@@ -13,7 +13,7 @@
 #include "game/merge/builds/merge_build_v2.h"
 #include "game/merge/items/merge_state.h"
 #include "game/merge/stores/merge_storage.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

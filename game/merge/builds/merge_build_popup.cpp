@@ -28,7 +28,7 @@
 #include "game/merge/board/merge_side_widgets.h"
 #include "game/merge/items/merge_state.h"
 #include "game/progress/guide/guide_overlay.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

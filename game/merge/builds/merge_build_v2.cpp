@@ -11,7 +11,7 @@
 #include "game/merge/builds/merge_build.h"
 #include "game/merge/items/merge_state.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/app/game_clock.h"
 #include "game/app/random_helpers.h"
 #include "game/level/level_flow.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/merge/board/merge_board_state.h"
 #include "game/merge/board/merge_bubbles.h"
 #include "game/merge/collection/merge_collection.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/merge/board/merge_board_item.h"
 #include "game/merge/board/merge_board_links.h"
 #include "game/progress/items/coins.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/app/theme_styler.h"
 #include "game/progress/items/burst_effect.h"
 #include "game/progress/items/coin_counter.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/items/item_icon.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/items/reward_flight.h"

@@ -28,7 +28,7 @@
 #include "game/app/static_registry.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/mail/mail_inbox_state.h"
 #include "game/progress/chests/reward_chest_popup.h"

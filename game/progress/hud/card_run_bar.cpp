@@ -13,7 +13,7 @@
 #include "game/level/card_table.h"
 #include "game/level/level_links.h"
 #include "game/progress/items/coin_counter.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/items/reward_flight.h"
 
 namespace game {

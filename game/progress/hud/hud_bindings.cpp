@@ -6,7 +6,7 @@
 #include "game/level/level_scene.h"
 #include "game/progress/hud/card_run_bar.h"
 #include "game/progress/items/coin_counter.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "game/progress/hud/level_buttons.h"
 #include "game/progress/hud/level_counters.h"

@@ -18,7 +18,7 @@
 #include "game/level/level_file.h"
 #include "game/level/level_links.h"
 #include "game/progress/items/coins.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/items/item_inventory.h"
 
 namespace game {

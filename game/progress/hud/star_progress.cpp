@@ -6,7 +6,7 @@
 #include "engine/ui/loading_bar.h"
 #include "game/app/string_pool.h"
 #include "game/level/level_file.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 
 namespace game {
 

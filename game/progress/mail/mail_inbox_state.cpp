@@ -8,7 +8,7 @@
 #include "engine/core/notifications.h"
 #include "game/app/game_clock.h"
 #include "game/app/settings_access.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

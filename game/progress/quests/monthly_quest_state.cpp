@@ -7,7 +7,7 @@
 #include "game/app/settings_access.h"
 #include "game/level/level_flow.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/level/level_flow.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/items/item_icon.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/quests/quest_reward_popup.h"

@@ -9,7 +9,7 @@
 #include "engine/platform/log.h"
 #include "game/app/game_clock.h"
 #include "game/level/level_flow.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

@@ -58,22 +58,6 @@ std::array<int, kBundleSlotCount> bundleItemCounts(int item) {
     return kBundleCounts[static_cast<std::size_t>(row)];
 }
 
-bool isItemBought(int n) { return engine::Settings::instance().getInt(purchaseCounterKey(n), 0) > 0; }
-
-void markItemBought(int n, bool add) {
-    auto& s = engine::Settings::instance();
-    // A report may come from the Java thread while the main thread pays: each step is one locked
-    // change, and a report reaches the file before it returns (the app may be killed right after).
-    if (add) s.addIntNow(purchaseCounterKey(n), 1, 0);
-    else s.addInt(purchaseCounterKey(n), -1, 0);
-}
-
-int firstBoughtItem(int from, int to) {
-    for (int n = from; n <= to; ++n)
-        if (isItemBought(n)) return n;
-    return -1;
-}
-
 int welcomePackStage() {
     const int v = engine::Settings::instance().getInt(kWelcomePackKey, kWelcomePackNever);
     return v < kWelcomePackNever || v > kWelcomePackBought ? kWelcomePackNever : v;

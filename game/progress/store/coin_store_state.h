@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "game/app/java_bridge.h"
+
 namespace game {
 
 constexpr int kCoinPackCount = 6;
@@ -23,13 +25,6 @@ int storeCoinAmount(int item);
 const std::array<int, kBundleSlotCount>& bundleItemKinds();
 std::array<int, kBundleSlotCount> bundleItemCounts(int item);
 
-// "item_bought"<n> above 0.
-bool isItemBought(int n);
-// Raises the counter by one and commits it at once (the Java part's purchase report, from any
-// thread), or lowers it by one (never below 0) with the frame.
-void markItemBought(int n, bool add);
-// The first of from..to with a pending purchase, or -1.
-int firstBoughtItem(int from, int to);
 
 // "WelcomePack": whether the welcome pack card was put into the store, and whether it was bought.
 enum WelcomePackStage { kWelcomePackNever = 0, kWelcomePackInStore = 1, kWelcomePackBought = 2 };

@@ -6,7 +6,7 @@
 
 #include "game/app/game_clock.h"
 #include "game/app/settings_access.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/app/house_ads.h"
 #include "game/app/screen_metrics.h"
 #include "game/app/text_tables.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "support/game_test.h"
 
 namespace {

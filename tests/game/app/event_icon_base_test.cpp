@@ -8,7 +8,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 #include "game/app/string_pool.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 

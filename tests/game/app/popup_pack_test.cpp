@@ -5,7 +5,7 @@
 #include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
 #include "game/app/shared_popups.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "support/game_test.h"
 
 namespace {

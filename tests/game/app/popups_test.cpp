@@ -17,7 +17,7 @@
 #include "game/app/sound.h"
 #include "game/app/text_tables.h"
 #include "game/app/popup_routing.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 

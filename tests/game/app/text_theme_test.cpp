@@ -7,7 +7,7 @@
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "support/game_test.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/farm/farm_home_icon.h"
 #include "game/farm/farm_map_state.h"
 #include "game/farm/farm_state.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "support/ui_helpers.h"
 
 namespace {

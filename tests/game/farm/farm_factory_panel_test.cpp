@@ -10,7 +10,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/merge/board/merge_side_widgets.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "support/ui_helpers.h"
 

@@ -6,7 +6,7 @@
 #include "game/app/home_scene.h"
 #include "game/app/string_pool.h"
 #include "game/app/theme_styler.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "support/ui_helpers.h"
 
 namespace {

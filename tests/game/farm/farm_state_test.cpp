@@ -6,7 +6,7 @@
 #include <set>
 
 #include "../progress/progress_test_util.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace {
 

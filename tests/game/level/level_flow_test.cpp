@@ -7,7 +7,7 @@
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/app/java_bridge.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "level_fixture.h"
 
 namespace game::test {

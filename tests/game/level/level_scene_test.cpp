@@ -13,7 +13,7 @@
 #include "game/level/auto_player.h"
 #include "game/level/level_end_popups.h"
 #include "game/level/level_retry_popup.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "level_fixture.h"
 #include "support/ui_helpers.h"
 

@@ -20,7 +20,7 @@
 #include "game/events/wishwheel/wish_wheel_ui.h"
 #include "game/level/level_end_popups.h"
 #include "game/level/level_scene.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/hud/ten_ticket_win_panel.h"
 #include "game/progress/hud/ticket_pool.h"
 #include "game/progress/items/coins.h"

@@ -13,7 +13,7 @@
 #include "game/events/deals/deals_chain_screens.h"
 #include "game/events/deals/deals_chain_state.h"
 #include "game/progress/items/coins.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/store/coin_store_state.h"
 #include "support/game_test.h"

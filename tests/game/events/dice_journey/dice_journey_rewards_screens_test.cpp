@@ -21,7 +21,7 @@
 #include "game/progress/hud/star_progress.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/store/coin_store_state.h"
 #include "support/game_test.h"

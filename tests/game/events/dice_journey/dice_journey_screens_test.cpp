@@ -20,7 +20,7 @@
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/guide/guide_overlay.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"

@@ -6,7 +6,7 @@
 #include "game/events/dice_journey/dice_journey_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "support/ui_helpers.h"
 

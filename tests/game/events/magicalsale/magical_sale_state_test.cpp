@@ -5,7 +5,7 @@
 #include "game/events/piggybank/piggy_bank_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/store/coin_store_state.h"
 

@@ -17,7 +17,7 @@
 #include "game/events/race/car_race_state.h"
 #include "game/events/race/car_race_ui.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"

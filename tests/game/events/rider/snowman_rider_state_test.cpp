@@ -3,7 +3,7 @@
 
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/progress_test_util.h"
 #include "game/progress/rotation/event_rotation.h"
 

@@ -17,7 +17,7 @@
 #include "game/events/roulette/super_roulette_ui.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/store/coin_store_state.h"
 #include "support/ui_helpers.h"

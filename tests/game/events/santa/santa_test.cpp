@@ -12,7 +12,7 @@
 #include "engine/scenefiles/scene_loader.h"
 #include "game/app/popup_routing.h"
 #include "game/app/screen_metrics.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/app/string_pool.h"
 #include "game/events/santa/santa_level.h"
 #include "game/events/santa/santa_panel.h"

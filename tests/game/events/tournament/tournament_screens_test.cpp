@@ -13,7 +13,7 @@
 #include "game/app/string_pool.h"
 #include "game/events/tournament/tournament_screens.h"
 #include "game/events/tournament/tournament_state.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "support/ui_helpers.h"
 

@@ -10,7 +10,7 @@
 #include "engine/platform/local_clock.h"
 #include "game/app/game_clock.h"
 #include "game/progress/rotation/event_rotation.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 namespace {

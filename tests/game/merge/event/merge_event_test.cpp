@@ -10,7 +10,7 @@
 #include "engine/ui/loading_bar.h"
 #include "game/app/formats.h"
 #include "game/app/text_tables.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "engine/ui/text.h"
 #include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"

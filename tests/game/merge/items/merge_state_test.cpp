@@ -3,7 +3,7 @@
 
 #include "../../progress/progress_test_util.h"
 #include "engine/platform/local_clock.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace {
 

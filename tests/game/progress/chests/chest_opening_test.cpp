@@ -18,7 +18,7 @@
 #include "game/progress/chests/chest_opening_state.h"
 #include "game/progress/items/coin_counter.h"
 #include "game/progress/items/coins.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/progress_test_util.h"
 #include "support/ui_helpers.h"

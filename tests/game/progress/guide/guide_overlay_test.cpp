@@ -12,7 +12,7 @@
 #include "game/events/bingo/bingo_state.h"
 #include "game/level/card_node.h"
 #include "game/progress/rotation/event_rotation.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "game/progress/quests/quest_widget.h"

@@ -3,7 +3,7 @@
 #include "game/app/popup_routing.h"
 #include "game/app/string_pool.h"
 #include "game/level/level_flow.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/pass/level_pass_popup.h"
 #include "game/progress/mail/mail_inbox_popup.h"
 #include "game/progress/quests/monthly_quest_popup.h"

@@ -20,7 +20,7 @@
 #include "game/events/roulette/super_roulette_state.h"
 #include "game/events/treasurewheel/treasure_wheel_state.h"
 #include "game/progress/rotation/event_rotation.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 #include "game/sidegames/maze/panda_maze_state.h"
 #include "game/sidegames/runner/run_game_state.h"

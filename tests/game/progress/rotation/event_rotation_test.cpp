@@ -4,7 +4,7 @@
 #include "game/events/tournament/tournament_state.h"
 #include "game/events/wishwheel/wish_wheel_state.h"
 #include "game/level/level_flow.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 #include "game/progress/progress_test_util.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The store's, sales' and welcome pack's popups build from the asset pack in every theme.
 #include "game/app/shared_popups.h"
 #include "game/progress/store/coin_store_popup.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/store/sale_popup.h"
 #include "game/progress/store/sales_icon.h"
 #include "game/progress/store/welcome_pack.h"

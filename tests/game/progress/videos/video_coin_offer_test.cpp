@@ -10,7 +10,7 @@
 #include "game/progress/items/coins.h"
 #include "game/progress/harvest/daily_harvest_popup.h"
 #include "game/progress/videos/free_coins_popup.h"
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 #include "game/progress/videos/video_coin_offer_popup.h"
 #include "game/progress/videos/video_coin_offer_state.h"
 #include "game/progress/progress_test_util.h"

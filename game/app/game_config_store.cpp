@@ -1,8 +1,8 @@
 // The level flow's five integers under "game_config" and the theme statics.
-#include "game/progress/game_config_store.h"
+#include "game/app/game_config_store.h"
 
 #include "engine/base/process_state.h"
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/process_state.h"
 #include "engine/platform/settings.h"
-#include "game/progress/game_config_store.h"
-#include "game/progress/packed_record.h"
+#include "game/app/game_config_store.h"
+#include "game/app/packed_record.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The packed record: load, save and the "a*b*c" conversion shared by every feature's record.
-#include "game/progress/packed_record.h"
+#include "game/app/packed_record.h"
 
 #include <algorithm>
 #include <charconv>
