@@ -95,11 +95,29 @@ int journeyChestDraw(int balloonDistance, bool boardShown) {
     return i;
 }
 
-bool DiceJourneyChestPopup::init() {
+std::optional<JourneyChestOpen> DiceJourneyChestPopup::preset;
+
+JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown) {
+    JourneyChestOpen out;
     taskProgress(4, 1);
+    const int distance = boardShown ? journeyBalloonDistance(journeyPosition(), kinds) : 0;
+    out.index = journeyChestDraw(distance, boardShown);
+    const JourneyChestReward r = journeyChestReward(out.index);
+    if (r.kind == kPotItem) setJourneyPot(journeyPot() + r.count);
+    else if (r.kind != kBalloonItem) addItemCount(r.kind, r.count);
+    else if (boardShown) out.balloon = journeyTakeBalloon(kinds);
+    return out;
+}
+
+bool DiceJourneyChestPopup::init() {
     DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current());
-    const int distance = board ? journeyBalloonDistance(journeyPosition(), board->kinds()) : 0;
-    index_ = journeyChestDraw(distance, board != nullptr);
+    // Stored with the chest: the flight at its end only shows it. A balloon moved the stored marker,
+    // the board holding it back until the balloon flies.
+    const JourneyChestOpen opened =
+        preset && preset->index >= 0 ? *preset : journeyOpenChest(board ? board->kinds() : std::span<const int>{}, board != nullptr);
+    index_ = opened.index;
+    balloon_ = opened.balloon;
+    if (board && balloon_.to > balloon_.from) board->holdMarkerAt(balloon_.from);
     guided_ = index_ == 5 && journeyGuideStep() == 0;
     PopupFrame f;
     f.openSound = "glassIsLan_rec_lifetime";
@@ -121,14 +139,6 @@ bool DiceJourneyChestPopup::init() {
         button->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType t) {
             if (t == engine::ui::Widget::TouchEventType::Ended) openGuided();
         });
-    }
-    // Stored with the chest: the flight at its end only shows it. A balloon moves the marker now,
-    // the board holding it back until the balloon flies.
-    if (r.kind == kPotItem) setJourneyPot(journeyPot() + r.count);
-    else if (r.kind != kBalloonItem) addItemCount(r.kind, r.count);
-    else if (board) {
-        balloon_ = journeyTakeBalloon(board->kinds());
-        board->holdMarkerAt(balloon_.from);
     }
     if (guided_) {
         runAfterDelay(this, [this, button] {

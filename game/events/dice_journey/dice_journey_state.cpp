@@ -263,6 +263,56 @@ JourneyBolt journeyBoltArrives(int target, bool last) {
     return b;
 }
 
+JourneyBoltsSent journeySendBolts(int target, int n) {
+    JourneyBoltsSent out;
+    if (target < 0 || target > kJourneyGoalTarget || n <= 0) return out;
+    out.target = target;
+    out.n = std::min(n, 1000);
+    out.before = buildingProgress(target);
+    const int full = target == kJourneyGoalTarget ? kJourneyGoalFull : kJourneyBuildingFull;
+    const int beforeLast = std::min(out.before + out.n - 1, full);
+    setBuildingProgress(target, out.before + out.n);
+    out.completed = beforeLast >= full - 1;
+    if (out.completed && target != kJourneyGoalTarget) {
+        out.coins = journeyBuildingCoins(target);
+        journeyPayCoinPop(out.coins);
+        out.bonus = buildingBonusSecondsLeft(target) > 0;
+        if (out.bonus)
+            for (const auto& r : journeyBuildingRewards(target)) addItemCount(r.kind, r.count);
+    }
+    return out;
+}
+
+JourneyRollPlay journeyPlayRoll(std::span<const int> kinds) {
+    JourneyRollPlay play;
+    play.from = journeyPosition();
+    if (!journeyTakeDie()) return play;
+    play.rolled = true;
+    play.value = journeyRollSide();
+    if (play.from >= kJourneyLast) {
+        play.bolts = true;
+        play.sent = journeySendBolts(kJourneyGoalTarget, play.value);
+        return play;
+    }
+    play.move = journeyPlanMove(play.from, play.value, kinds);
+    for (int i = 0; i < play.move.steps; ++i) journeyStepOn();
+    play.landing = journeyLand(journeyPosition(), kinds);
+    return play;
+}
+
+JourneyRollPlay journeyPlayBuildingRoll(int building) {
+    JourneyRollPlay play;
+    play.from = journeyPosition();
+    if (!journeyTakeDie()) return play;
+    play.rolled = true;
+    play.value = journeyRollSide();
+    play.bolts = true;
+    play.sent = journeySendBolts(std::clamp(building, 0, kJourneyBuildings - 1), play.value);
+    return play;
+}
+
+bool journeyBigWinDue() { return goalProgress() >= kJourneyGoalFull; }
+
 bool journeyTaskExpired() {
     const long long end = record().get(kJourneyTaskEnd);
     return end == now() || journeyTaskSecondsLeft() == 0;
@@ -283,6 +333,8 @@ JourneyTaskClaim journeyClaimTask() {
 int journeyBigWinPrize() { return static_cast<int>(std::min<long long>(static_cast<long long>(journeyPot()) + kJourneyBigWinCoins, INT_MAX)); }
 
 int journeyCollectBigWin() {
+    // Once per full goal: a second collect (a second tap, an old popup) finds the journey restarted.
+    if (!journeyBigWinDue()) return 0;
     const int coins = journeyBigWinPrize();
     addCoins(coins);
     resetDiceJourney();
