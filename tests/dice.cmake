@@ -6,10 +6,10 @@ game_host_script(host_dice_dash dice_dash.txt
 # after the press and found whole, a delivered pack, a won level's ticket, close.
 game_host_script(host_monopoly monopoly.txt
   PASS "popup: LayerMonopolyBoard opened.*> kill.*monopoly_finish_count = 1\n> settings monopoly_cash_count\nmonopoly_cash_count = 0.*> kill.*monopoly_user_pos = 5\n> settings monopoly_dice_count\nmonopoly_dice_count = 3\n> settings monopoly_cash_count\nmonopoly_cash_count = 995\n.*> kill.*monopoly_user_pos = 10\n> settings monopoly_dice_count\nmonopoly_dice_count = 2\n> settings monopoly_cash_count\nmonopoly_cash_count = 1990\n.*popup: LayerMonopolyPackDelivered opened\n> settings monopoly_dice_count\nmonopoly_dice_count = 7.*monopoly_ticket = 12\n> kill.*monopoly_ticket = 12.*monopoly_ticket = 0\n> settings monopoly_dice_count\nmonopoly_dice_count = 10.*popup: LayerMonopolyBoard closed")
-# game-host plays the dice journey: the queue's opening, a roll onto a building, the building completed, a kill that keeps it,
-# the icon, a roll onto a chest whose reward a kill keeps.
+# game-host plays the dice journey: the queue's opening, a roll onto a building stopped while the die flies, the building
+# completed by a roll stopped before its bolts, the icon, a roll onto a chest whose reward a stop before it opens keeps.
 game_host_script(host_dice_journey dice_journey.txt
-  PASS "popup: LayerAsiaJourney opened.*popup: LayerAsiaJourneyBuilding opened.*> kill.*asiajourney_config = [0-9]+\\*[0-9]+\\*[0-9]+\\*6\\*50\\*0\\*0\\*60\\*.*gold_count = 15000.*popup: LayerAsiaJourney closed.*popup: LayerAsiaJourneyChestOpen opened.*> kill.*asiajourney_config = 0\\*4\\*7\\*6\\*74\\*.*\\*4\\*3\\*1\\*")
+  PASS "popup: LayerAsiaJourney opened.*> kill.*asiajourney_config = 0\\*4\\*0\\*6\\*50\\*.*popup: LayerAsiaJourneyBuilding opened.*> kill.*asiajourney_config = [0-9]+\\*[0-9]+\\*[0-9]+\\*6\\*50\\*0\\*0\\*60\\*.*gold_count = 15000.*popup: LayerAsiaJourney closed.*> kill.*asiajourney_config = 0\\*4\\*7\\*6\\*74\\*.*\\*4\\*3\\*1\\*")
 # game-host plays the dice journey's task claim, the super dice shop, a delivered pack and the big win, each kept across a kill.
 game_host_script(host_dice_journey_shops dice_journey_shops.txt
   PASS "popup: LayerAsiaJourneyTask opened.*> kill.*asiajourney_config = 0\\*6\\*7\\*6\\*10\\*[0-9*]+\\*1\\*0\\*0\\*0\\*0\\*0\\*0\\*0\\*0\\*1\\*1\\*[0-9]+\n.*java: request 94.*popup: LayerAsiaJourneyPackDelivered opened.*> kill.*asiajourney_config = 0\\*12\\*7\\*6\\*10\\*0\\*83648[0-9]+\\*.*item_bought43 = 0.*popup: LayerAsiaJourneyBigWin opened.*> kill.*gold_count = 112000\n> settings asiajourney_config\nasiajourney_config = 0\\*2\\*7\\*6\\*0\\*")

@@ -340,7 +340,7 @@ void DiceJourneyPanel::land() {
         if (l.coins > 0) showCoinPop(marker_, l.coins);
         if (l.chest) {
             DiceJourneyChestPopup::preset = chest_;
-            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, 0);
+            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, getLocalZOrder());
             DiceJourneyChestPopup::preset.reset();
         }
         bool guided = false;
@@ -407,7 +407,8 @@ void DiceJourneyPanel::openBuilding(int b) {
     DiceJourneyBuildingPanel::buildingIndex = std::clamp(b, 0, kJourneyBuildings - 1);
     auto panel = Popup::create<DiceJourneyBuildingPanel>();
     if (!panel) return;
-    parent->addChild(panel.get(), 0, poolString(kJourneyBuildingName));  // over the board, under the guide
+    // At the board's own z (the icon opens it at 1): over the board, under the guide.
+    parent->addChild(panel.get(), getLocalZOrder(), poolString(kJourneyBuildingName));
 }
 
 // ---- the building panel ----
