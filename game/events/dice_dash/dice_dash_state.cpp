@@ -136,6 +136,8 @@ void diceDashReset() {
     s.setBool("showDiceLevelAni", false);
     s.setInt("gold_star_0", 0);
     s.setInt("giftTime_endTime", nowSeconds() + kDiceDashGiftWindow);
+    // A stage reward left unseen in the last window was paid there; the new board does not show it.
+    s.remove(kStageShowKey);
 }
 
 int diceDashCycle() { return std::max(1, store().getInt("dice_index", 1)); }

@@ -23,8 +23,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTable = "fat_asia_journey.csv";
-constexpr std::array<JourneyChestReward, 9> kChest{{{3, 2}, {6, 2}, {32, 2}, {0, 1}, {33, 2000}, {34, 1}, {33, 3000}, {5, 2}, {33, 5000}}};
-constexpr int kPotItem = 33, kBalloonItem = 34, kJourneyDiceItem = 32;
+constexpr int kPotItem = kJourneyPotItem, kBalloonItem = kJourneyBalloonItem, kJourneyDiceItem = 32;
 
 std::string text(int id) { return localizedFromCatalog(kTable, id); }
 
@@ -87,27 +86,7 @@ bool DiceJourneyEndPopup::init() {
     return true;
 }
 
-JourneyChestReward journeyChestReward(int index) { return kChest[static_cast<std::size_t>(std::clamp(index, 0, 8))]; }
-
-int journeyChestDraw(int balloonDistance, bool boardShown) {
-    int i = (engine::Random::next() & 0x7fffffff) % 9;
-    if (i == 5 && boardShown && balloonDistance <= 9) i = (engine::Random::next() & 0x7fffffff) % 5;
-    return i;
-}
-
 std::optional<JourneyChestOpen> DiceJourneyChestPopup::preset;
-
-JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown) {
-    JourneyChestOpen out;
-    taskProgress(4, 1);
-    const int distance = boardShown ? journeyBalloonDistance(journeyPosition(), kinds) : 0;
-    out.index = journeyChestDraw(distance, boardShown);
-    const JourneyChestReward r = journeyChestReward(out.index);
-    if (r.kind == kPotItem) setJourneyPot(journeyPot() + r.count);
-    else if (r.kind != kBalloonItem) addItemCount(r.kind, r.count);
-    else if (boardShown) out.balloon = journeyTakeBalloon(kinds);
-    return out;
-}
 
 bool DiceJourneyChestPopup::init() {
     DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current());

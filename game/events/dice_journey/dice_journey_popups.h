@@ -52,17 +52,6 @@ public:
     bool init();
 };
 
-struct JourneyChestReward {
-    int kind;
-    int count;
-};
-// Reward index 0..8 (clamped).
-JourneyChestReward journeyChestReward(int index);
-// The chest's draw: rand() mod 9, a balloon replaced by 0..4 when it would move 9 cells or fewer.
-int journeyChestDraw(int balloonDistance, bool boardShown);
-// Draws a chest's prize and stores it in one step (a balloon moves the stored marker at once).
-JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown);
-
 class DiceJourneyChestPopup : public Popup {
 public:
     const char* typeName() const override { return "DiceJourneyChestPopup"; }

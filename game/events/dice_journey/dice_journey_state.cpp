@@ -313,6 +313,30 @@ JourneyRollPlay journeyPlayBuildingRoll(int building) {
 
 bool journeyBigWinDue() { return goalProgress() >= kJourneyGoalFull; }
 
+namespace {
+constexpr std::array<JourneyChestReward, 9> kChest{{{3, 2}, {6, 2}, {32, 2}, {0, 1}, {33, 2000}, {34, 1}, {33, 3000}, {5, 2}, {33, 5000}}};
+}  // namespace
+
+JourneyChestReward journeyChestReward(int index) { return kChest[static_cast<std::size_t>(std::clamp(index, 0, 8))]; }
+
+int journeyChestDraw(int balloonDistance, bool boardShown) {
+    int i = (engine::Random::next() & 0x7fffffff) % 9;
+    if (i == 5 && boardShown && balloonDistance <= 9) i = (engine::Random::next() & 0x7fffffff) % 5;
+    return i;
+}
+
+JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown) {
+    JourneyChestOpen out;
+    taskProgress(4, 1);
+    const int distance = boardShown ? journeyBalloonDistance(journeyPosition(), kinds) : 0;
+    out.index = journeyChestDraw(distance, boardShown);
+    const JourneyChestReward r = journeyChestReward(out.index);
+    if (r.kind == kJourneyPotItem) setJourneyPot(journeyPot() + r.count);
+    else if (r.kind != kJourneyBalloonItem) addItemCount(r.kind, r.count);
+    else if (boardShown) out.balloon = journeyTakeBalloon(kinds);
+    return out;
+}
+
 bool journeyTaskExpired() {
     const long long end = record().get(kJourneyTaskEnd);
     return end == now() || journeyTaskSecondsLeft() == 0;

@@ -175,10 +175,21 @@ JourneyRollPlay journeyPlayBuildingRoll(int building);
 bool journeyBigWinDue();
 
 // A chest landing's prize, drawn and stored with the roll (the popup only shows it).
+constexpr int kJourneyPotItem = 33, kJourneyBalloonItem = 34;
+struct JourneyChestReward {
+    int kind;
+    int count;
+};
+// Reward index 0..8 (clamped).
+JourneyChestReward journeyChestReward(int index);
+// The chest's draw: rand() mod 9, a balloon replaced by 0..4 when it would move 9 cells or fewer.
+int journeyChestDraw(int balloonDistance, bool boardShown);
 struct JourneyChestOpen {
     int index = -1;  // into the chest's prize table; -1: none
     JourneyBalloonMove balloon;
 };
+// Draws a chest's prize and stores it in one step (a balloon moves the stored marker at once).
+JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown);
 
 // ---- task claim, big win and packs ----
 // The task ran out: its end is now, or its time left is outside 1..100,800.
