@@ -333,6 +333,7 @@ void MonopolyBoardPanel::roll() {
     play_ = monopolyPlayRoll();
     if (!play_.roll.rolled) return;
     stepIndex_ = 0;
+    planeFlown_ = false;
     shownCash_ = play_.cashBefore;
     moving_ = true;
     updateMonopolyDiceText(-1);
@@ -368,9 +369,7 @@ void MonopolyBoardPanel::roll() {
 }
 
 void MonopolyBoardPanel::stepMonopolyToken() {
-    const std::size_t legEnd = play_.planeAt >= 0 && stepIndex_ <= static_cast<std::size_t>(play_.planeAt)
-                                   ? static_cast<std::size_t>(play_.planeAt)
-                                   : play_.steps.size();
+    const std::size_t legEnd = play_.planeAt >= 0 && !planeFlown_ ? static_cast<std::size_t>(play_.planeAt) : play_.steps.size();
     if (stepIndex_ >= legEnd) {
         land();
         return;
@@ -402,7 +401,8 @@ void MonopolyBoardPanel::stepMonopolyToken() {
 }
 
 void MonopolyBoardPanel::land() {
-    if (play_.planeAt >= 0 && stepIndex_ == static_cast<std::size_t>(play_.planeAt)) {
+    if (play_.planeAt >= 0 && !planeFlown_) {
+        planeFlown_ = true;
         flyPlane();
         return;
     }

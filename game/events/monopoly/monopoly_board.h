@@ -87,6 +87,7 @@ private:
     std::array<engine::RefPtr<engine::SkeletonNode>, 2> dice_;
     MonopolyPlay play_;           // the roll being replayed; stored whole at its press
     std::size_t stepIndex_ = 0;   // next step of play_ to show
+    bool planeFlown_ = false;     // the plane of play_ has taken it on
     int shownCash_ = -1;          // the cash counter while the labels pop; -1: the stored value
     bool moving_ = false, building_ = false, overlay_ = false;
 };

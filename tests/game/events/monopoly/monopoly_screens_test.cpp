@@ -146,6 +146,35 @@ TEST_F(MonopolyScreensTest, ARollIsStoredWholeAtItsPressAndTheBoardOnlyReplaysIt
     EXPECT_EQ(monopolyPosition(), (7 + steps) % 24);
 }
 
+TEST_F(MonopolyScreensTest, APlaneRollShowsBothLegsAndLandsWhereTheStoreSays) {
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    // From cell 0 a six lands on the plane; try seeds until one rolls it.
+    bool plane = false;
+    for (std::uint32_t seed = 1; seed < 60 && !plane; ++seed) {
+        store().setInt("monopoly_user_pos", 0);
+        store().setInt("monopoly_dice_count", 3);
+        store().setInt("monopoly_cash_count", 0);
+        board->refreshMonopolyActions();
+        advance(1.0);
+        engine::Random::seed(seed);
+        ASSERT_TRUE(testsupport::tapNode("Panel_Action/Button_Roll", board->root()));
+        plane = board->lastRoll().steps() == 6;
+        if (plane) {
+            EXPECT_EQ(monopolyPosition(), 18) << "the plane's twelve steps stored with the press";
+        }
+        ASSERT_TRUE(waitIdle(board, 30));
+        for (const char* name : {"LayerMonopolyGiftBox", "LayerMonopolyPackShop"})
+            if (engine::Node* p = board->getChildByName(name)) p->removeFromParent();
+        if (engine::Node* lucky = board->getChildByName(kMonoLuckyName)) lucky->removeFromParent();
+        advance(1.0);
+    }
+    ASSERT_TRUE(plane);
+    EXPECT_EQ(monopolyPosition(), 18);
+    EXPECT_EQ(board->stepsLeft(), 0);
+    EXPECT_TRUE(board->rollButton()->isEnabled()) << "the landing came after both legs";
+}
+
 TEST_F(MonopolyScreensTest, GiftBoxOpensThreeBoxesAndPaysTheOpenOnes) {
     auto* board = openBoard();
     ASSERT_TRUE(board);
