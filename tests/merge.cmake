@@ -4,9 +4,10 @@ game_host_script(host_merge_board merge_board.txt PASS
 # game-host plays the merge storage and ruby market: store, keep over a kill, take back, buy a slot, buy an offer.
 game_host_script(host_merge_shop merge_shop.txt PASS
   "items 31 free 28.*items 30 free 29.*storage 4\\*1\\*0\\*0\\*0\\*0 slots 3.*items 30 free 29.*storage 4\\*1\\*0\\*0\\*0\\*0 slots 3.*items 31 free 28.*storage 0\\*0\\*0\\*0\\*0\\*0 slots 3.*coins 4900.*slots 4.*merge_storage_count = 4.*LayerMergeRubyMarketComplete opened.*waiting 1.*waiting 1.*merge_add_items = 26\\*1")
-# game-host plays build version 1 and the orders: a build slot filled and an order delivered, each kept over a kill.
+# game-host plays build version 1 and the orders: a tapped item shown in the info bar with its header, a build
+# slot filled and an order delivered, each kept over a kill.
 game_host_script(host_merge_build merge_build.txt PASS
-  "merge_build_finished0 = 1\\*0.*coins 5000.*coins 9000")
+  "merge: tapped 3/7.*Node 'Panel_Header' tag=-1 pos=\\([^)]*\\)\n  Button 'Button_Info'.*merge_build_finished0 = 1\\*0.*coins 5000.*coins 9000")
 # game-host plays the last slot of a build, the island reward and the next build, and the daily chest's video.
 game_host_script(host_merge_popups merge_popups.txt PASS
   "LayerMergeIslandReward opened.*merge_build_index = 1.*coins 35000.*LayerMergeDailyChest opened.*> requests\n8\n.*chests 1/0/0/0.*bubbles 1.*> requests\n8\n.*bubbles 0.*merge_bubbles = \n")

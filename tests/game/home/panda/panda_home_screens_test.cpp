@@ -321,15 +321,20 @@ TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
     const int coins = getCoins(), four = getItemCount(4), two = getItemCount(2), five = getItemCount(5);
     const int tickets = pandaHomeTickets();
     testsupport::tapNode(button(1));
-    advance(2.0);
+    // Stored with the claim, before any flight lands: a kill now loses nothing.
     EXPECT_EQ(getCoins() - coins, 3000);
     EXPECT_EQ(getItemCount(4) - four, 2);
     EXPECT_EQ(getItemCount(2) - two, 2);
+    advance(2.0);
+    EXPECT_EQ(getCoins() - coins, 3000) << "the flights only show it";
+    EXPECT_EQ(getItemCount(4) - four, 2);
     testsupport::tapNode(button(1));
     advance(2.0);
     EXPECT_EQ(getCoins() - coins, 3000) << "a claimed pack pays once";
     testsupport::tapNode(button(2));
     EXPECT_FALSE(pandaHomePackFlag(kPandaSlotPack0)) << "both claimed: the packs start over";
+    EXPECT_EQ(pandaHomeTickets() - tickets, 10);
+    EXPECT_EQ(getItemCount(5) - five, 1);
     advance(3.0);
     EXPECT_EQ(pandaHomeTickets() - tickets, 10);
     EXPECT_EQ(getCoins() - coins, 5000);
