@@ -10,3 +10,7 @@ game_host_script(host_home_screens home_screens.txt PASS
 # rows, the home shop with pack 1 bought and the two free packs claimed, each kept over a kill.
 game_host_script(host_home_decoration_screens home_decoration_screens.txt PASS
   "popup: Layer_DecorateHomeHelp closed.*popup: Layer_DecorateHomeHelp closed.*popup: LayerDecorateHomeShopComplete opened.*expect: gold_count.*decorate_home_config = [0-9]+\\*[0-9]+\\*[0-9]+\\*[0-9]+\\*1\\*0\\*0.*expect: gold_count.*\\*1\\*1\\*0\\*.*expect: gold_count.*\\*0\\*0\\*0\\*.*popup: Layer_DecorateHomeShop closed.*popup: Layer_DecorateHomeSignBoard closed.*popup: Layer_DecorateHomeSignBoard closed.*popup: Layer_DecorateHome closed")
+# game-host plays the panda home by taps: blocks opened until the item is found (kill), the found popup and the
+# album, the reward list, both help pages over their openers, the shop's paid pack and free packs, each kept over a kill.
+game_host_script(host_panda_home panda_home.txt PASS
+  "popup: Layer_PandaHome opened.*expect: gold_count.*Layer_PandaHomeItemFound opened.*popup: Layer_PandaHomeCollection opened.*popup: Layer_PandaHomeHelp closed.*popup: Layer_PandaHomeRewardList opened.*popup: Layer_PandaHomeHelp closed.*popup: Layer_PandaHomeShop opened.*popup: LayerPandaHomeShopComplete opened.*expect: gold_count.*panda_home_config = [0-9]+\\*[0-9]+\\*[0-9]+\\*1\\*0\\*0.*expect: gold_count.*\\*1\\*1\\*0\\*.*expect: gold_count.*panda_home_config = [0-9]+\\*[0-9]+\\*[0-9]+\\*0\\*0\\*0.*popup: Layer_PandaHomeShop closed.*popup: Layer_PandaHome closed")

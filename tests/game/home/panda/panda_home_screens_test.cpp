@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "game/app/game_clock.h"
+#include "game/app/screen_metrics.h"
 #include "game/app/string_pool.h"
 #include "game/home/panda/panda_home_found.h"
 #include "game/home/panda/panda_home_icon.h"
@@ -280,7 +281,17 @@ TEST_F(PandaScreensTest, RewardListFromThePanelShowsTheCurrentPhaseAndOpensHelp)
     EXPECT_TRUE(close->isEnabled());
     testsupport::tapNode(list->findDescendantByName(poolString(327)));
     advance(0.5);
-    EXPECT_NE(child(kPandaHelpName), nullptr);
+    engine::Node* help = child(kPandaHelpName);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(testsupport::tapNode(help->findDescendantByName(poolString(7)))) << "the help lies over the list";
+    advance(0.5);
+    EXPECT_EQ(child(kPandaHelpName), nullptr);
+    EXPECT_NE(child(kPandaRewardListName), nullptr);
+    // Its shop button lies clear of the phase list.
+    int shopRequests = 0;
+    engine::Notifications::instance().observe(list, kPandaShopRequest, [&](engine::Ref*) { ++shopRequests; });
+    EXPECT_TRUE(testsupport::tapNode(list->findDescendantByName(poolString(19))));
+    EXPECT_EQ(shopRequests, 1);
 }
 
 TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
@@ -348,6 +359,22 @@ TEST_F(PandaScreensTest, PanelShopButtonsAndAnEmptyPurseOpenTheShop) {
     engine::Notifications::instance().post(kPandaShopRequest);
     EXPECT_NE(child(kPandaShopName), nullptr);
     (void)panel;
+}
+
+TEST_F(PandaScreensTest, OnAWideScreenTheHelpButtonLiesOnTheScreen) {
+    const int savedWidth = screenSize;
+    screenSize = 1555;
+    auto* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::Node* help = panel->root()->findDescendantByName(poolString(2030))->findDescendantByName(poolString(327));
+    ASSERT_NE(help, nullptr);
+    const engine::Vec2 at = testsupport::worldCentre(help);
+    screenSize = savedWidth;
+    EXPECT_GT(at.x, 0) << "at the screen's left edge";
+    EXPECT_LT(at.x, 300);
+    testsupport::tapNode(help);
+    advance(0.1);
+    EXPECT_NE(child(kPandaHelpName), nullptr);
 }
 
 TEST_F(PandaScreensTest, EveryPanelButtonTakesItsOwnTapOverTheBoard) {
