@@ -17,3 +17,7 @@ game_host_script(host_merge_rewards merge_rewards.txt PASS
 # game-host plays the island build map (theme 1): a card built, a plane panel used, a plane quest tier claimed, each kept over a kill.
 game_host_script(host_merge_islands merge_islands.txt PASS
   "merge_build_finishedv2 = 1\\*1\\*0.*island 0 built 2/11 planes 0 tier 0 drops 20.*island 0 built 2/11 planes 100 tier 0.*LayerBuildPlaneQuest opened.*island 0 built 2/11 planes 100 tier 1 drops 20")
+# game-host opens and leaves the merge collection and the store by taps; store offers delivered, their complete
+# popup left by its OK and its close, and a kill with it up keeps what the delivery paid.
+game_host_script(host_merge_screens merge_screens.txt PASS
+  "popup: SceneMerge/LayerMergeSet opened.*popup: SceneMerge/LayerMergeSet closed.*> requests\n73\n.*popup: LayerMergeStoreComplete opened.*popup: LayerMergeStoreComplete closed.*popup: LayerMergeStoreComplete opened.*> kill.*expect: gold_count.*chests 2/0/2/0.*popup: LayerMergeStoreComplete closed.*popup: SceneMerge/LayerMergeStoreSeaside closed.*popup: SceneMerge closed")
