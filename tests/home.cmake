@@ -22,3 +22,7 @@ game_host_script(host_panda_home_phases panda_home_phases.txt PASS
 # the room reward (paid with the piece) and the unlock notice, whose OK starts the living room over.
 game_host_script(host_home_rooms home_rooms.txt PASS
   "popup: Layer_DecorateHomeCollectItem opened.*> kill.*room 1 found 13 living 21 dining 13.*popup: Layer_DecorateHomeCollectCongrats opened.*room 1 found 14 living 21 dining 14 phase 3.*popup: Layer_DecorateHomeRoomComplete opened.*popup: Layer_DecorateHomeRoomReward opened.*popup: Layer_DecorateHomeUnlock opened.*expect: gold_count.*popup: Layer_DecorateHomeUnlock closed.*popup: Layer_DiningRoomBuild closed.*room 0 found 0 living 0 dining 0 phase 0.*popup: Layer_DecorateHome closed")
+# game-host plays a living-room chapter's end by taps: the last piece, the chapter congratulation's claim, the sign
+# board it opens animating the next chapter and closed once its close button wakes, the coins kept over a kill.
+game_host_script(host_home_chapter home_chapter.txt PASS
+  "popup: Layer_DecorateHomeCongrats opened.*room 0 found 5 living 5 dining 0 phase 1.*popup: Layer_DecorateHomeSignBoard opened.*popup: Layer_DecorateHomeSignBoard closed.*expect: gold_count.*> kill.*expect: gold_count.*room 0 found 5 living 5 dining 0 phase 1")
