@@ -2,10 +2,10 @@
 # build panel closed by its own close button.
 game_host_script(host_home_board home_board.txt
   PASS "home: left 3999[0-9][0-9] tickets 6 room 0 found 0 living 0.*popup: Layer_LivingRoomBuild opened.*home: left [0-9]+ tickets 2 room 0 found 1 living 1 dining 0 phase 0")
-# game-host opens and leaves the home's screens by taps: lives, level pass, free coins (a watched video paid
+# game-host opens and leaves the home's screens by taps: lives and the refill (kill), level pass, free coins (a watched video paid
 # with its report, kept over a kill), monthly quest, the mail inbox (a claim kept over a kill), the video coin offer.
 game_host_script(host_home_screens home_screens.txt PASS
-  "popup: LayerLives closed.*popup: LayerLives closed.*popup: LayerLevelPass closed.*popup: LayerFreeCoinsReward opened.*free_coins_w_times = 3.*expect: gold_count.*popup: LayerFreeCoins closed.*popup: LayerMonthlyQuest closed.*popup: LayerInbox opened.*expect: gold_count.*inbox_mails = 2\\*3000\\*1\\*.*popup: LayerInbox closed.*popup: LayerSetting closed.*popup: LayerWatchVideoX2 closed.*popup: LayerWatchVideoX2Complete opened.*expect: gold_count")
+  "popup: LayerLives closed.*popup: LayerLives closed.*popup: LayerLivesRefill closed.*> kill.*expect: livesNum = 5.*popup: LayerLevelPass closed.*popup: LayerFreeCoinsReward opened.*free_coins_w_times = 3.*expect: gold_count.*popup: LayerFreeCoins closed.*popup: LayerMonthlyQuest closed.*popup: LayerInbox opened.*expect: gold_count.*inbox_mails = 2\\*3000\\*1\\*.*popup: LayerInbox closed.*popup: LayerSetting closed.*popup: LayerWatchVideoX2 closed.*popup: LayerWatchVideoX2Complete opened.*expect: gold_count")
 # game-host opens and leaves the home decoration's side screens by taps: both help pages, the sign board and its
 # rows, the home shop with pack 1 bought and the two free packs claimed, each kept over a kill.
 game_host_script(host_home_decoration_screens home_decoration_screens.txt PASS
