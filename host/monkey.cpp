@@ -24,7 +24,7 @@ namespace {
 
 constexpr long long kMaxSteps = 100000;
 constexpr int kAwayBeforeLeaving = 120;  // steps off the home before the monkey looks for a way out
-constexpr int kLeavingSteps = 80;        // steps of looking for a way out before it is a dead end
+constexpr int kLeavingSteps = 150;       // steps of looking for a way out before it is a dead end
 constexpr double kMaxIdle = 30;          // seconds with nothing to tap before it is a dead end
 
 // What survives a kill: the run's place, beside the store.
@@ -55,7 +55,7 @@ bool looksLikeWayOut(const std::string& path) {
     std::string last = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     for (char& c : last) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const char* word : {"close", "back", "quit", "home", "exit", "return", "ok", "collect", "claim", "continue",
-                             "sure", "confirm", "next", "skip", "later", "no"})
+                             "sure", "confirm", "next", "skip", "later", "giveup", "leave", "no"})
         if (last.find(word) != std::string::npos) return true;
     return false;
 }
@@ -144,15 +144,16 @@ void Runner::monkey(std::istream& args) {
         }
         idle = 0;
         std::vector<const Tappable*> pick;
-        if (st.awaySteps > kAwayBeforeLeaving)
+        // Looking for a way out, a player still tries other things now and then.
+        if (st.awaySteps > kAwayBeforeLeaving && chance(60))
             for (const Tappable& t : tappable)
                 if (looksLikeWayOut(t.path)) pick.push_back(&t);
         if (pick.empty())
             for (const Tappable& t : tappable) pick.push_back(&t);
         const Tappable& t = *pick[rng() % pick.size()];
         std::string why;
-        const bool reached = monkeyTap(t.node, why);
-        out_ << "monkey: " << st.step << " tap " << t.path << (reached ? "" : " (missed: it " + why + ")") << "\n";
+        out_ << "monkey: " << st.step << " tap " << t.path << "\n";
+        if (!monkeyTap(t.node, why)) out_ << "monkey: missed: it " << why << "\n";
         advance(0.1 * static_cast<double>(2 + rng() % 19));
     }
     std::filesystem::remove(stateFile());
