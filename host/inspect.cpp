@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/director.h"
 #include "engine/nodes/scene.h"
@@ -92,15 +93,26 @@ void eventsCommand(std::istream&, std::ostream& out) {
 }
 
 void eventCommand(std::istream& args, std::ostream& out) {
-    std::string how, word, name;
+    std::string how, word;
     args >> how;
-    while (args >> word) name += (name.empty() ? "" : " ") + word;
+    std::vector<std::string> words;
+    while (args >> word) words.push_back(word);
+    // A last number after the name is the seconds the window has left (at most the whole window).
+    long long seconds = -1;
+    if (words.size() > 1) {
+        std::istringstream last(words.back());
+        if (readInt(last, seconds)) words.pop_back();
+        else seconds = -1;
+    }
+    std::string name;
+    for (const auto& w : words) name += (name.empty() ? "" : " ") + w;
     const int kind = kindNamed(name);
-    if ((how != "start" && how != "end") || kind < 0) {
-        out << "error: event start|end NAME|KIND (`events` lists them)\n";
+    const game::ActivitySpec* spec = kind < 0 ? nullptr : game::activitySpec(kind);
+    if ((how != "start" && how != "end") || kind < 0 || (how == "end" && seconds >= 0) ||
+        (spec && seconds > spec->window) || (seconds >= 0 && seconds < 1)) {
+        out << "error: event start NAME|KIND [SECONDS up to its window] | event end NAME|KIND (`events` lists them)\n";
         return;
     }
-    const game::ActivitySpec* spec = game::activitySpec(kind);
     const std::string label = std::to_string(kind) + " " + activityNames()[kind];
     if (!spec || !spec->timeLeft) {
         out << "error: event " << label << " has no feature\n";
@@ -108,12 +120,11 @@ void eventCommand(std::istream& args, std::ostream& out) {
     }
     const std::int64_t now = game::gameClockSeconds();
     if (how == "end") {
-        if (game::activitySecondsLeft(kind) <= 0) {
-            out << "event: " << label << " is not running\n";
-            return;
-        }
+        // Ended now: the rotation keeps it off for its gap, whether it ran or not.
+        const bool was = game::activitySecondsLeft(kind) > 0;
         game::setActivityEndTime(kind, now);
-        out << "event: " << label << " ended; the home drops it at its next build\n";
+        out << "event: " << label << (was ? " ended" : " was not running; kept off") << " for its gap of " << spec->gap
+            << "s; the home drops it at its next build\n";
         return;
     }
     if (game::activitySecondsLeft(kind) > 0) {
@@ -127,7 +138,7 @@ void eventCommand(std::istream& args, std::ostream& out) {
             return;
         }
     } else {
-        game::setActivityEndTime(kind, now + spec->window);
+        game::setActivityEndTime(kind, now + (seconds > 0 ? seconds : spec->window));
     }
     game::addActivityRun(kind);
     game::markActivityRunning(kind);
@@ -210,8 +221,8 @@ const bool kRegistered = [] {
     registerHostCommand("record", recordCommand,
                         "[KEY]      a packed record slot by slot (no KEY: every live record)", "inspect");
     registerHostCommand("event", eventCommand,
-                        "start|end NAME|KIND   starts one through the rotation's own start (its window and reset), "
-                        "or ends it",
+                        "start NAME|KIND [SECONDS] | end NAME|KIND   starts one through the rotation's own start "
+                        "(its reset; its window, or SECONDS of it left), or ends it now (then it keeps off for its gap)",
                         "shortcuts");
     return true;
 }();

@@ -106,7 +106,7 @@ nth events 1 | grep -q '^23 bingo: runs 1, running, 86400s left$' || fail "event
 [ "$(nth events 1 | grep -c '^[0-9]* .*: ')" = 26 ] || fail "events: not every kind listed"
 after 'record activities_config' | grep -q '^  124 = 836568000$' || fail "record: no window end at slot 124"
 after 'tree --all EventIcons' | grep -q 'Bingo' || fail "event start: the home shows no bingo icon"
-after 'event end 23' | grep -q '^event: 23 bingo ended' || fail "event end: $(after 'event end 23')"
+after 'event end 23' | grep -q '^event: 23 bingo ended for its gap of 432000s' || fail "event end: $(after 'event end 23')"
 nth events 2 | grep -q '^23 bingo: runs 1, idle, next in 432000s$' || fail "event end: bingo still runs: $(nth events 2 | grep bingo)"
 after 'event start nothing' | grep -q '^error: event start|end' || fail "event start: an unknown name was taken"
 after record | grep -q '^activities_config (202 slots)$' || fail "record: the live records are not listed"
