@@ -100,7 +100,7 @@ done < "$work/paths.out"
 
 # The rotation: events lists each kind; event start opens one through its own start, the home shows
 # it after a restart, record shows its window end, event end closes it.
-run events $'restart fresh\nset card_level 40\nrestart\nevent start bingo\nevents\nrecord activities_config\nrestart\nadvance 2\ntree --all EventIcons\nevent end 23\nevents\nevent start nothing\nrecord\nrecord no_such_record'
+run events $'restart fresh\nset card_level 40\nrestart\nevent start bingo\nevents\nrecord activities_config\nrestart\nadvance 2\ntree --all EventIcons\nevent end 23\nevent end magic pair\nevent end run mini game\nevent start jigsaw 5000\nevents\nevent start nothing\nevent start jigsaw 90000\nrecord\nrecord no_such_record'
 after 'event start bingo' | grep -q '^event: 23 bingo started, 86400s left' || fail "event start: $(after 'event start bingo')"
 nth events 1 | grep -q '^23 bingo: runs 1, running, 86400s left$' || fail "events: bingo not running: $(nth events 1 | grep bingo)"
 [ "$(nth events 1 | grep -c '^[0-9]* .*: ')" = 26 ] || fail "events: not every kind listed"
@@ -108,9 +108,18 @@ after 'record activities_config' | grep -q '^  124 = 836568000$' || fail "record
 after 'tree --all EventIcons' | grep -q 'Bingo' || fail "event start: the home shows no bingo icon"
 after 'event end 23' | grep -q '^event: 23 bingo ended for its gap of 432000s' || fail "event end: $(after 'event end 23')"
 nth events 2 | grep -q '^23 bingo: runs 1, idle, next in 432000s$' || fail "event end: bingo still runs: $(nth events 2 | grep bingo)"
-after 'event start nothing' | grep -q '^error: event start|end' || fail "event start: an unknown name was taken"
+nth events 2 | grep -q '^2 magic pair: runs 1, idle, next in 691200s$' || fail "event end: the magic pair is not kept off for its gap"
+after 'event end run mini game' | grep -q '^event: 1 run mini game was not running; kept off for its gap' || fail "event end: a kind that did not run"
+nth events 2 | grep -q '^12 jigsaw: runs 1, running, 5000s left$' || fail "event start: the seconds left were not taken"
+after 'event start jigsaw 90000' | grep -q '^error: event start' || fail "event start: more than the window was taken"
+after 'event start nothing' | grep -q '^error: event start NAME|KIND' || fail "event start: an unknown name was taken"
 after record | grep -q '^activities_config (202 slots)$' || fail "record: the live records are not listed"
 after 'record no_such_record' | grep -q '^error: record no_such_record: no such record' || fail "record: an unknown key was taken"
+
+# A player's Play at no lives is the game's: the level's start popup, then the lives refill, no level.
+run nolives $'restart fresh\nset card_level 12\nset daily_time_day 165\nset WelcomePack 2\nset livesNum 0\nset lose_lives_time 836481000\nrestart\nadvance 2\ntap HomeLayout/Button_Play\nadvance 1\ntap LayerLevelStart/LevelRetryPopup/Panel_Main/Button_Play\nadvance 1\nstatus'
+after status | grep -qx 'status: level 12 coins 5000 lives 0 screen HomeScene popup LayerLivesRefill' ||
+    fail "no lives: Play did not lead to the lives refill: $(after status)"
 
 # The monkey goes on after its own kills and relaunches, and ends where its steps end.
 run monkey $'restart fresh\nmonkey 11 150\nstatus'
