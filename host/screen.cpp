@@ -127,6 +127,19 @@ void collectPopups(engine::Node* node, bool underScene, std::vector<engine::Node
     }
 }
 
+bool coversScreen(const engine::Node* n) {
+    engine::Director& d = engine::Director::instance();
+    if (!d.getView()) return false;
+    const engine::Vec2 o = d.getVisibleOrigin();
+    const engine::Size s = d.getVisibleSize();
+    float x0, y0, x1, y1;
+    worldBox(n, x0, y0, x1, y1);
+    // Most of the screen: the home's layout spans the design width of a wider screen.
+    const float w = std::min(x1, o.x + s.width) - std::max(x0, o.x);
+    const float h = std::min(y1, o.y + s.height) - std::max(y0, o.y);
+    return w > 0 && h > 0 && w * h >= 0.75f * s.width * s.height;
+}
+
 }  // namespace
 
 std::vector<engine::Node*> openPopups(engine::Scene* scene) {
@@ -324,8 +337,14 @@ std::vector<Tappable> tappableNodes(engine::Scene* scene) {
     scene->collectDrawOrder(order, true);
     auto& touch = engine::TouchDispatcher::instance();
     for (engine::Node* n : order) {
-        bool any = false;
-        for (engine::TouchListener* l : touch.listenersFor(n)) any = any || l->isEnabled();
+        bool any = false, widget = false;
+        for (engine::TouchListener* l : touch.listenersFor(n)) {
+            any = any || l->isEnabled();
+            widget = widget || (n->isWidget() && static_cast<engine::ui::Widget*>(n)->getTouchListener() == l);
+        }
+        // A surface as large as the screen with the game's own listener is dragged (the home, a map),
+        // not tapped.
+        if (any && !widget && coversScreen(n)) continue;
         // A node of no size has no centre a finger could aim at (modal blockers).
         // A popup's own listener is its modal catcher, no control.
         if (!any || n == scene || (n->getContentSize().width <= 0 && n->getContentSize().height <= 0) ||
