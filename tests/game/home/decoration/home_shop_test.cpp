@@ -80,8 +80,11 @@ TEST_F(HomeShopTest, FreeClaimsNeedThePurchaseAndTheSecondClearsTheCycle) {
     EXPECT_EQ(claimHomeShopPack(2), HomeShopClaim::Refused);
     setPacks(1, 0, 0);
     EXPECT_EQ(claimHomeShopPack(1), HomeShopClaim::Refused);
+    const Wallet before = wallet();
     EXPECT_EQ(claimHomeShopPack(3), HomeShopClaim::Claimed);
+    EXPECT_EQ(wallet().coins - before.coins, 20000) << "the claim itself stores the pack: a kill loses nothing";
     EXPECT_EQ(claimHomeShopPack(3), HomeShopClaim::Refused);
+    EXPECT_EQ(wallet().coins - before.coins, 20000) << "a refused claim pays nothing";
     EXPECT_EQ(claimHomeShopPack(2), HomeShopClaim::ClaimedAndReset);
     EXPECT_EQ(packs(), (std::array<int, 3>{0, 0, 0}));
 }
