@@ -73,8 +73,31 @@ bool tapNode(const engine::Node* node) {
     const std::string name = engine::nodePath(target);
     const engine::NodeTouch tapped = engine::tapNodeCentre(target);
     using Result = engine::NodeTouch::Result;
-    if (tapped.result == Result::Reached || tapped.result == Result::Untaken) return true;
+    if (tapped.result == Result::Reached) return true;
     ADD_FAILURE() << "tapNode: " << name << " " << tapped.problem();
+    return false;
+}
+
+bool tapRefusedNode(std::string_view path, engine::Node* root) {
+    engine::Node* node = nodeAt(path, root);
+    if (!node) {
+        ADD_FAILURE() << "tapRefusedNode: no node at '" << path << "'";
+        return false;
+    }
+    return tapRefusedNode(node);
+}
+
+bool tapRefusedNode(const engine::Node* node) {
+    if (!node) {
+        ADD_FAILURE() << "tapRefusedNode: null node";
+        return false;
+    }
+    auto* target = const_cast<engine::Node*>(node);
+    const std::string name = engine::nodePath(target);
+    const engine::NodeTouch tapped = engine::tapNodeCentre(target);
+    if (tapped.result == engine::NodeTouch::Result::Untaken) return true;
+    ADD_FAILURE() << "tapRefusedNode: " << name << " was meant to refuse the tap, but "
+                  << (tapped.reached() ? "took it" : tapped.problem());
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The tutorial guide overlay: building it, the common presentation, the card variant and the tap actions.
 #include "game/progress/guide/guide_overlay.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/actions/actions.h"
@@ -138,6 +139,14 @@ bool TutorialGuideLayer::initTutorialGuideLayer() {
     catcher_ = engine::findChildAs<engine::ui::Button>(layout_.get(), poolString(50));
     if (!panel_ || !bubble_ || !text_ || !cardPanel_ || !cardButton_ || !catcher_) return false;
 
+    // The touch-taking backdrop spans the whole visible screen, past the 1280 units a wide screen shifts.
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+    if (visible.width > 0 && visible.height > 0) {
+        panel_->setAnchorPoint({0, 0});
+        panel_->setPosition(origin.x - static_cast<float>(layoutShiftX()), origin.y);
+        panel_->setContentSize({std::max(visible.width, 1280.0f), std::max(visible.height, 720.0f)});
+    }
     auto mask = engine::LayerColor::create({0, 0, 0, kMaskAlpha}, panel_->getContentSize().width,
                                            panel_->getContentSize().height);
     mask->setScale(1.3f);
@@ -226,7 +235,20 @@ bool TutorialGuideLayer::showStep(GuideFamily family, int value, engine::Node* t
     if (row->bubbleScale > 0) bubble_->setScale(row->bubbleScale);
     if (row->bubbleHidden) bubble_->setVisible(false);
     if (row->panelDisabled) panel_->setEnabled(false);
+    if (!target && !row->panelDisabled) passedByAnyTap();
     return true;
+}
+
+void TutorialGuideLayer::passedByAnyTap() {
+    // Nothing to point at: the catcher covers the screen, and a tap anywhere only ends the step.
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+    const engine::Vec2 centre{origin.x + visible.width / 2, origin.y + visible.height / 2};
+    catcher_->setAnchorPoint({0.5f, 0.5f});
+    catcher_->setPosition(catcher_->getParent()->convertToNodeSpace(centre));
+    catcher_->setScale(100);
+    if (catcher_->getTag() == 8) catcher_->setTag(6);
+    removeNamed("guide");
 }
 
 #define GAME_GUIDE_DEFINE(name, family, value)                                                              \
@@ -301,7 +323,20 @@ bool TutorialGuideLayer::showMonthlyNoProgressGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("monthly_guide", 1)) return false;
     const Finger f{-90, offset(worldOf(target), -400, 0)};
     showKeyed(localizedString(95), 2, 150, worldOf(target), 100, 6, &f, target);
+    liftOver(target);
     return true;
+}
+
+void TutorialGuideLayer::liftOver(engine::Node* shownOn) {
+    // The screen under the guide's own parent that holds the target: the guide is drawn over it
+    // until the step ends, then goes back to its depth.
+    engine::Node* parent = getParent();
+    engine::Node* screen = shownOn;
+    while (screen && screen->getParent() != parent) screen = screen->getParent();
+    if (!parent || !screen || screen == this || screen->getLocalZOrder() < getLocalZOrder()) return;
+    if (!lifted_) liftedFrom_ = getLocalZOrder();
+    lifted_ = true;
+    setLocalZOrder(screen->getLocalZOrder() + 1);
 }
 
 namespace {
@@ -639,6 +674,10 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
     }
     }
     if (!stays) setVisible(false);
+    if (!isVisible() && lifted_) {
+        lifted_ = false;
+        setLocalZOrder(liftedFrom_);
+    }
 }
 
 }  // namespace game

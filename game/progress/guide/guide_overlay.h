@@ -146,6 +146,9 @@ private:
     engine::Node* finger(engine::Node* holder, float scale, int depth);
     void drawHighlight(engine::Node* target, engine::Node* second, engine::Node* third);
     void removeBoth();
+    void passedByAnyTap();
+    // Draws the guide over the screen (a child of its parent) that holds shownOn, until the step ends.
+    void liftOver(engine::Node* shownOn);
     void removeNamed(const char* name);
     engine::Node* panelOf(int entry) const;
     void actOnPanel(int tag, int entry);
@@ -172,6 +175,8 @@ private:
     engine::RefPtr<CardNode> card_;
     int boosterKind_ = 0;
     int level_ = 0;
+    bool lifted_ = false;
+    int liftedFrom_ = 0;
 };
 
 }  // namespace game

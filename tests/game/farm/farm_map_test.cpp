@@ -264,4 +264,16 @@ TEST_F(FarmMapTest, InfoPopupBuildsOnceAndShowsTheNextRewards) {
     EXPECT_EQ(posts.count("farm_star_count_changed"), 1u);
 }
 
+TEST_F(FarmMapTest, InfoPopupHintShowsTheHintAndLeavesThePopupOpen) {
+    auto* map = openHome();
+    ASSERT_NE(map, nullptr);
+    auto* popup = game::openFarmBuildingInfoPopup(false);
+    ASSERT_NE(popup, nullptr);
+    advance(0.5);
+    ASSERT_TRUE(testsupport::tapNode(popup->findDescendantByName("Button_Hint")));
+    EXPECT_FALSE(popup->isClosing()) << "the hint is not under the close button";
+    advance(0.5);
+    EXPECT_NE(home_->getChildByName(game::poolString(5945)), nullptr);
+}
+
 }  // namespace
