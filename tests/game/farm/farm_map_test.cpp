@@ -154,7 +154,7 @@ TEST_F(FarmMapTest, FirstPartTakesItsStarOnceAndTooFewOpensThePopup) {
     setStars(1);
     testsupport::NotificationRecorder posts;
     ASSERT_TRUE(testsupport::tapNode(map->buildButton()));
-    testsupport::tapNode(map->buildButton());  // the building takes the first tap only
+    testsupport::tapRefusedNode(map->buildButton());  // the building takes the first tap only
     // Counted with the stars taken, before the animation ends.
     EXPECT_EQ(game::farmPartsBuilt(0), 1);
     EXPECT_EQ(game::villaStarCount(), 0);
@@ -252,7 +252,7 @@ TEST_F(FarmMapTest, InfoPopupBuildsOnceAndShowsTheNextRewards) {
     setStars(game::getNextFarmBuildCost());
     testsupport::NotificationRecorder posts;
     ASSERT_TRUE(testsupport::tapNode(popup->findDescendantByName("Button_Build")));
-    testsupport::tapNode(popup->findDescendantByName("Button_Build"));
+    testsupport::tapRefusedNode(popup->findDescendantByName("Button_Build"));
     EXPECT_EQ(game::villaStarCount(), 0);
     EXPECT_EQ(posts.count("farm_star_count_changed"), 1u);
     EXPECT_EQ(game::farmPartsBuilt(0), 1);

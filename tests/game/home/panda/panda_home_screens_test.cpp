@@ -113,7 +113,7 @@ TEST_F(PandaScreensTest, FindingTheFirstItemPaysCoinsAndRecordsItInTheAlbum) {
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->isEnabled());
     testsupport::tapNode(claim);
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     advance(4.0);
     EXPECT_GE(getCoins() - coins, reward);
     EXPECT_LE(getCoins() - coins, reward + 2000) << "at most the found coins and one block's coins";
@@ -214,7 +214,7 @@ TEST_F(PandaScreensTest, SeventhItemCompletesPhaseZeroAndItsClaimPaysTheFourRewa
     ASSERT_NE(claim, nullptr);
     advance(0.4);
     testsupport::tapNode(claim);
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     advance(4.0);
     EXPECT_EQ(getCoins() - coins, 20000);
     EXPECT_EQ(getItemCount(2) - two, 5);
@@ -325,7 +325,7 @@ TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
     EXPECT_EQ(getCoins() - coins, 3000);
     EXPECT_EQ(getItemCount(4) - four, 2);
     EXPECT_EQ(getItemCount(2) - two, 2);
-    testsupport::tapNode(button(1));
+    testsupport::tapRefusedNode(button(1));
     advance(2.0);
     EXPECT_EQ(getCoins() - coins, 3000) << "a claimed pack pays once";
     testsupport::tapNode(button(2));

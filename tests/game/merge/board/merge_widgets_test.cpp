@@ -94,7 +94,7 @@ TEST_F(MergeWidgetsTest, OpeningAChest) {
     // A double tap opens one chest: spent at the first tap.
     board->freeOverride = 6;
     testsupport::tapNode("Screen/ItemBlueChest/Button");
-    testsupport::tapNode("Screen/ItemBlueChest/Button");
+    testsupport::tapRefusedNode("Screen/ItemBlueChest/Button");
     EXPECT_EQ(game::mergeChestCount(0), 1);
     ASSERT_EQ(board->randomCalls.size(), 1u);
     EXPECT_EQ(board->randomCalls[0], game::MergeItemData(6, 3));

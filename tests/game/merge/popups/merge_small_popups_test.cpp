@@ -72,7 +72,7 @@ TEST_F(MergePopupsTest, IslandRewardCountsUpPaysOnceAndMovesTheBuildOn) {
     const int coins = game::getCoins();
     testsupport::NotificationRecorder posts;
     ASSERT_TRUE(testsupport::tapNode(claim));
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     EXPECT_EQ(game::getCoins(), coins + 200000);
     EXPECT_EQ(store().getInt("merge_build_index"), 4);
     EXPECT_EQ(posts.count("merge_build_item_finish"), 1u);
