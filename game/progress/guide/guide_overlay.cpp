@@ -575,11 +575,22 @@ void TutorialGuideLayer::actOnPanel(int tag, int entry) {
     if (it != panelActions().end() && it->second) it->second(panel);
 }
 
-void TutorialGuideLayer::removeRiderGuide() {
+void TutorialGuideLayer::removeRiderGuide() { endTouchThroughStep(); }
+
+void TutorialGuideLayer::letTouchesThrough() {
+    panel_->setEnabled(false);
+    catcher_->setVisible(false);
+}
+
+void TutorialGuideLayer::endTouchThroughStep() {
     panel_->setEnabled(true);
     catcher_->setEnabled(true);
     removeBoth();
     setVisible(false);
+    if (lifted_) {
+        lifted_ = false;
+        setLocalZOrder(liftedFrom_);
+    }
 }
 
 void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

@@ -85,6 +85,10 @@ public:
     void showCardGuideCopy(CardNode* card, int showType);
     void onGuideTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void removeRiderGuide();
+    // The step shown stays on the screen but takes no touch: the target (and all else) is tapped
+    // directly, and the screen ends the step with endTouchThroughStep when the player acts.
+    void letTouchesThrough();
+    void endTouchThroughStep();
 
     // A ladder step of a family at a progress value (the named steps below call it).
     bool showStep(GuideFamily family, int value, engine::Node* target, engine::Node* second = nullptr,
