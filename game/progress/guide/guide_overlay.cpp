@@ -11,6 +11,7 @@
 #include "engine/fx/skeleton_node.h"
 #include "engine/platform/log.h"
 #include "engine/scenefiles/scene_loader.h"
+#include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/app/guide_tap.h"
@@ -22,6 +23,7 @@
 #include "game/app/static_registry.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
+#include "game/progress/hud/level_buttons.h"
 #include "game/progress/quests/monthly_quest_state.h"
 #include "game/progress/quests/quest_state.h"
 #include "game/app/text_tables.h"
@@ -57,6 +59,7 @@ constexpr const char* kLayouts[] = {"glassIsLan_empl_iceberg.csb", "transitive/f
 constexpr const char* kFingerSkeleton = "wit_plwomen/wit_feedback/dq_doily_beenies.skel";
 constexpr const char* kFingerAtlas = "wit_plwomen/wit_feedback/dq_doily_beenies.atlas";
 constexpr int kMaskAlpha = 170;
+constexpr int kUndoLayoutEntry = 73;  // the level's undo button layout
 
 // Panels of the tags that act on a feature's screen: the string-pool entry naming it.
 int panelEntry(int tag) {
@@ -492,8 +495,26 @@ bool TutorialGuideLayer::showMissGuide(engine::Node* target) {
     setTextFromIdArg(text_, 51, 2);
     bubble_->setPositionY(360);
     placeKeyed(target->convertToWorldSpace(target->getAnchorPointInPoints()), 1, 1, 0, 0, 100);
-    drawHighlight(target, nullptr, nullptr);
+    showUndoCopy(target);
     return true;
+}
+
+void TutorialGuideLayer::showUndoCopy(engine::Node* target) {
+    // A live undo button, not a picture: it shows the player's own count and price through the dark.
+    removeNamed("nodeContentNew");
+    auto holder = engine::Node::create();
+    addChild(holder.get(), 1, "nodeContentNew");
+    engine::RefPtr<engine::Node> layout = engine::loadSceneFile(poolString(kUndoLayoutEntry));
+    if (!layout) return;
+    holder->addChild(layout.get());
+    auto copy = attachUndoButton(layout.get(), holder.get());
+    if (!copy || !copy->button()) return;
+    if (copy->timeline()) copy->timeline()->gotoFrameAndPause(15);
+    copy->button()->setEnabled(false);
+    engine::ui::Button* b = copy->button();
+    const engine::Vec2 have = holder->convertToNodeSpace(b->convertToWorldSpace(b->getAnchorPointInPoints()));
+    const engine::Vec2 want = holder->convertToNodeSpace(worldOf(target));
+    layout->setPosition(layout->getPosition() + (want - have));
 }
 
 bool TutorialGuideLayer::showStreakGuide(engine::Node* target) {

@@ -151,6 +151,7 @@ private:
     void drawHighlight(engine::Node* target, engine::Node* second, engine::Node* third);
     void removeBoth();
     void passedByAnyTap();
+    void showUndoCopy(engine::Node* target);
     // Draws the guide over the screen (a child of its parent) that holds shownOn, until the step ends.
     void liftOver(engine::Node* shownOn);
     void removeNamed(const char* name);

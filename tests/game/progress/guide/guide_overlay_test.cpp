@@ -16,6 +16,7 @@
 #include "game/app/game_config_store.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "game/progress/guide/guide_overlay.h"
+#include "game/progress/hud/level_buttons.h"
 #include "game/progress/quests/quest_widget.h"
 #include "game/progress/progress_test_util.h"
 #include "support/ui_helpers.h"
@@ -142,6 +143,25 @@ TEST_F(GuideOverlayTest, OnAWideScreenTheOverlayCoversTheSideIcons) {
     EXPECT_TRUE(testsupport::tapCoveredNode(side, "TutorialGuideLayer"));
     EXPECT_EQ(targetTaps_, 0);
     view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::ExactFit);
+}
+
+TEST_F(GuideOverlayTest, TheMissGuideShowsALiveUndoButtonOverTheRealOne) {
+    auto* g = build();
+    auto* undo = target({900, 120});
+    ASSERT_TRUE(g->showMissGuide(undo));
+    engine::Node* shown = g->getChildByName("nodeContentNew");
+    ASSERT_NE(shown, nullptr);
+    UndoButton* copy = nullptr;
+    for (const auto& c : shown->getChildren())
+        if (auto* u = dynamic_cast<UndoButton*>(c.get())) copy = u;
+    ASSERT_NE(copy, nullptr) << "a live undo button, not a picture";
+    ASSERT_NE(copy->button(), nullptr);
+    EXPECT_FALSE(copy->button()->isEnabled());
+    const engine::Vec2 at = copy->button()->convertToWorldSpace(copy->button()->getAnchorPointInPoints());
+    EXPECT_NEAR(at.x, 900, 0.01);
+    EXPECT_NEAR(at.y, 120, 0.01);
+    ASSERT_TRUE(testsupport::tapNode(g->catcher()));
+    EXPECT_EQ(g->getChildByName("nodeContentNew"), nullptr);
 }
 
 TEST_F(GuideOverlayTest, FallThroughTapReachesTheWidgetBelow) {
