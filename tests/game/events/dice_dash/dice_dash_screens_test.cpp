@@ -265,7 +265,7 @@ TEST_F(DiceDashScreensTest, ThirdStageWaitsForItsCollectAcrossARelaunchAndPaysOn
     const int payout = diceDashLevelPayout();
     EXPECT_EQ(popup->shown(), payout);
     ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Collect", popup->root()));
-    testsupport::tapNode("Panel_Main/Button_Collect", popup->root());
+    testsupport::tapRefusedNode("Panel_Main/Button_Collect", popup->root());
     EXPECT_EQ(getCoins(), coins + payout);
     EXPECT_EQ(diceDashLevel(), 1);
     EXPECT_EQ(diceDashStagesPaid(), 0);

@@ -228,7 +228,8 @@ TEST_F(PandaMazeScreens, StashButtonFollowsTheStashAndDeliveriesPayAtDelivery) {
         EXPECT_EQ(textOf(stash->priceText()), c.price);
         EXPECT_EQ(stash->buyButton()->isEnabled(), c.enabled);
         java().clearRecords();
-        testsupport::tapNode(stash->buyButton());
+        if (c.enabled) EXPECT_TRUE(testsupport::tapNode(stash->buyButton()));
+        else EXPECT_TRUE(testsupport::tapRefusedNode(stash->buyButton()));
         if (c.request) EXPECT_EQ(java().messages(), std::vector<int>{c.request});
         else EXPECT_TRUE(java().messages().empty());
         if (c.stash == 12) {
