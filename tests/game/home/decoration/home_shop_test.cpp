@@ -106,7 +106,7 @@ TEST_F(HomeShopTest, DeliveryPaysPackOneOnceAndItsPopupOnlyShowsIt) {
     ASSERT_TRUE(popup);
     advance(0.5);
     testsupport::tapNode(popup->claimButton());
-    testsupport::tapNode(popup->claimButton());
+    testsupport::tapRefusedNode(popup->claimButton());
     advance(3.0);
     EXPECT_FALSE(scene()->getChildByName("LayerDecorateHomeShopComplete"));
     after = wallet();
@@ -172,7 +172,7 @@ TEST_F(HomeShopTest, ShopClosedMidClaimStillPaysEachItemOnce) {
     HomeShopPopup* shop = openShop();
     const Wallet before = wallet();
     testsupport::tapNode(shop->packButton(2));
-    testsupport::tapNode(shop->packButton(2));
+    testsupport::tapRefusedNode(shop->packButton(2));
     shop->removeFromParent();
     advance(3.0);
     const Wallet after = wallet();

@@ -114,7 +114,7 @@ TEST_F(PandaScreensTest, FindingTheFirstItemPaysCoinsAndRecordsItInTheAlbum) {
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->isEnabled());
     testsupport::tapNode(claim);
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     advance(4.0);
     EXPECT_GE(getCoins() - coins, reward);
     EXPECT_LE(getCoins() - coins, reward + 2000) << "at most the found coins and one block's coins";
@@ -215,7 +215,7 @@ TEST_F(PandaScreensTest, SeventhItemCompletesPhaseZeroAndItsClaimPaysTheFourRewa
     ASSERT_NE(claim, nullptr);
     advance(0.4);
     testsupport::tapNode(claim);
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     advance(4.0);
     EXPECT_EQ(getCoins() - coins, 20000);
     EXPECT_EQ(getItemCount(2) - two, 5);
@@ -339,7 +339,7 @@ TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
     advance(2.0);
     EXPECT_EQ(getCoins() - coins, 3000) << "the flights only show it";
     EXPECT_EQ(getItemCount(4) - four, 2);
-    testsupport::tapNode(button(1));
+    testsupport::tapRefusedNode(button(1));
     advance(2.0);
     EXPECT_EQ(getCoins() - coins, 3000) << "a claimed pack pays once";
     testsupport::tapNode(button(2));
