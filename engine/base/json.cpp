@@ -78,7 +78,7 @@ private:
             return false;
         }
         p_ = const_cast<char*>(stop);
-        if (!std::isfinite(v.number) || (v.number != 0 && std::fabs(v.number) < kTinyNumber)) {
+        if (v.number != 0 && std::fabs(v.number) < kTinyNumber) {
             v.number = 0;
             ++odd_;
         }
@@ -264,7 +264,7 @@ int zeroOddNumbers(::cJSON* root) {
         stack.pop_back();
         if (cJSON_IsNumber(node)) {
             const double v = node->valuedouble;
-            if (!std::isfinite(v) || (v != 0 && std::fabs(v) < kTinyNumber)) {
+            if (v != 0 && std::fabs(v) < kTinyNumber) {
                 cJSON_SetNumberValue(node, 0);
                 ++odd;
             }

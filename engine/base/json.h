@@ -47,8 +47,8 @@ public:
     bool parse(std::string_view text);
     // The parsed value, or null before a successful parse.
     const Value* root() const { return ok_ ? &values_[0] : nullptr; }
-    // Numbers that were infinite or too small to mean anything (below kTinyNumber): read as 0, for
-    // the caller to report.
+    // Numbers too small to mean anything (below kTinyNumber): read as 0, for the caller to report.
+    // (A number beyond a double stays infinite: the readers refuse it themselves.)
     int oddNumbers() const { return oddNumbers_; }
 
 private:
@@ -58,7 +58,7 @@ private:
     int oddNumbers_ = 0;
 };
 
-// The same rule over a tree of the other JSON reader: each infinite or tiny number set to 0; the count.
+// The same rule over a tree of the other JSON reader: each tiny number set to 0; the count.
 int zeroOddNumbers(::cJSON* root);
 
 }  // namespace engine::json

@@ -81,7 +81,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
     }
     Json root(cJSON_ParseWithLength(text->data(), text->size()));
     if (const int odd = json::zeroOddNumbers(root.get()))
-        logf(LogLevel::Warn, "sprite sheet %s: %d number(s) infinite or too small read as 0", sheet.c_str(), odd);
+        logf(LogLevel::Warn, "sprite sheet %s: %d number(s) too small to mean anything read as 0", sheet.c_str(), odd);
     const cJSON* frames = root ? cJSON_GetObjectItemCaseSensitive(root.get(), "frames") : nullptr;
     if (!cJSON_IsObject(frames)) {
         logLine(LogLevel::Error, "sprite sheet malformed: " + sheet);

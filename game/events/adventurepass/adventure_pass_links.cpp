@@ -26,15 +26,13 @@ const bool kAdventurePassLinks = [] {
     LevelLinks& links = levelLinks();
     links.countAdventurePassTask = countAdventurePassTask;
     links.discardAdventurePassGains = discardAdventurePassGains;
+    links.keepAdventurePassGains = keepAdventurePassGains;
     registerPopupLayer({kLayerAdventurePass, [] { return poolString(kPassScreenName); }, 0,
                         []() -> engine::RefPtr<engine::Node> { return Popup::create<AdventurePassLayer>(); }});
     registerPopupQueueGate("adventure pass", openAdventurePassFromIcon, true);
     registerEventIcon(kEventIconOrder, "adventure pass", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || adventurePassTimeLeft() < 0) return nullptr;
-        auto icon = AdventurePassIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, AdventurePassIcon::create().get());
     });
     registerIconGuide("adventure pass", [](TutorialGuideLayer& guide, engine::Node* icon) {
         return dynamic_cast<AdventurePassIcon*>(icon) && guide.showAdventurePassGuideStep0(icon);

@@ -12,6 +12,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
+#include "game/app/packed_record.h"
 #include "game/app/popup_routing.h"
 #include "game/app/random_helpers.h"
 #include "game/level/level_flow.h"
@@ -407,13 +408,44 @@ void diceDashGrantPack(int pack) {
     for (const auto& item : p.items) addItemCount(item.kind, item.count);
 }
 
-bool diceDashPackAcknowledged() {
-    engine::Notifications::instance().post("add_dice_num");
+namespace {
+constexpr int kMaxPacksToShow = 1000;
+
+const bool kSlotsRegistered = registerRecordSlots(
+    "dice_dash_pack_show",
+    {repeated(clamped(rangeSlot("delivered popups of pack 0..2 not yet closed", 0, kMaxPacksToShow)), kDiceDashPacks)});
+
+// Per pack, the delivered popups the player has not yet closed.
+PackedRecord& packsToShow() {
+    (void)kSlotsRegistered;
+    static PackedRecord r("dice_dash_pack_show", kDiceDashPacks);
+    return r;
+}
+}  // namespace
+
+bool diceDashDeliverPack(int pack) {
+    const int p = std::clamp(pack, 0, kDiceDashPacks - 1);
+    diceDashGrantPack(p);
+    packsToShow().set(p, std::clamp(packsToShow().get(p), 0, kMaxPacksToShow - 1) + 1);
     const long long now = gameClockSeconds();
     const long long last = store().getInt("intervalFirstBuyTime", 0);
     if (static_cast<double>(now - last) <= kDiceDashFirstGiftGap) return false;
     setDiceDashFirstBuy(true);
     store().setInt("intervalFirstBuyTime", nowSeconds());
+    return true;
+}
+
+int diceDashPackToShow() {
+    for (int p = 0; p < kDiceDashPacks; ++p)
+        if (packsToShow().get(p) > 0) return p;
+    return -1;
+}
+
+bool diceDashPackAcknowledged(int pack) {
+    const int p = std::clamp(pack, 0, kDiceDashPacks - 1);
+    packsToShow().set(p, std::clamp(packsToShow().get(p) - 1, 0, kMaxPacksToShow));
+    engine::Notifications::instance().post("add_dice_num");
+    if (!diceDashFirstBuy()) return false;
     engine::Notifications::instance().post("dream_dash_first_gift");
     return true;
 }

@@ -153,9 +153,14 @@ struct DiceDashPack {
 const DiceDashPack& diceDashPack(int pack);
 // Grants the pack's dice and items.
 void diceDashGrantPack(int pack);
-// The delivery popup's OK: posts "add_dice_num"; once a day (more than 86,399 s after the stored
-// "intervalFirstBuyTime") sets the first-purchase gift, stores the time and posts
-// "dream_dash_first_gift". True when the gift was set.
-bool diceDashPackAcknowledged();
+// A delivered pack, in the step that lowers its purchase counter: the goods, a stored "to show" mark
+// for its popup and, once a day (more than 86,399 s after the stored "intervalFirstBuyTime"), the
+// first-purchase gift with the time. True when the gift was set.
+bool diceDashDeliverPack(int pack);
+// The first pack whose delivered popup is still to be shown, or -1.
+int diceDashPackToShow();
+// The delivery popup's OK: its mark is cleared; posts "add_dice_num", and "dream_dash_first_gift"
+// while the gift waits. True when the gift was announced.
+bool diceDashPackAcknowledged(int pack);
 
 }  // namespace game

@@ -28,12 +28,11 @@ namespace {
 
 // Every record the game registers; a new record joins this list (the first test says when).
 const std::vector<std::string> kRecordKeys = {
-    "activities_config",     "adventure_pass_config", "asiajourney_config",     "car_real_config",
-    "decorate_home_config",  "egg_smash_config",      "farm_config",            "flower_sale_config",
-    "game_config",           "jigsaw_config",         "jolly_santa_config",     "magical_sale_config",
-    "maigic_pair_config",    "merge_config",          "open_box_config",        "panda_bingo_config",
-    "panda_home_config",     "panda_maze_config",     "snowman_rider_config",   "snowman_rider_purchase",
-    "super_roulette_config", "treasure_express_config", "wonderdeals_config",
+    "activities_config", "adventure_pass_config", "asiajourney_config", "car_real_config", "decorate_home_config",
+    "dice_dash_pack_show", "egg_smash_config", "farm_config", "flower_sale_config", "game_config", "jigsaw_config",
+    "jolly_santa_config", "magical_sale_config", "maigic_pair_config", "merge_config", "open_box_config",
+    "panda_bingo_config", "panda_home_config", "panda_maze_config", "snowman_rider_config",
+    "snowman_rider_purchase", "super_roulette_config", "treasure_express_config", "wonderdeals_config",
 };
 
 TEST(RecordSlotTables, EveryRecordHasATableWhoseRangesHoldTheirDefaults) {
@@ -91,7 +90,8 @@ protected:
         game::dealDifficultyStep(game::gameClockSeconds());
         advance(2.0);
         // Every product delivered over the damaged record: the deliveries read it too.
-        for (int item = game::kFirstProductItem; item <= game::kLastProductItem; ++item) game::java_reports::itemBought(item);
+        for (int item = game::kFirstProductItem; item <= game::kLastProductItem; ++item)
+            game::java_reports::itemBought(item);
         advance(3.0);
     }
 };

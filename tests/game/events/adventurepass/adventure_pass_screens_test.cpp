@@ -137,7 +137,8 @@ TEST_F(AdventurePassScreens, ClaimingTheLastOfTwentyTurnsTheScreenIntoCycleTwo) 
     const int booster0 = getItemCount(0);
     ASSERT_TRUE(testsupport::tapNode(layer->rewardRow(9).extra.claim));
     EXPECT_EQ(getItemCount(0), booster0 + 1) << "granted with its flag, before the flight";
-    EXPECT_EQ(adventurePassCycle(), 1);
+    EXPECT_EQ(adventurePassCycle(), 2) << "the cycle change is stored with the claim";
+    EXPECT_EQ(textOf(layer->rewardRow(0).normal.count), "1,000") << "the screen shows it after the follow-up";
     advance(0.6);
     EXPECT_EQ(adventurePassCycle(), 2);
     EXPECT_EQ(adventurePassLevel(), 1);
@@ -145,6 +146,26 @@ TEST_F(AdventurePassScreens, ClaimingTheLastOfTwentyTurnsTheScreenIntoCycleTwo) 
     EXPECT_EQ(textOf(layer->rewardRow(0).extra.count), "10,000");
     EXPECT_EQ(layer->rewardRow(0).normal.timeline->getCurrentFrame(), 50);
     EXPECT_EQ(getItemCount(0), booster0 + 1) << "the flight pays nothing more";
+}
+
+TEST_F(AdventurePassScreens, AKillBetweenTheTwentiethClaimAndItsShowLeavesCycleTwoToClaim) {
+    useStoreFile();
+    slot(kPassSlotLevel, 10);
+    slot(kPassSlotCycleDone, 1);
+    for (int r = 0; r < kAdventurePassRows; ++r) {
+        slot(kPassSlotNormalClaimed + r, 1);
+        if (r != 9) slot(kPassSlotExtraClaimed + r, 1);
+    }
+    auto* layer = openLayer();
+    advance(1.0);
+    showRewards(layer);
+    ASSERT_TRUE(testsupport::tapNode(layer->rewardRow(9).extra.claim));
+    advance(0.1);
+    relaunch();
+    EXPECT_EQ(adventurePassCycle(), 2);
+    EXPECT_EQ(adventurePassLevel(), 1);
+    EXPECT_FALSE(adventurePassCycleDone());
+    EXPECT_EQ(countClaimableRewards(), 2) << "row 0 of cycle 2 waits, not a completed cycle 1";
 }
 
 TEST_F(AdventurePassScreens, ATickPastTheRunEndStartsANewRunInPlace) {

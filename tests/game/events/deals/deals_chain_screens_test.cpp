@@ -106,6 +106,31 @@ TEST_F(DealsChainScreensTest, APaidDealIsRequestedOnceAndPaidOnceByItsReport) {
     EXPECT_EQ(p->item(0)->deal(), 5);
 }
 
+TEST_F(DealsChainScreensTest, APaidDealsRequestSurvivesAKillInItsFrameAndAReportWithNoneIsLeftCounted) {
+    storeRecord("4*0*-1");
+    advance(0.1);
+    const int coins = getCoins();
+    // A report with no requested deal pays nothing and stays counted.
+    markItemBought(kDealsChainBoughtItem, true);
+    checkPurchases(static_cast<engine::Scene*>(home()));
+    EXPECT_EQ(getCoins(), coins);
+    EXPECT_TRUE(isItemBought(kDealsChainBoughtItem));
+    markItemBought(kDealsChainBoughtItem, false);
+    advance(0.1);
+
+    DealsChainPanel* p = open();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(testsupport::tapNode(p->item(0)->takeButton()));
+    EXPECT_EQ(java().messages(), (std::vector<int>{96}));
+    EXPECT_EQ(store().pendingWrites(), 0u) << "the requested deal reached the file before the request left";
+    relaunch();  // killed in the frame of the tap: the request has left, its deal must be on the file
+    markItemBought(kDealsChainBoughtItem, true);
+    checkPurchases(engine::Director::instance().getRunningScene());
+    EXPECT_EQ(getCoins(), coins + 10000);
+    EXPECT_FALSE(isItemBought(kDealsChainBoughtItem));
+    EXPECT_EQ(stored(), (std::vector<std::int32_t>{5, 0, -1}));
+}
+
 TEST_F(DealsChainScreensTest, TheIconShowsOnlyInItsWindow) {
     ASSERT_TRUE(icon());
     EXPECT_TRUE(icon()->sceneRoot()->isVisible());

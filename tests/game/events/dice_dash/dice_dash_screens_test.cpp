@@ -322,6 +322,37 @@ TEST_F(DiceDashScreensTest, DeliveryOkAnnouncesTheDiceAndTheDailyGiftWaitsForABo
     EXPECT_FALSE(diceDashFirstBuy());
 }
 
+TEST_F(DiceDashScreensTest, APackPopupKilledBeforeItsOkIsOfferedAgainAtHomeAndItsGiftWasArmedByTheDelivery) {
+    useSettingsFile();
+    store().setInt("card_level", 40);
+    store().setInt("merge_guide", 3);
+    store().setInt("WelcomePack", 2);
+    openWindow(100000);
+    holdTimedGift();
+    markItemBought(21, true);
+    checkPurchases(home());
+    ASSERT_NE(home()->getChildByName(poolString(kDashDeliveredName)), nullptr);
+    EXPECT_TRUE(diceDashFirstBuy()) << "armed with the delivery, not by the popup's OK";
+    const int dice = getDiceDashDice();
+    advance(0.1);
+    relaunch();
+    EXPECT_TRUE(diceDashFirstBuy());
+    EXPECT_EQ(getDiceDashDice(), dice);
+    checkPurchases(home());
+    auto* popup = dynamic_cast<DiceDashPackDeliveredPopup*>(home()->getChildByName(poolString(kDashDeliveredName)));
+    ASSERT_NE(popup, nullptr) << "offered again";
+    EXPECT_EQ(popup->shownPack(), 1);
+    EXPECT_EQ(getDiceDashDice(), dice) << "it pays nothing";
+    advance(0.7);
+    testsupport::NotificationRecorder posts;
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Ok", popup->root()));
+    advance(0.5);
+    EXPECT_EQ(posts.count("dream_dash_first_gift"), 1u);
+    checkPurchases(home());
+    EXPECT_EQ(home()->getChildByName(poolString(kDashDeliveredName)), nullptr) << "shown once";
+    EXPECT_EQ(getDiceDashDice(), dice);
+}
+
 TEST_F(DiceDashScreensTest, SaleButtonsSendTheirMessagesAndStayOpen) {
     auto sale = Popup::create<DiceDashSalePopup>();
     ASSERT_TRUE(sale);

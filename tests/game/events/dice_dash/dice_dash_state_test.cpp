@@ -382,7 +382,7 @@ TEST_F(DiceDashTest, PacksGrantTheirDiceAndItems) {
     }
 }
 
-TEST_F(DiceDashTest, PackAcknowledgedSetsTheDailyGiftOnlyAfterADay) {
+TEST_F(DiceDashTest, TheDeliveryArmsTheDailyGiftAndMarksItsPopupWhichTheOkAnnounces) {
     struct Case { long long sinceLast; bool gift; };
     for (const Case c : {Case{86399, false}, Case{86400, true}}) {
         freshState();
@@ -391,13 +391,20 @@ TEST_F(DiceDashTest, PackAcknowledgedSetsTheDailyGiftOnlyAfterADay) {
         const long long last = now() - c.sinceLast;
         store().setInt("intervalFirstBuyTime", static_cast<int>(last));
         testsupport::NotificationRecorder posts;
-        EXPECT_EQ(game::diceDashPackAcknowledged(), c.gift) << c.sinceLast;
-        EXPECT_EQ(posts.count("add_dice_num"), 1u);
-        EXPECT_EQ(posts.count("dream_dash_first_gift"), c.gift ? 1u : 0u);
+        EXPECT_EQ(game::diceDashDeliverPack(1), c.gift) << c.sinceLast;
+        EXPECT_EQ(game::getDiceDashDice(), 3 + 12);
         EXPECT_EQ(store().getInt("intervalFirstBuyTime"), c.gift ? now() : last);
-        // The gift waits stored for a board, also across a stop.
+        EXPECT_EQ(posts.count("dream_dash_first_gift"), 0u) << "announced by the popup, not the delivery";
+        // Killed while the delivered popup is up: the gift and the popup's mark were stored with the dice.
         relaunch();
         EXPECT_EQ(game::diceDashFirstBuy(), c.gift);
+        EXPECT_EQ(game::diceDashPackToShow(), 1);
+        testsupport::NotificationRecorder after;
+        EXPECT_EQ(game::diceDashPackAcknowledged(1), c.gift);
+        EXPECT_EQ(after.count("add_dice_num"), 1u);
+        EXPECT_EQ(after.count("dream_dash_first_gift"), c.gift ? 1u : 0u);
+        EXPECT_EQ(game::diceDashPackToShow(), -1);
+        EXPECT_EQ(game::getDiceDashDice(), 3 + 12) << "the popup pays nothing";
     }
 }
 
