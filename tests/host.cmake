@@ -15,3 +15,7 @@ add_test(NAME host_damaged_assets
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/host/damaged_assets.sh $<TARGET_FILE:game-host>
                  ${CMAKE_BINARY_DIR}/host-data/damaged-assets ${CMAKE_BINARY_DIR}/assets ${CMAKE_SOURCE_DIR}/assets)
 set_tests_properties(host_damaged_assets PROPERTIES TIMEOUT 900)
+# The demo of `make run` plays as a player would: level 1 won by taps, an event opened and closed, a
+# purchase paid (seed 1 deals its level 1).
+game_host_script(host_demo ../../host/demo.txt ARGS --seed 1
+  PASS "status: level 2 coins 5110 lives 5 screen HomeScene\n.*popup: LayerJigsaw opened.*java: request 51.*status: level 2 coins 20110 lives 5 screen HomeScene\n> quit")

@@ -19,6 +19,7 @@
 #include "game/events/adventurepass/adventure_pass_layer.h"
 #include "game/events/adventurepass/adventure_pass_popups.h"
 #include "game/events/adventurepass/adventure_pass_state.h"
+#include "game/progress/quests/quest_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -318,15 +319,23 @@ TEST_F(AdventurePassScreens, ACompletedTaskOpensThePassByItselfAndHoldsTheQueue)
     EXPECT_EQ(passScreen(), nullptr);
 }
 
-TEST_F(AdventurePassScreens, TheQuestIntroKeepsThePassClosedAndTheFlagSet) {
+TEST_F(AdventurePassScreens, AQuestIntroThatCannotShowHoldsNeitherThePassNorPlay) {
+    // The quest is off while the pass runs, so its intro stays due; the pass still opens by itself.
     store().setInt("level_quest", 0);
     slot(kPassSlotTaskType, 0);
     slot(kPassSlotTaskLevel, 0);
     addAdventurePassProgress(0, 1);
     enterHome(2);
+    EXPECT_TRUE(shouldShowQuestIntro());
     advance(3.0);
+    auto* layer = passScreen();
+    ASSERT_NE(layer, nullptr) << "the pass opened by itself";
+    advance(8.0);
+    ASSERT_TRUE(testsupport::tapNode(layer->root()->findDescendantByName(poolString(7))));
+    advance(0.5);
     EXPECT_EQ(passScreen(), nullptr);
-    EXPECT_TRUE(openAdventurePassFromIcon());
+    EXPECT_FALSE(openAdventurePassFromIcon());
+    EXPECT_FALSE(homePlayButtonHeld()) << "Play is free";
 }
 
 }  // namespace

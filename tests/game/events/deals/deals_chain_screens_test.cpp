@@ -73,7 +73,7 @@ TEST_F(DealsChainScreensTest, AFreeDealPaysAtTheTapAndTheChainSlidesOnByOne) {
     ASSERT_TRUE(testsupport::tapNode(p->item(0)->takeButton()));
     EXPECT_EQ(getCoins(), coins + 1000);
     EXPECT_EQ(stored()[0], 3);
-    ASSERT_TRUE(testsupport::tapNode(p->item(0)->takeButton()));
+    ASSERT_TRUE(testsupport::tapRefusedNode(p->item(0)->takeButton()));
     EXPECT_EQ(getCoins(), coins + 1000) << "the button takes one tap";
     advance(2);
     EXPECT_TRUE(p->isMoving());

@@ -93,7 +93,7 @@ TEST_F(QuestRewardPopupTest, FirstTapCreditsEverythingOnceAndCoinsFlyAsOneShower
     popup->tapArea()->sendTouchEvent(Touch::Canceled);
     EXPECT_FLOAT_EQ(popup->tapArea()->getScale(), 1.0f);
     tap(*popup);
-    tap(*popup);  // a second tap changes nothing
+    testsupport::tapRefusedNode(popup->tapArea());  // a second tap changes nothing
     EXPECT_FALSE(popup->tapArea()->isEnabled());
     advance(1.05);
     EXPECT_FALSE(isQuestRewardPending());
