@@ -770,6 +770,19 @@ bool Settings::open(const std::string& path) {
     return rc == SQLITE_OK;
 }
 
+bool Settings::continueInCopy(const std::string& path) {
+    Impl::Locked lock(*impl_, false);
+    impl_->upsert = impl_->upsertMany = impl_->erase = impl_->selectOne = nullptr;
+    impl_->db = nullptr;
+    ValueMap loaded;
+    std::string error;
+    const int rc = impl_->openAndLoad(path, loaded, error);
+    if (rc != SQLITE_OK)
+        impl_->note(LogLevel::Error, "settings: cannot go on in the copy %s (%s)", path.c_str(), error.c_str());
+    impl_->path = path;
+    return rc == SQLITE_OK;
+}
+
 void Settings::close() {
     Impl::Locked lock(*impl_, false);
     impl_->commitHeld(true);

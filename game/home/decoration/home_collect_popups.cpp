@@ -17,6 +17,8 @@
 #include "game/home/decoration/home_rewards.h"
 #include "game/home/decoration/home_ui.h"
 #include "game/home/decoration/room_build_panel.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {
@@ -149,9 +151,12 @@ void HomeCollectItemPopup::onCollect() {
     playSoundEffect("glassIsLan_bro_wine");
     homeSetEnabled(button_, false);
     engine::Node* parent = getParent();
-    // The piece is paid now; after an app stop only its flight to the build panel is left.
+    // The piece's coins and its paid state in the tap's commit; after an app stop only its flight to
+    // the build panel is left, and the coins only show their way to the counter.
     setHomeFoundState(kHomeFoundPaid);
-    homeFlyCoins(parent ? parent : this, {static_cast<float>(layoutShiftX()) + 640, 252}, {60, 610}, reward_.reward);
+    addCoins(reward_.reward);
+    showCoinsShownFlight(parent ? parent : this, {static_cast<float>(layoutShiftX()) + 640, 252}, {60, 610},
+                         reward_.reward);
     using namespace engine;
     runAction(Sequence::create(
         DelayTime::create(0.5f), CallFunc::create([this] {

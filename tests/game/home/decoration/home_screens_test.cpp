@@ -207,6 +207,7 @@ TEST_F(HomeScreensTest, FoundPieceIsPaidFlownAndBuiltExactlyOnce) {
     testsupport::tapNode(popup->collectButton());
     testsupport::tapNode(popup->collectButton());
     EXPECT_EQ(homeFoundState(), kHomeFoundPaid);
+    EXPECT_EQ(getCoins(), coins + reward) << "paid at the tap, with the paid state";
     advance(3.0);
     EXPECT_EQ(getCoins(), coins + reward) << "paid once";
     EXPECT_FALSE(named(2075));
@@ -230,6 +231,29 @@ TEST_F(HomeScreensTest, FoundPieceIsPaidFlownAndBuiltExactlyOnce) {
     EXPECT_EQ(screen->gridSide(), 3) << "the board moved on to the next piece";
     EXPECT_EQ(screen->blocks().size(), 9u);
     EXPECT_EQ(livingRoomBuilt(), 1);
+}
+
+TEST_F(HomeScreensTest, KilledWhileTheFoundPieceCoinsFlyThePieceIsPaidOnce) {
+    useStoreFile();
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    const int coins = getCoins();
+    findCurrentItem(screen);
+    auto* popup = dynamic_cast<HomeCollectItemPopup*>(named(2075));
+    ASSERT_TRUE(popup);
+    const int reward = popup->reward().reward;
+    advance(popup->reward().doubled ? 5.0 : 1.2);
+    testsupport::tapNode(popup->collectButton());
+    advance(0.5);  // the coins on their way
+    relaunch();
+    EXPECT_EQ(homeFoundState(), kHomeFoundPaid);
+    EXPECT_EQ(getCoins(), coins + reward);
+    HomeScreen* again = openBoard();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(named(2075)) << "not offered for payment again";
+    advance(6.0);
+    EXPECT_EQ(homeItemsFound(), 1) << "its flight to the build panel comes back and records it";
+    EXPECT_EQ(getCoins(), coins + reward);
 }
 
 TEST_F(HomeScreensTest, CoinLabelRollsUpToTheReward) {
