@@ -45,14 +45,30 @@ KNOWN_TORN.update({("panda_maze.txt", f"tap Layer_PandaMaze/BoardRoot/Node_Board
 
 # Steps made of whole sub-steps, each stored on its own: (script, step line) -> (reason, keys); a
 # script of "*" stands for every script. The keys named are the later sub-step's and are left out
-# of that step's comparison; with no keys the step is not swept at all.
+# of that step's comparison ("key[i]": slot i of a record of "*"-separated slots); with no keys the
+# step is not swept at all.
 QUEST_REWARD = "tap Layer_QuestReward/QuestReward/Panel_Main/Button_Main"
 QUEUE_NEXT = "closing the quest reward lets the home queue open its next popup, a step of its own"
 SUB_STEPS = {
     ("*", QUEST_REWARD): (QUEUE_NEXT + " (the video coin offer counts its asks)", ["watchx2"]),
     ("sales.txt", QUEST_REWARD): (QUEUE_NEXT + " (the magical sale plays its stage)", ["magical_sale_config"]),
     ("tournament.txt", QUEST_REWARD): (QUEUE_NEXT + " (the tournament's first showing)", ["tournament_showed"]),
+    ("run_event.txt", "tap LayerWinStreak/WinStreakPanel/Panel_Main/Button_Continue"):
+        ("back home the queue opens the run panel (its show time), which then plays the won level's advance",
+         ["monkey_run_showtime"]),
+    ("day_in_the_game.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
+        ("the tap's next guide step shows a moment later and stores its own progress", ["decorate_home_config[3]"]),
 }
+
+
+# Stored "to show" markers: set with a step's outcome and cleared once the screen has shown it, so a
+# kill leaves them set by design (the relaunch offers the show again, paying nothing). Left out of
+# every comparison, like the keys of SUB_STEPS.
+TO_SHOW = [
+    "chest_open_show",           # an opened chest's popup
+    "quest_reward_show",         # the quest rewards' popup
+    "decorate_home_config[50]",  # a found home piece's flight to its build panel
+]
 
 
 def sub_step(script, cmd):
@@ -101,6 +117,16 @@ def judge(work, line, left_out):
         if store is None:
             return f"the {name} copy did not reach its store:\n" + "\n".join(out.splitlines()[-15:]), None
         got[name] = store
+    for item in left_out:
+        key, bracket, slot = item.partition("[")
+        if not bracket:
+            continue
+        for store in got.values():
+            if key in store:
+                slots = store[key].split("*")
+                if int(slot[:-1]) < len(slots):
+                    slots[int(slot[:-1])] = "?"
+                store[key] = "*".join(slots)
     without, with_ = got["without"], got["with"]
     timed = {k for k in set(without) | set(got["without0"]) if without.get(k) != got["without0"].get(k)}
     changed = sorted(k for k in set(without) | set(with_)
@@ -152,6 +178,7 @@ def main():
         steps.append((i, cmd))
 
     failures = 0
+    known_torn = {}
     if steps:
         data = os.path.join(opts.work, "data")
         proc = subprocess.run([opts.host, "--data", data, "--seed", "7", "--now", "2026-06-15 12:00:00",
@@ -163,9 +190,11 @@ def main():
             print(f"FAIL {name}: the script itself failed (exit status {proc.returncode}):")
             print("\n".join(proc.stdout.splitlines()[-20:]))
     for i, cmd in steps:
-        failed, torn = judge(opts.work, i + 1, sub_step(name, cmd)[1])
+        failed, torn = judge(opts.work, i + 1, sub_step(name, cmd)[1] + TO_SHOW)
         where = f"{name}:{i + 1}: {cmd}"
         known = KNOWN_TORN.get((name, cmd))
+        if known:
+            known_torn.setdefault(cmd, []).append(bool(torn))
         if failed:
             failures += 1
             print(f"FAIL {where}: {failed}")
@@ -174,11 +203,12 @@ def main():
         elif torn:
             failures += 1
             print(f"TORN {where}:\n{torn}")
-        elif known:
-            print(f"now whole {where}: remove its known-torn entry ({known})")
         else:
             print(f"whole {where}")
         sys.stdout.flush()
+    for cmd, torn in known_torn.items():
+        if not any(torn):
+            print(f"now whole: remove the known-torn entry ({name}, {cmd}): {KNOWN_TORN[(name, cmd)]}")
     print(f"{len(steps)} step(s) swept, {failures} failing")
     if failures:
         print("KILL SWEEP FAILED")

@@ -206,8 +206,10 @@ TEST_F(HomeScreensTest, FoundPieceIsPaidFlownAndBuiltExactlyOnce) {
     EXPECT_EQ(textOf(popup->coinLabel()), reward == 2000 ? "2,000" : "1,000");
     testsupport::tapNode(popup->collectButton());
     testsupport::tapNode(popup->collectButton());
-    EXPECT_EQ(homeFoundState(), kHomeFoundPaid);
-    EXPECT_EQ(getCoins(), coins + reward) << "paid at the tap, with the paid state";
+    EXPECT_EQ(homeFoundState(), kHomeFoundRecorded);
+    EXPECT_EQ(getCoins(), coins + reward) << "paid at the tap, with the piece's record";
+    EXPECT_EQ(homeItemsFound(), 1);
+    EXPECT_EQ(livingRoomBuilt(), 1);
     advance(3.0);
     EXPECT_EQ(getCoins(), coins + reward) << "paid once";
     EXPECT_FALSE(named(2075));
@@ -246,13 +248,18 @@ TEST_F(HomeScreensTest, KilledWhileTheFoundPieceCoinsFlyThePieceIsPaidOnce) {
     testsupport::tapNode(popup->collectButton());
     advance(0.5);  // the coins on their way
     relaunch();
-    EXPECT_EQ(homeFoundState(), kHomeFoundPaid);
+    EXPECT_EQ(homeFoundState(), kHomeFoundRecorded);
     EXPECT_EQ(getCoins(), coins + reward);
+    EXPECT_EQ(homeItemsFound(), 1);
+    EXPECT_EQ(livingRoomBuilt(), 1);
     HomeScreen* again = openBoard();
     ASSERT_TRUE(again);
     EXPECT_FALSE(named(2075)) << "not offered for payment again";
     advance(6.0);
-    EXPECT_EQ(homeItemsFound(), 1) << "its flight to the build panel comes back and records it";
+    EXPECT_TRUE(named(91)) << "its flight to the build panel comes back and shows it built";
+    EXPECT_EQ(homeFoundState(), kHomeFoundNone);
+    EXPECT_EQ(homeItemsFound(), 1) << "recorded once";
+    EXPECT_EQ(livingRoomBuilt(), 1);
     EXPECT_EQ(getCoins(), coins + reward);
 }
 
