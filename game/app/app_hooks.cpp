@@ -101,6 +101,12 @@ bool registerEventIcon(int order, std::string name, IconHook hook) {
 bool registerRightIcon(int order, std::string name, IconHook hook) {
     return detail::rightIcons().add(order, std::move(name), std::move(hook));
 }
+engine::Node* addIconToColumn(engine::Node* column, engine::Node* icon) {
+    if (!column || !icon) return nullptr;
+    column->addChild(icon);
+    return icon;
+}
+
 bool registerBottomIcon(int order, std::string name, IconHook hook) {
     return detail::bottomIcons().add(order, std::move(name), std::move(hook));
 }

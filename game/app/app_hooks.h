@@ -60,6 +60,8 @@ using IconHook = std::function<engine::Node*(HomeScene&, engine::Node* column)>;
 bool registerEventIcon(int order, std::string name, IconHook hook);
 bool registerRightIcon(int order, std::string name, IconHook hook);
 bool registerBottomIcon(int order, std::string name, IconHook hook);
+// An icon hook's usual end: the made icon joins the column; null when either is missing.
+engine::Node* addIconToColumn(engine::Node* column, engine::Node* icon);
 // "update_language" in the home scene: features refresh their icons.
 bool registerHomeLanguageRefresh(std::string name, HomeHook hook);
 // "msg_video_watched" in the home scene: the reward of a request kind.

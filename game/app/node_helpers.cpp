@@ -18,6 +18,19 @@
 
 namespace game {
 
+engine::Node* poolChildOf(const engine::Node* parent, int entry) { return namedChildOf(parent, poolString(entry)); }
+
+engine::Node* namedChildOf(const engine::Node* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    engine::Node* n = parent->getChildByName(name);
+    if (!n) ENGINE_LOG_WARN("missing child %s under %s", name.c_str(), parent->getName().c_str());
+    return n;
+}
+
+void setShown(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
 engine::Node* poolDescendant(const engine::Node* root, int entry) {
     if (!root) return nullptr;
     const std::string name = poolString(entry);

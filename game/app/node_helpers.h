@@ -17,6 +17,12 @@ void setNodePicture(engine::Node* node, const std::string& name);
 
 // The first descendant of root named by string-pool entry `entry`, or null and a "missing child" line.
 engine::Node* poolDescendant(const engine::Node* root, int entry);
+// A direct child of parent by string-pool entry or by name (names repeat in different branches),
+// or null and a "missing child" line naming the parent.
+engine::Node* poolChildOf(const engine::Node* parent, int entry);
+engine::Node* namedChildOf(const engine::Node* parent, const std::string& name);
+// Shows or hides a node that may be missing.
+void setShown(engine::Node* node, bool on);
 // The text of a Text, a TextBMFont or a button's title; other nodes are left alone.
 void setLabelText(engine::Node* node, const std::string& text);
 // The fill of a LoadingBar or a ProgressTimer, in percent; other nodes are left alone.

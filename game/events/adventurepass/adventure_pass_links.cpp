@@ -31,10 +31,7 @@ const bool kAdventurePassLinks = [] {
     registerPopupQueueGate("adventure pass", openAdventurePassFromIcon, true);
     registerEventIcon(kEventIconOrder, "adventure pass", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || adventurePassTimeLeft() < 0) return nullptr;
-        auto icon = AdventurePassIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, AdventurePassIcon::create().get());
     });
     registerIconGuide("adventure pass", [](TutorialGuideLayer& guide, engine::Node* icon) {
         return dynamic_cast<AdventurePassIcon*>(icon) && guide.showAdventurePassGuideStep0(icon);

@@ -18,17 +18,12 @@ int BingoTicketPool::count = 0;
 
 namespace {
 
-bool windowOpen() {
-    const int left = bingoEventTimeLeft();
-    return left > 0 && left <= kBingoWindowSeconds;
-}
-
 const bool kPoolMade = (BingoTicketPool::pool(), true);
 
 }  // namespace
 
 TicketPool& BingoTicketPool::pool() {
-    static TicketPool p({kBingoPoolTimeline, kBingoTicketScene, 451, windowOpen, &BingoTicketPool::count});
+    static TicketPool p({kBingoPoolTimeline, kBingoTicketScene, 451, showsWithin(bingoEventTimeLeft, kBingoWindowSeconds), &BingoTicketPool::count});
     return p;
 }
 

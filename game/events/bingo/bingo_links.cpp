@@ -63,10 +63,7 @@ const bool kBingoLinks =
      registerEventIcon(kBingoOrder, "bingo",
                        [](HomeScene&, engine::Node* column) -> engine::Node* {
                            if (!column || bingoEventTimeLeft() < 0) return nullptr;
-                           auto icon = BingoEventIcon::create();
-                           if (!icon) return nullptr;
-                           column->addChild(icon.get());
-                           return icon.get();
+                           return addIconToColumn(column, BingoEventIcon::create().get());
                        }),
      registerIconGuide("bingo",
                        [](TutorialGuideLayer& guide, engine::Node* icon) {

@@ -64,10 +64,7 @@ template <class Icon>
 IconHook iconHook(int (*timeLeft)()) {
     return [timeLeft](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || timeLeft() < 0) return nullptr;
-        auto icon = Icon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, Icon::create().get());
     };
 }
 

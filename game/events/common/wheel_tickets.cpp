@@ -15,18 +15,14 @@ namespace game {
 int SuperRouletteTicketPool::count = 0;
 int WishWheelTicketPool::count = 0;
 
-namespace {
-bool open(int left) { return left > 0 && left <= 86400; }
-}  // namespace
-
 TicketPool& SuperRouletteTicketPool::pool() {
-    static TicketPool p({kRoulettePoolTimeline, kRouletteTicketScene, 451, [] { return open(superRouletteTimeLeft()); },
+    static TicketPool p({kRoulettePoolTimeline, kRouletteTicketScene, 451, showsWithin(superRouletteTimeLeft, 86400),
                          &SuperRouletteTicketPool::count});
     return p;
 }
 
 TicketPool& WishWheelTicketPool::pool() {
-    static TicketPool p({kWishPoolTimeline, kWishTicketScene, 451, [] { return open(wishWheelTimeLeft()); },
+    static TicketPool p({kWishPoolTimeline, kWishTicketScene, 451, showsWithin(wishWheelTimeLeft, 86400),
                          &WishWheelTicketPool::count});
     return p;
 }

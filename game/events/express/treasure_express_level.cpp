@@ -15,11 +15,7 @@ namespace game {
 int TreasureExpressTicketPool::count = 0;
 
 TicketPool& TreasureExpressTicketPool::pool() {
-    static TicketPool p({kExpressPoolTimeline, kExpressPoolTicket, 451,
-                         [] {
-                             const int left = treasureExpressTimeLeft();
-                             return left >= 1 && left <= 86400;
-                         },
+    static TicketPool p({kExpressPoolTimeline, kExpressPoolTicket, 451, showsWithin(treasureExpressTimeLeft, 86400),
                          &TreasureExpressTicketPool::count});
     return p;
 }

@@ -67,10 +67,7 @@ const bool kTreasureExpressLinks =
      registerEventIcon(kExpressOrder, "treasure express",
                        [](HomeScene&, engine::Node* column) -> engine::Node* {
                            if (!column || treasureExpressTimeLeft() < 0) return nullptr;
-                           auto icon = TreasureExpressIcon::create();
-                           if (!icon) return nullptr;
-                           column->addChild(icon.get());
-                           return icon.get();
+                           return addIconToColumn(column, TreasureExpressIcon::create().get());
                        }),
      registerIconGuide("treasure express",
                        [](TutorialGuideLayer& guide, engine::Node* icon) {

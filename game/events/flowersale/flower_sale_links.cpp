@@ -35,10 +35,7 @@ const bool kFlowerSaleLinks = [] {
     registerPurchaseGroup(kPurchaseEventPacks + 5, "flower sale packs", payFlowerSale);
     registerEventIcon(kEventIconOrder, "flower sale", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || flowerSaleTimeLeft() < 0) return nullptr;
-        auto icon = FlowerSaleIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, FlowerSaleIcon::create().get());
     });
     return true;
 }();

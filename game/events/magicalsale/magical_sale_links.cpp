@@ -36,10 +36,7 @@ const bool kMagicalSaleLinks = [] {
     registerPurchaseGroup(kPurchaseEventPacks + 2, "magical sale pack", payMagicalSale);
     registerEventIcon(kEventIconOrder, "magical sale", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || magicalSaleSecondsLeft() < 0) return nullptr;
-        auto icon = MagicalSaleEventIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, MagicalSaleEventIcon::create().get());
     });
     return true;
 }();

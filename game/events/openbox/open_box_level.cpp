@@ -18,11 +18,6 @@ int OpenBoxTicketPool::count = 0;
 
 namespace {
 
-bool windowOpen() {
-    const int left = openBoxTimeLeft();
-    return left >= 1 && left <= kOpenBoxWindowSeconds;
-}
-
 const bool kPoolMade = (OpenBoxTicketPool::pool(), true);
 
 }  // namespace
@@ -43,7 +38,7 @@ void OpenBoxEventIcon::onRefresh(std::int64_t) {
 }
 
 TicketPool& OpenBoxTicketPool::pool() {
-    static TicketPool p({kOpenBoxPoolTimeline, kOpenBoxTicketScene, 451, windowOpen, &OpenBoxTicketPool::count});
+    static TicketPool p({kOpenBoxPoolTimeline, kOpenBoxTicketScene, 451, showsWithin(openBoxTimeLeft, kOpenBoxWindowSeconds), &OpenBoxTicketPool::count});
     return p;
 }
 

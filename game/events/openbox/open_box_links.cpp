@@ -70,10 +70,7 @@ const bool kOpenBoxLinks =
      registerEventIcon(kOpenBoxOrder, "open box",
                        [](HomeScene&, engine::Node* column) -> engine::Node* {
                            if (!column || openBoxTimeLeft() < 0) return nullptr;
-                           auto icon = OpenBoxEventIcon::create();
-                           if (!icon) return nullptr;
-                           column->addChild(icon.get());
-                           return icon.get();
+                           return addIconToColumn(column, OpenBoxEventIcon::create().get());
                        }),
      registerIconGuide("open box",
                        [](TutorialGuideLayer& guide, engine::Node* icon) {

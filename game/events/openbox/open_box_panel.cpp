@@ -45,21 +45,9 @@ enum Tag { kClose = 0, kHelp = 1, kInfo = 2, kPass = 3, kSale = 4 };
 constexpr engine::Vec2 kCoinsTarget{43, 683};
 constexpr int kRewardTag = 102;
 
-engine::Node* sub(const engine::Node* parent, int entry) {
-    if (!parent) return nullptr;
-    engine::Node* n = parent->getChildByName(poolString(entry));
-    if (!n) ENGINE_LOG_WARN("missing child %s under %s", poolString(entry).c_str(), parent->getName().c_str());
-    return n;
-}
-engine::Node* subNamed(const engine::Node* parent, const std::string& name) {
-    if (!parent) return nullptr;
-    engine::Node* n = parent->getChildByName(name);
-    if (!n) ENGINE_LOG_WARN("missing child %s under %s", name.c_str(), parent->getName().c_str());
-    return n;
-}
-void show(engine::Node* n, bool v) {
-    if (n) n->setVisible(v);
-}
+engine::Node* sub(const engine::Node* parent, int entry) { return poolChildOf(parent, entry); }
+engine::Node* subNamed(const engine::Node* parent, const std::string& name) { return namedChildOf(parent, name); }
+void show(engine::Node* n, bool v) { setShown(n, v); }
 engine::Timeline* runTimeline(engine::Node* node, const std::string& file) {
     if (!node) return nullptr;
     auto t = engine::loadTimeline(file);

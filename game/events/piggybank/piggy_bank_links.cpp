@@ -51,10 +51,7 @@ const bool kPiggyBankLinks = [] {
     registerPurchaseGroup(kPurchaseEventPacks + 1, "piggy bank", payPiggyBank);
     registerEventIcon(kEventIconOrder, "piggy bank", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || piggyBankTimeLeft() <= 0 || piggyBankIsBoughtOut()) return nullptr;
-        auto icon = PiggyBankIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, PiggyBankIcon::create().get());
     });
     return true;
 }();

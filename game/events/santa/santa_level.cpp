@@ -19,11 +19,6 @@ int SantaTicketPool::santaLevelTickets = 0;
 
 namespace {
 
-bool windowOpen() {
-    const int left = santaTimeLeft();
-    return left >= 1 && left <= kSantaWindowSeconds;
-}
-
 const bool kPoolMade = (SantaTicketPool::pool(), true);
 
 }  // namespace
@@ -44,7 +39,7 @@ void SantaEventIcon::onRefresh(std::int64_t) {
 }
 
 TicketPool& SantaTicketPool::pool() {
-    static TicketPool p({kSantaPoolTimeline, kSantaTicketScene, 451, windowOpen, &SantaTicketPool::santaLevelTickets});
+    static TicketPool p({kSantaPoolTimeline, kSantaTicketScene, 451, showsWithin(santaTimeLeft, kSantaWindowSeconds), &SantaTicketPool::santaLevelTickets});
     return p;
 }
 

@@ -65,10 +65,7 @@ const bool kSantaLinks =
      registerEventIcon(kSantaOrder, "santa",
                        [](HomeScene&, engine::Node* column) -> engine::Node* {
                            if (!column || santaTimeLeft() < 0) return nullptr;
-                           auto icon = SantaEventIcon::create();
-                           if (!icon) return nullptr;
-                           column->addChild(icon.get());
-                           return icon.get();
+                           return addIconToColumn(column, SantaEventIcon::create().get());
                        }),
      registerIconGuide("santa",
                        [](TutorialGuideLayer& guide, engine::Node* icon) {

@@ -48,19 +48,8 @@ constexpr float kTierBubbleScale[] = {0.42f, 0.40f, 0.40f, 0.40f, 0.38f};
 const char* const kGiftBoxFiles[] = {"device/interpreter/post_sweater.csb", "device/interpreter/post_cever.csb",
                                      "device/interpreter/post_impossible.csb", "device/interpreter/post_scope.csb"};
 
-// A direct child by pool entry (names repeat in different branches), or null and a "missing child" line.
-engine::Node* sub(const engine::Node* parent, int entry) {
-    if (!parent) return nullptr;
-    engine::Node* n = parent->getChildByName(poolString(entry));
-    if (!n) ENGINE_LOG_WARN("missing child %s under %s", poolString(entry).c_str(), parent->getName().c_str());
-    return n;
-}
-engine::Node* subNamed(const engine::Node* parent, const std::string& name) {
-    if (!parent) return nullptr;
-    engine::Node* n = parent->getChildByName(name);
-    if (!n) ENGINE_LOG_WARN("missing child %s under %s", name.c_str(), parent->getName().c_str());
-    return n;
-}
+engine::Node* sub(const engine::Node* parent, int entry) { return poolChildOf(parent, entry); }
+engine::Node* subNamed(const engine::Node* parent, const std::string& name) { return namedChildOf(parent, name); }
 
 engine::Timeline* runTimeline(engine::Node* node, const std::string& file) {
     if (!node) return nullptr;
@@ -77,9 +66,7 @@ void play(engine::Timeline* t, int from, int to) {
 void hold(engine::Timeline* t, int frame) {
     if (t) t->gotoFrameAndPause(frame);
 }
-void show(engine::Node* n, bool v) {
-    if (n) n->setVisible(v);
-}
+void show(engine::Node* n, bool v) { setShown(n, v); }
 
 void titlePair(engine::Node* picture, engine::Node* text, const std::string& s) {
     const bool first = storedLanguageIndex() == 0;

@@ -33,21 +33,9 @@ namespace {
 constexpr engine::Vec2 kRewardTarget{45, 670};
 constexpr float kPopupScale[] = {0.8f, 0.7f, 0.68f, 0.65f, 0.65f};
 
-engine::Node* sub(const engine::Node* parent, int entry) {
-    if (!parent) return nullptr;
-    engine::Node* n = parent->getChildByName(poolString(entry));
-    if (!n) ENGINE_LOG_WARN("missing child %s under %s", poolString(entry).c_str(), parent->getName().c_str());
-    return n;
-}
-engine::Node* subNamed(const engine::Node* parent, const std::string& name) {
-    if (!parent) return nullptr;
-    engine::Node* n = parent->getChildByName(name);
-    if (!n) ENGINE_LOG_WARN("missing child %s under %s", name.c_str(), parent->getName().c_str());
-    return n;
-}
-void show(engine::Node* n, bool v) {
-    if (n) n->setVisible(v);
-}
+engine::Node* sub(const engine::Node* parent, int entry) { return poolChildOf(parent, entry); }
+engine::Node* subNamed(const engine::Node* parent, const std::string& name) { return namedChildOf(parent, name); }
+void show(engine::Node* n, bool v) { setShown(n, v); }
 void titlePair(engine::Node* picture, engine::Node* text, const std::string& s, int lines = 0) {
     const bool first = storedLanguageIndex() == 0;
     show(picture, first);

@@ -31,10 +31,7 @@ const bool kTournamentLinks = (
     registerEventIcon(kEventIconOrder, "star tournament",
                       [](HomeScene&, engine::Node* column) -> engine::Node* {
                           if (!column || tournamentTimeLeft() < 0) return nullptr;
-                          auto icon = StarTournamentIcon::create();
-                          if (!icon) return nullptr;
-                          column->addChild(icon.get());
-                          return icon.get();
+                          return addIconToColumn(column, StarTournamentIcon::create().get());
                       }),
     true);
 

@@ -41,10 +41,7 @@ const bool kTreasureWheelLinks =
      registerEventIcon(kIconOrder, "treasure wheel",
                        [](HomeScene&, engine::Node* column) -> engine::Node* {
                            if (!column || getTreasureWheelTimeLeft() < 0) return nullptr;
-                           auto icon = TreasureWheelIcon::create();
-                           if (!icon) return nullptr;
-                           column->addChild(icon.get());
-                           return icon.get();
+                           return addIconToColumn(column, TreasureWheelIcon::create().get());
                        }),
      true);
 

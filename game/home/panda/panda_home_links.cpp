@@ -74,10 +74,7 @@ const bool kRegistered = [] {
 
     registerEventIcon(kEventIconOrder, "panda home", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || pandaHomeTimeLeft() == -1) return nullptr;
-        auto icon = PandaHomeEventIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, PandaHomeEventIcon::create().get());
     });
 
     registerPurchaseGroup(kPurchasePandaHome, "panda home pack", [](engine::Scene* scene) { payPandaHomePurchase(scene); });

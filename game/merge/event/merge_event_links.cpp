@@ -50,10 +50,7 @@ const bool kMergeEventLinks = [] {
 
     registerEventIcon(kEventIconOrder, "merge", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || mergeEventSecondsLeft() <= 0) return nullptr;
-        auto icon = MergeEventIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, MergeEventIcon::create().get());
     });
     registerIconGuide("merge", [](TutorialGuideLayer& guide, engine::Node* icon) {
         auto* merge = dynamic_cast<MergeEventIcon*>(icon);

@@ -31,6 +31,13 @@ const bool kResetRegistered = [] {
 }();
 }  // namespace
 
+std::function<bool()> showsWithin(int (*timeLeft)(), int windowSeconds) {
+    return [timeLeft, windowSeconds] {
+        const int left = timeLeft();
+        return left >= 1 && left <= windowSeconds;
+    };
+}
+
 TicketPool::TicketPool(TicketPoolSpec spec) : spec_(std::move(spec)) {
     (void)kResetRegistered;
     livePools().insert(this);

@@ -12,6 +12,9 @@ class Timeline;
 
 namespace game {
 
+// The pool shows while its event has between 1 s and its window left.
+std::function<bool()> showsWithin(int (*timeLeft)(), int windowSeconds);
+
 struct TicketPoolSpec {
     int timelineEntry = 0;        ///< pool entry of the pool's timeline (held at 0; 0..40 on arrival)
     int ticketEntry = 0;          ///< pool entry of the flying ticket's layout

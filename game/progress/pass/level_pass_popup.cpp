@@ -390,10 +390,7 @@ const bool kRegistered = [] {
     registerPopupCandidate(PopupQueueSlot::LevelPassClaim, "level pass season over", offerSeasonOver);
     registerRightIcon(kRightIconOrder, "level pass", [](HomeScene&, engine::Node* column) -> engine::Node* {
         if (!column || !levelPassIconCanShow()) return nullptr;
-        auto icon = LevelPassIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, LevelPassIcon::create().get());
     });
     registerHomeLanguageRefresh("level pass icon", [](HomeScene&) { refreshLevelPassIcon(); });
     return true;

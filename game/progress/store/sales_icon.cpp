@@ -90,10 +90,7 @@ const bool kRegistered = [] {
     registerRightIcon(kRightIconOrder, "sales", [](HomeScene&, engine::Node* column) -> engine::Node* {
         salesRotationCheckExpired();
         if (!column || salesSecondsLeft() < 0) return nullptr;
-        auto icon = SalesEventIcon::create();
-        if (!icon) return nullptr;
-        column->addChild(icon.get());
-        return icon.get();
+        return addIconToColumn(column, SalesEventIcon::create().get());
     });
     return true;
 }();

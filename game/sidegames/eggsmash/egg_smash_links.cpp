@@ -74,10 +74,7 @@ const bool kEggSmashLinks =
      registerEventIcon(kEggOrder, "egg smash",
                        [](HomeScene&, engine::Node* column) -> engine::Node* {
                            if (!column || eggSmashTimeLeft() < 1) return nullptr;
-                           auto icon = initEggSmashIcon();
-                           if (!icon) return nullptr;
-                           column->addChild(icon.get());
-                           return icon.get();
+                           return addIconToColumn(column, initEggSmashIcon().get());
                        }),
      registerIconGuide("egg smash",
                        [](TutorialGuideLayer& guide, engine::Node* icon) {

@@ -81,10 +81,7 @@ const bool kPandaMazeLinks =
      registerEventIcon(kMazeOrder, "panda maze",
                        [](HomeScene&, engine::Node* column) -> engine::Node* {
                            if (!column || pandaMazeTimeLeft() < 0) return nullptr;
-                           auto icon = initPandaMazeEventIcon();
-                           if (!icon) return nullptr;
-                           column->addChild(icon.get());
-                           return icon.get();
+                           return addIconToColumn(column, initPandaMazeEventIcon().get());
                        }),
      registerIconGuide("panda maze",
                        [](TutorialGuideLayer& guide, engine::Node* icon) {
