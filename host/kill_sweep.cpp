@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +25,7 @@ namespace {
 constexpr double kHold = 4.0;
 constexpr double kSettle = 2.0;
 constexpr double kKillMoments[] = {0.0, 0.25, 0.6, 1.2, 2.5};
+constexpr int kCopyDeadline = 120;  // seconds; a copy plays about seven seconds and one relaunch
 
 std::string seconds(double s) {
     char text[32];
@@ -63,22 +68,35 @@ void Runner::sweepStep(const std::string& line) {
     out_.flush();
     std::cout.flush();
     std::cerr.flush();
-    std::size_t running = 0;
-    for (const Variant& v : variants) {
-        if (running >= static_cast<std::size_t>(options_.sweepJobs)) {
+    // A copy that has not ended by its deadline is stopped, so that a hang fails the sweep at once
+    // (its store is then missing) instead of running into the test's time-out.
+    std::vector<std::pair<pid_t, std::chrono::steady_clock::time_point>> running;
+    auto reap = [&](std::size_t atMost) {
+        while (running.size() > atMost) {
             int status = 0;
-            if (::wait(&status) > 0) --running;
+            const pid_t done = ::waitpid(-1, &status, WNOHANG);
+            if (done > 0) {
+                std::erase_if(running, [&](const auto& r) { return r.first == done; });
+                continue;
+            }
+            if (done < 0) {
+                running.clear();
+                return;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            for (const auto& [pid, deadline] : running)
+                if (now > deadline) ::kill(pid, SIGKILL);
+            ::usleep(5000);
         }
+    };
+    for (const Variant& v : variants) {
+        reap(static_cast<std::size_t>(options_.sweepJobs) - 1);
         const pid_t pid = ::fork();
         if (pid == 0) runSweepVariant(v.name, v.tail);
         if (pid < 0) out_ << "error: the kill sweep cannot fork\n";
-        else ++running;
+        else running.emplace_back(pid, std::chrono::steady_clock::now() + std::chrono::seconds(kCopyDeadline));
     }
-    while (running > 0) {
-        int status = 0;
-        if (::wait(&status) <= 0) break;
-        --running;
-    }
+    reap(0);
 }
 
 void Runner::runSweepVariant(const std::string& name, const std::vector<std::string>& tail) {

@@ -662,11 +662,15 @@ std::vector<Settings::Impl*>& Settings::Impl::liveStores() {
     return *stores;
 }
 
-// A forked child has only the forking thread: a parent's writer never runs there, and the locks
-// are free as long as the fork came while every writer was parked (finishBackgroundCommits()).
+// A forked child has only the forking thread: a parent's writer never runs there. Its locks are
+// made free again: a parked writer (finishBackgroundCommits()) holds no store data, but it may be
+// caught between waking and waiting again with the map's lock held for a moment, which the child
+// would never see released. The forking thread holds none of them (it does not fork from a call).
 void Settings::Impl::forkChild() {
     new (&storesMutex()) std::mutex;
     for (auto* s : liveStores()) {
+        new (&s->mutex) std::mutex;
+        new (&s->dbMutex) std::mutex;
         new (&s->wake) std::condition_variable;
         new (&s->parked) std::condition_variable;
         s->writerBusy = false;
