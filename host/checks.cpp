@@ -88,10 +88,11 @@ void expectCommand(std::istream& args, std::ostream& out) {
 }
 
 const bool kRegistered =
-    registerHostCommand("remember", rememberCommand, "KEY   keeps the stored value for a later `expect KEY same`") &&
+    registerHostCommand("remember", rememberCommand, "KEY   keeps the stored value for a later `expect KEY same`", "checks") &&
     registerHostCommand("expect", expectCommand,
                         "KEY VALUE|same|more|less   an error unless the stored value is that (or, against the "
-                        "remembered one, the same, more or less)");
+                        "remembered one, the same, more or less)",
+                        "checks");
 
 }  // namespace
 }  // namespace host

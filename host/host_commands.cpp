@@ -11,6 +11,7 @@ namespace {
 struct Entry {
     HostCommand fn;
     std::string usage;
+    std::string group;
 };
 std::map<std::string, Entry>& commands() {
     static std::map<std::string, Entry> c;
@@ -18,8 +19,8 @@ std::map<std::string, Entry>& commands() {
 }
 }  // namespace
 
-bool registerHostCommand(const std::string& name, HostCommand fn, std::string usage) {
-    commands()[name] = {std::move(fn), std::move(usage)};
+bool registerHostCommand(const std::string& name, HostCommand fn, std::string usage, std::string group) {
+    commands()[name] = {std::move(fn), std::move(usage), std::move(group)};
     return true;
 }
 
@@ -30,9 +31,10 @@ bool runHostCommand(const std::string& name, std::istream& args, std::ostream& o
     return true;
 }
 
-std::vector<std::pair<std::string, std::string>> hostCommandUsages() {
+std::vector<std::pair<std::string, std::string>> hostCommandUsages(const std::string& group) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [name, e] : commands()) out.emplace_back(name, e.usage);
+    for (const auto& [name, e] : commands())
+        if (e.group == group) out.emplace_back(name, e.usage);
     return out;
 }
 

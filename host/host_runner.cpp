@@ -2,6 +2,7 @@
 #include "host_runner.h"
 #include "host_commands.h"
 #include "relaunch.h"
+#include "screen.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -57,13 +58,11 @@ bool parseWhole(const std::string& text, T& out) {
 
 std::shared_ptr<game::HostJavaPart> gJava;
 
-// Popups: the game's popup class anywhere in the tree, and any "Layer…" child of the scene.
-void collectPopups(const engine::Node* node, bool underScene, std::vector<std::string>& out) {
-    for (const auto& c : node->getChildren()) {
-        if (dynamic_cast<const game::Popup*>(c.get()) || (underScene && c->getName().rfind("Layer", 0) == 0))
-            out.push_back(describeNode(c.get()));
-        collectPopups(c.get(), false, out);
-    }
+// Popups by path, in tree order.
+std::vector<std::string> popupPaths(engine::Scene* scene) {
+    std::vector<std::string> out;
+    for (engine::Node* n : openPopups(scene)) out.push_back(describeNode(n));
+    return out;
 }
 
 // One line of at most kMaxLine characters; the rest of a longer line is read and dropped. Standard
@@ -143,30 +142,7 @@ int ErrorCountingBuf::sync() { return sink_->pubsync(); }
 
 // ---- paths ----
 
-engine::Node* findByPath(engine::Node* root, const std::string& path) {
-    engine::Node* cur = root;
-    std::size_t from = 0;
-    while (cur && from <= path.size()) {
-        const std::size_t slash = path.find('/', from);
-        const std::string seg = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        if (!seg.empty()) {
-            engine::Node* next = cur->getChildByName(seg);
-            if (!next) {
-                for (const auto& c : cur->getChildren())
-                    if (c->getName().empty() && seg == c->typeName()) {
-                        next = c.get();
-                        break;
-                    }
-            }
-            cur = next;
-        }
-        if (slash == std::string::npos) break;
-        from = slash + 1;
-    }
-    return cur == root ? nullptr : cur;
-}
-
-std::string describeNode(const engine::Node* node) { return engine::nodePath(node); }
+std::string describeNode(const engine::Node* node) { return screenPath(node); }
 
 // ---- options ----
 
@@ -276,38 +252,58 @@ std::string helpText() {
         "  --seed N          the random seed (default 1); every launch starts from it\n"
         "  --now \"YYYY-MM-DD HH:MM:SS\"  the local time at start (default: the system time)\n"
         "  --script FILE     the commands to run (default: standard input)\n"
-        "  --autoplay N      plays N levels, prints each result and ends\n"
+        "  --autoplay N      plays N levels, prints each result and ends (skips the home and the lives\n"
+        "                    check, as the autoplay command does)\n"
         "  --sweep DIR --sweep-lines L1,L2 [--sweep-jobs N]  the kill sweep: before the player step on\n"
         "                    each line, forked copies play it killed at several moments (and skip it),\n"
         "                    each printing its store to DIR/line<L>-<variant>.out (tests/host/kill_sweep.py)\n"
         "  --help            this text\n"
         "\n"
-        "commands (one a line; \"#\" starts a comment; an \"error:\" line makes the exit status 1):\n"
-        "  advance S         runs S seconds of frames at 60 a second (S up to 3600)\n"
-        "  away S            the app goes to the background, the clock moves S seconds, it comes back\n"
-        "  background | foreground   the app leaves or comes back\n"
-        "  clock             prints the local date and time\n"
+        "commands, one a line; \"#\" starts a comment; an \"error:\" line makes the exit status 1. Paths:\n"
+        "a segment is a name, or the type of an unnamed child; NAME#2 is the second sibling of that name;\n"
+        "every path the runner prints (tree, buttons, tap) can be tapped back.\n"
+        "\n"
+        "what a player does:\n"
         "  tap PATH          taps the node's centre; says which node took the touch; an error when\n"
-        "                    another node covers it. A path segment is a name, or the type of an\n"
-        "                    unnamed child\n"
-        "  touch X Y         touches a design point; says which node took it\n"
+        "                    another node covers it (a cover the runner sees gets no touch at all)\n"
+        "  touch X Y         a raw finger on a design point; says which node took it; an error outside\n"
+        "                    the screen\n"
         "  drag X1 Y1 X2 Y2 [S]  one finger from a design point to another in S moves (4), a frame\n"
         "                    after each; says which node took it\n"
         "  swipe PATH|X1 Y1 X2 Y2 [S]  a finger down on the node's centre (an error when it is\n"
         "                    covered, as for tap) or on a point, moved to X2 Y2 over S seconds (0.3),\n"
         "                    a move each frame, then lifted\n"
-        "  tree [PATH]       prints the scene tree (or a part of it)\n"
-        "  popups            lists every open popup, wherever it sits\n"
-        "  settings [PREFIX] prints the stored keys\n"
-        "  set KEY VALUE     stores a value (committed at the next frame; `kill` before that loses it)\n"
-        "  java bought N | video-status S | video-watched | big-ad   a report of the Java part\n"
-        "  requests | events the Java requests and analytics events so far\n"
+        "  advance S         runs S seconds of frames at 60 a second (S up to 3600)\n"
+        "  away S            the app goes to the background, the clock moves S seconds, it comes back\n"
+        "  background | foreground   the app leaves or comes back\n"
+        "\n"
+        "what the phone does:\n"
+        "  kill              ends the process at once, without committing the frame, and relaunches\n"
         "  restart [fresh]   quits cleanly and starts a new game-host process on the same data folder\n"
         "                    (fresh: the store is deleted first, as a new install)\n"
-        "  kill              ends the process at once, without committing the frame, and relaunches\n"
-        "  quit              ends the script\n";
-    for (const auto& [name, usage] : hostCommandUsages())
-        text += "  " + name + (usage.empty() ? std::string() : " " + usage) + "\n";
+        "  java bought N | video-status S | video-watched | big-ad   a report of the Java part\n"
+        "  requests | analytics   the Java requests and analytics events so far\n"
+        "  clock             prints the local date and time\n"
+        "  quit              ends the script\n"
+        "\n"
+        "what inspects the screen and the store:\n"
+        "  tree [--all] [PATH]  the scene tree (or a part of it): texts, pictures, cards, enabled,\n"
+        "                    progress; invisible subtrees only with --all\n"
+        "  popups            lists every open popup, wherever it sits\n"
+        "  settings [PREFIX] prints the stored keys\n";
+    const std::vector<std::pair<std::string, std::string>> groups = {
+        {"inspect", ""}, {"checks", "\nchecks:\n"
+                   "  monkey SEED STEPS a seeded random player: taps what `buttons` lists, with kills, restarts\n"
+                   "                    and time away among the taps (goes on after its own relaunches); an error\n"
+                   "                    on a dead end: nothing to tap for 30 s, no way home within 270 steps, or\n"
+                   "                    a guide whose target lies off the screen\n"},
+        {"shortcuts", "\nshortcuts that bypass taps (a player cannot do these):\n"
+                      "  set KEY VALUE     stores a value (committed at the next frame; `kill` before that loses it)\n"}};
+    for (const auto& [group, heading] : groups) {
+        text += heading;
+        for (const auto& [name, usage] : hostCommandUsages(group))
+            text += "  " + name + (usage.empty() ? std::string() : " " + usage) + "\n";
+    }
     return text;
 }
 
@@ -406,8 +402,7 @@ void Runner::watch() {
         // A watcher of the runner (or a launch timer) sees a new scene when it comes, not at exit.
         out_ << std::endl;
     }
-    std::vector<std::string> now;
-    if (scene) collectPopups(scene, true, now);
+    std::vector<std::string> now = popupPaths(scene);
     if (now == lastPopups_) return;
     for (const auto& n : now)
         if (std::find(lastPopups_.begin(), lastPopups_.end(), n) == lastPopups_.end())
@@ -415,6 +410,14 @@ void Runner::watch() {
     for (const auto& n : lastPopups_)
         if (std::find(now.begin(), now.end(), n) == now.end()) out_ << "popup: " << n << " closed\n";
     lastPopups_ = std::move(now);
+}
+
+bool Runner::onScreen(float x, float y) const {
+    engine::Director& d = engine::Director::instance();
+    if (!d.getView()) return true;
+    const engine::Vec2 o = d.getVisibleOrigin();
+    const engine::Size s = d.getVisibleSize();
+    return x >= o.x && y >= o.y && x <= o.x + s.width && y <= o.y + s.height;
 }
 
 void Runner::touchPoint(float x, float y) {
@@ -462,9 +465,17 @@ bool Runner::touchDownOn(const std::string& path, engine::Vec2& centre, std::str
         out_ << "error: no node " << path << "\n";
         return false;
     }
+    // A cover the runner can see for sure gets no touch at all, as a player's finger would stop short.
+    const TapForecast forecast = forecastTap(target.get());
+    if (forecast.result == TapForecast::Result::Covered && forecast.certain) {
+        out_ << "error: " << path << " " << forecast.problem() << "; nothing was touched\n";
+        return false;
+    }
     const engine::NodeTouch touched = engine::touchDownOnNode(target.get());
     centre = touched.at;
     reached = touched.takenBy;
+    // The runner's own path, so that a second sibling of a name is printed as one that taps back.
+    if (reached == engine::nodePath(target.get())) reached = screenPath(target.get());
     if (touched.reached()) return true;
     // Whoever took it instead still sees the finger lift where it went down.
     if (touched.result == engine::NodeTouch::Result::Covered || touched.result == engine::NodeTouch::Result::Untaken)
@@ -545,7 +556,7 @@ void Runner::relaunch(bool commitStore, bool fresh) {
     char fraction[40];
     std::snprintf(fraction, sizeof fraction, "%.17g", engine::LocalClock::wallSecondsExact() -
                                                           static_cast<double>(engine::LocalClock::wallSeconds()));
-    args.insert(args.end(), {"--resume-line", std::to_string(lineNo_ + 1), "--resume-errors", std::to_string(errors()),
+    args.insert(args.end(), {"--resume-line", std::to_string(lineNo_ + (resumeSameLine_ ? 0 : 1)), "--resume-errors", std::to_string(errors()),
                              "--resume-lock-fd", std::to_string(lockFd_), "--resume-clock",
                              std::to_string(engine::LocalClock::wallSeconds()) + ":" + fraction});
     out_.flush();
@@ -586,8 +597,16 @@ bool Runner::command(const std::string& raw) {
         else tapPath(path);
     } else if (cmd == "touch") {
         double x = 0, y = 0;
-        if (readNumber(in, x) && readNumber(in, y) && rest()) touchPoint(static_cast<float>(x), static_cast<float>(y));
-        else out_ << "error: touch wants X Y\n";
+        if (!readNumber(in, x) || !readNumber(in, y) || !rest()) {
+            out_ << "error: touch wants X Y\n";
+        } else if (!onScreen(static_cast<float>(x), static_cast<float>(y))) {
+            const engine::Vec2 o = engine::Director::instance().getVisibleOrigin();
+            const engine::Size s = engine::Director::instance().getVisibleSize();
+            out_ << "error: touch " << x << " " << y << " is outside the screen (" << o.x << "," << o.y << " to "
+                 << o.x + s.width << "," << o.y + s.height << "); nothing was touched\n";
+        } else {
+            touchPoint(static_cast<float>(x), static_cast<float>(y));
+        }
     } else if (cmd == "drag") {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         long long steps = 4;
@@ -626,15 +645,18 @@ bool Runner::command(const std::string& raw) {
         else swipe(path, {static_cast<float>(x1), static_cast<float>(y1)},
                    {static_cast<float>(x2), static_cast<float>(y2)}, seconds);
     } else if (cmd == "tree") {
-        std::string path;
-        in >> path;
+        std::string path, word;
+        bool all = false;
+        while (in >> word) {
+            if (word == "--all") all = true;
+            else path = word;
+        }
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         engine::Node* node = scene && !path.empty() ? findByPath(scene, path) : scene;
-        if (node) out_ << node->describeTree();
+        if (node) out_ << screenTree(node, all);
         else out_ << "error: no node " << path << "\n";
     } else if (cmd == "popups") {
-        std::vector<std::string> open;
-        if (engine::Scene* scene = engine::Director::instance().getRunningScene()) collectPopups(scene, true, open);
+        const std::vector<std::string> open = popupPaths(engine::Director::instance().getRunningScene());
         for (const auto& n : open) out_ << n << "\n";
         if (open.empty()) out_ << "(no popup)\n";
     } else if (cmd == "settings") {
@@ -667,7 +689,7 @@ bool Runner::command(const std::string& raw) {
         out_ << "clock: " << text << "\n";
     } else if (cmd == "requests") {
         for (int m : gJava->messages()) out_ << m << "\n";
-    } else if (cmd == "events") {
+    } else if (cmd == "analytics") {
         for (const auto& e : gJava->events()) out_ << e.name << " " << e.fields << "\n";
     } else if (cmd == "restart") {
         std::string how;
@@ -677,6 +699,8 @@ bool Runner::command(const std::string& raw) {
     } else if (cmd == "kill") {
         if (!rest()) out_ << "error: kill takes no argument\n";
         else relaunch(false, false);
+    } else if (cmd == "monkey") {
+        monkey(in);
     } else if (cmd == "background") {
         game::AppStartup::instance().applicationDidEnterBackground();
     } else if (cmd == "foreground") {
@@ -685,6 +709,8 @@ bool Runner::command(const std::string& raw) {
     } else {
         out_ << "error: unknown command " << cmd << "\n";
     }
+    // A program that drives the runner through a pipe sees each command's lines when it ends.
+    out_.flush();
     return true;
 }
 

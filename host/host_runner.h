@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "screen.h"
 
 namespace engine {
 class Node;
@@ -88,6 +89,7 @@ private:
     // From the node's centre (path) or from, to to over seconds; design units.
     void swipe(const std::string& path, engine::Vec2 from, engine::Vec2 to, double seconds);
     void touchPoint(float x, float y);
+    bool onScreen(float x, float y) const;
     // A finger down at from, steps moves to to (a frame after each), up there; design units.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps);
     void launch();
@@ -97,6 +99,11 @@ private:
     // restart (clean), restart fresh (store wiped) and kill (no commit): a new process.
     void relaunch(bool commitStore, bool fresh);
     bool storeSaved();
+    // monkey SEED STEPS: random taps on what `buttons` lists, with kills, restarts and time away.
+    void monkey(std::istream& args);
+    // One monkey tap; false with the reason in why when the forecast was wrong (no error: the
+    // runner's guess, not the game, missed).
+    bool monkeyTap(engine::Node* node, std::string& why);
 
     Options options_;
     ErrorCountingBuf buf_;
@@ -104,14 +111,13 @@ private:
     int lockFd_ = -1;
     bool launched_ = false;
     bool finished_ = false;
+    bool resumeSameLine_ = false;  // a relaunch runs the current line again (the monkey goes on)
     long lineNo_ = 0;
     const void* lastScene_ = nullptr;
     std::vector<std::string> lastPopups_;
 };
 
-// Path lookup where a segment names a child, or the type of an unnamed child ("Sprite").
-engine::Node* findByPath(engine::Node* root, const std::string& path);
-// The node's path from its scene: names, or types for unnamed nodes.
+// The node's path from its scene: names, or types for unnamed nodes, "#k" for the k-th of a name.
 std::string describeNode(const engine::Node* node);
 
 }  // namespace host

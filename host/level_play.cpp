@@ -73,7 +73,8 @@ bool playOne(std::ostream& out) {
 
 const bool kRegistered = [] {
     registerHostCommand("play", [](std::istream&, std::ostream& out) { playOne(out); },
-                        "plays the stored level to its end by taps");
+                        "plays the stored level to its end by taps on its cards and draw pile; it opens the level\n"
+                        "                    screen itself, skipping the home and the lives check");
     registerHostCommand("autoplay", [](std::istream& args, std::ostream& out) {
         long long n = 0;
         if (!readInt(args, n) || n < 1 || n > 4600) {
@@ -82,7 +83,7 @@ const bool kRegistered = [] {
         }
         for (long long i = 0; i < n; ++i)
             if (!playOne(out)) return;
-    }, "N   plays N levels in a row");
+    }, "N   plays N levels in a row, as `play` does (skipping the home and the lives check)");
     return true;
 }();
 }  // namespace

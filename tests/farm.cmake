@@ -11,3 +11,7 @@ game_host_script(host_farm_map farm_map.txt
 # The farm around its map: farm tickets of a won level, and the part-2 reward claimed after a kill.
 game_host_script(host_farm_screens farm_screens.txt
   PASS "farm: level 0 exp 15 cash 100 .*> kill.*farm: level 0 exp 15 cash 1[0-9][0-9] .*popup: LayerAwesome opened.*> kill.*popup: LayerAwesome opened.*gold_count = ([0-9]+).*taken by LayerAwesome.*> kill.*farm_reward_claim = -1.*farm map: chapter 0 shown 0 parts 2 area 2 stars 0")
+# The farm's screens around the home by taps: build info and not-enough-stars (twice), the chapter list from its
+# icon and the progress bar, the barn's upgrade bought (kill), the ripe crops collected from the timer icon (kill).
+game_host_script(host_farm_icons farm_icons.txt
+  PASS "popup: FarmLayerBuildInfo opened.*popup: FarmLayerNotEnoughStars closed.*popup: FarmLayerBuildInfo closed.*popup: FarmLayerNotEnoughStars closed.*popup: FarmLayerView closed.*popup: FarmLayerView closed.*popup: FarmLayerUpgradeTips opened.*cash 5000 barn 0/20.*> kill.*cash 4000 barn 0/25.*popup: FarmLayerFactories closed.*expect: gold_count.*run 7[0-9][0-9][0-9] ")

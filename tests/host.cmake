@@ -9,3 +9,7 @@ set_tests_properties(host_runner_truth PROPERTIES TIMEOUT 300)
 # A purchase reported just before a kill is on the store, and is paid exactly once after the relaunch.
 game_host_script(host_purchase_kill purchase_kill.txt
   PASS "> kill\n[^>]*> settings item_bought1\nitem_bought1 = 1\n.*gold_count = 16000\n> kill\n.*gold_count = 16000\n> quit")
+# The demo of `make run` plays as a player would: level 1 won by taps, an event opened and closed, a
+# purchase paid (seed 1 deals its level 1).
+game_host_script(host_demo ../../host/demo.txt ARGS --seed 1
+  PASS "status: level 2 coins 5110 lives 5 screen HomeScene\n.*popup: LayerJigsaw opened.*java: request 51.*status: level 2 coins 20110 lives 5 screen HomeScene\n> quit")

@@ -6,6 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libcairo2-dev
   libsqlite3-dev libcjson-dev libchipmunk-dev
   libtsan2
   openjdk-17-jdk-headless

@@ -1,6 +1,7 @@
 # game_host_script(<name> <script under tests/host_scripts> [PASS <regex>] [ARGS <game-host options>…])
 # A CTest that plays a runner script from a fresh data folder (--seed 7, --now 2026-06-15 12:00:00).
-# It fails on a non-zero exit status or any "error:" line, and, with PASS, when the output does not
+# It fails on a non-zero exit status, any "error:" line or a "missing picture" / "missing from catalog"
+# line, and, with PASS, when the output does not
 # match the regex.
 function(game_host_script name script)
   cmake_parse_arguments(ARG "" "PASS" "ARGS" ${ARGN})

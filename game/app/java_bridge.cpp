@@ -136,6 +136,9 @@ void sendJavaMessage(int n) {
         gInterstitialShown = true;
         gLastInterstitial = now;
     }
+    // What the caller stored for this request (a purchase's pending deal or pack) reaches the file
+    // first: the Java part may report back after the app was killed in this very frame.
+    engine::Settings::instance().commit();
     currentPart()->sendMessage(n);
 }
 

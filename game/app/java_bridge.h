@@ -58,6 +58,7 @@ HostJavaPart* hostJavaPart();
 
 // Request n to the Java part. Request 3 (an interstitial) goes out only from the player level of
 // setting 20 on and at least setting 22 seconds after the last one; every other request goes out.
+// The store is committed before a request leaves, so a pending record written for it is on the file.
 void sendJavaMessage(int n);
 int javaIntSetting(int key);
 void logString(const std::string& text);

@@ -52,6 +52,13 @@ PackedRecord::PackedRecord(std::string key, int minLength)
 
 PackedRecord::~PackedRecord() { liveRecords().erase(this); }
 
+std::vector<std::pair<std::string, int>> PackedRecord::liveKeys() {
+    std::vector<std::pair<std::string, int>> out;
+    for (const PackedRecord* r : liveRecords()) out.emplace_back(r->key_, r->minLength_);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 std::vector<std::int32_t> PackedRecord::parse(const std::string& text) {
     std::vector<std::int32_t> out;
     std::vector<std::string_view> fields;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -36,6 +37,8 @@ public:
     std::vector<std::int32_t>& values();
     const std::string& key() const { return key_; }
     int minLength() const { return minLength_; }
+    // Keys and shortest lengths of every live record, by key (what the runner's `record` lists).
+    static std::vector<std::pair<std::string, int>> liveKeys();
 
     // "a*b*c" helpers, shared by every record of this form.
     static std::vector<std::int32_t> parse(const std::string& text);  // fewer than 2 fields: empty

@@ -111,7 +111,8 @@ bool WinStreakPanel::init(LevelScene* scene, int coins) {
         addChild(node.get(), 10, p.name);
     }
     LevelScene* keep = scene;  // the popup is a child of the scene, which outlives it
-    onTags({1}, [this, keep](int) {
+    // After a win every way out leads home: the table behind the panel is empty.
+    onTags({0, 1}, [this, keep](int) {
         if (takeFirstTap(1)) keep->goHome();
     });
     return true;

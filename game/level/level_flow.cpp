@@ -102,6 +102,7 @@ WinResult winLevel(const CardTable& table, int levelNumber) {
         links.countAdventurePassTask(1, 1);
         for (int i = 0; i < r.coins; ++i) links.countAdventurePassTask(8, 1);
     }
+    if (links.keepAdventurePassGains) links.keepAdventurePassGains();
     sendLevelEvent("level_win", levelNumber, attempts);
     return r;
 }

@@ -35,6 +35,7 @@ struct LevelLinks {
     // checkAdventurePassTask(type) then addAdventurePassProgress(type, amount), while the pass runs.
     std::function<void(int type, int amount)> countAdventurePassTask;
     std::function<void()> discardAdventurePassGains;
+    std::function<void()> keepAdventurePassGains;  // the win stores what its level counted
     std::function<bool()> questPointsPending;
     std::function<void()> discardQuestPoints;     // a lost level drops its quest points
     std::function<void()> keepQuestPoints;        // a won level's points stored with the win

@@ -366,6 +366,11 @@ void LevelScene::onVideoWatched() {
 }
 
 void LevelScene::onQuitPressed() {
+    // A won level has nothing left to give up: Quit leads home.
+    if (ended_ && table_.state() == TableState::Won) {
+        goHome();
+        return;
+    }
     if (table_.isForbid || ended_) return;
     if (canShowPlus3CardsOffer() || canShowPlus5CardsOffer()) {
         const std::string name = poolString(kExtraCardsPoolEntry);

@@ -54,18 +54,18 @@ engine::Vec2 worldCentre(const engine::Node* node) {
     return node->convertToWorldSpace({s.width / 2, s.height / 2});
 }
 
-bool tapNode(std::string_view path, engine::Node* root) {
+bool tapNode(std::string_view path, engine::Node* root, std::source_location where) {
     engine::Node* node = nodeAt(path, root);
     if (!node) {
-        ADD_FAILURE() << "tapNode: no node at '" << path << "'";
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapNode: no node at '" << path << "'";
         return false;
     }
-    return tapNode(node);
+    return tapNode(node, where);
 }
 
-bool tapNode(const engine::Node* node) {
+bool tapNode(const engine::Node* node, std::source_location where) {
     if (!node) {
-        ADD_FAILURE() << "tapNode: null node";
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapNode: null node";
         return false;
     }
     // The dispatcher hands the node to listeners, which may change it; the caller's pointer is not const there.
@@ -73,26 +73,49 @@ bool tapNode(const engine::Node* node) {
     const std::string name = engine::nodePath(target);
     const engine::NodeTouch tapped = engine::tapNodeCentre(target);
     using Result = engine::NodeTouch::Result;
-    if (tapped.result == Result::Reached || tapped.result == Result::Untaken) return true;
-    ADD_FAILURE() << "tapNode: " << name << " " << tapped.problem();
+    if (tapped.result == Result::Reached) return true;
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapNode: " << name << " " << tapped.problem();
     return false;
 }
 
-bool tapCoveredNode(const engine::Node* node, std::string_view coveredBy) {
+bool tapRefusedNode(std::string_view path, engine::Node* root, std::source_location where) {
+    engine::Node* node = nodeAt(path, root);
     if (!node) {
-        ADD_FAILURE() << "tapCoveredNode: null node";
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapRefusedNode: no node at '" << path << "'";
+        return false;
+    }
+    return tapRefusedNode(node, where);
+}
+
+bool tapRefusedNode(const engine::Node* node, std::source_location where) {
+    if (!node) {
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapRefusedNode: null node";
+        return false;
+    }
+    auto* target = const_cast<engine::Node*>(node);
+    const std::string name = engine::nodePath(target);
+    const engine::NodeTouch tapped = engine::tapNodeCentre(target);
+    if (tapped.result == engine::NodeTouch::Result::Untaken) return true;
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapRefusedNode: " << name << " was meant to refuse the tap, but "
+                  << (tapped.reached() ? "took it" : tapped.problem());
+    return false;
+}
+
+bool tapCoveredNode(const engine::Node* node, std::string_view coveredBy, std::source_location where) {
+    if (!node) {
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapCoveredNode: null node";
         return false;
     }
     auto* target = const_cast<engine::Node*>(node);
     const std::string name = engine::nodePath(target);
     const engine::NodeTouch tapped = engine::tapNodeCentre(target);
     if (tapped.result != engine::NodeTouch::Result::Covered) {
-        ADD_FAILURE() << "tapCoveredNode: " << name << " is not covered: "
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapCoveredNode: " << name << " is not covered: "
                       << (tapped.reached() ? "taken by " + tapped.takenBy : tapped.problem());
         return false;
     }
     if (tapped.coveredBy.find(coveredBy) == std::string::npos) {
-        ADD_FAILURE() << "tapCoveredNode: " << name << " is covered by " << tapped.coveredBy << ", not by "
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "tapCoveredNode: " << name << " is covered by " << tapped.coveredBy << ", not by "
                       << coveredBy;
         return false;
     }

@@ -2,6 +2,7 @@
 // Java requests and log lines.
 #pragma once
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,15 +28,20 @@ T* nodeAs(std::string_view path, engine::Node* root = nullptr) {
 // The world point at the centre of the node's content rect.
 engine::Vec2 worldCentre(const engine::Node* node);
 
+// Failures are reported at the caller's line.
 // A tap (touch 0 down and up) at the node's world centre, through the touch dispatcher, as a
 // finger would. A node a player cannot press (missing, hidden, off the screen, scrolled out of
-// view, not in the running scene, or covered by another node that swallows the touch) fails the
-// test and returns false. A node that is there but takes nothing (disabled) is a fair tap.
-bool tapNode(std::string_view path, engine::Node* root = nullptr);
-bool tapNode(const engine::Node* node);
+// view, not in the running scene, covered by another node that swallows the touch, or there but
+// taking nothing, as a disabled button) fails the test and returns false.
+bool tapNode(std::string_view path, engine::Node* root = nullptr, std::source_location where = std::source_location::current());
+bool tapNode(const engine::Node* node, std::source_location where = std::source_location::current());
+// A tap meant to be refused: the node shows and nothing covers it, but it takes nothing (disabled,
+// or a fade running). Fails the test when the node takes the tap or a player cannot reach it.
+bool tapRefusedNode(std::string_view path, engine::Node* root = nullptr, std::source_location where = std::source_location::current());
+bool tapRefusedNode(const engine::Node* node, std::source_location where = std::source_location::current());
 // A finger on a node another node covers (a popup over a button): the cover gets the touch, as on
 // a phone. Fails the test unless the node is covered, by a node whose path holds coveredBy when given.
-bool tapCoveredNode(const engine::Node* node, std::string_view coveredBy = {});
+bool tapCoveredNode(const engine::Node* node, std::string_view coveredBy = {}, std::source_location where = std::source_location::current());
 void tapAt(engine::Vec2 world);
 // A finger's steps in design units: down, moves, up (or cancelled).
 void touchDown(engine::Vec2 world, int id = 0);

@@ -133,7 +133,14 @@ void AdventurePassIcon::openPassByItself() {
     // The screen lives in the home scene, not in the icon's column.
     HomeScene* home = HomeScene::current();
     if (!home || home->getChildByName(poolString(kPassScreenName))) return;
-    if (!adventurePassShowLayerPending() || shouldShowQuestIntro()) return;
+    if (!adventurePassShowLayerPending()) return;
+    // The quest intro comes first only when it can show; while the pass runs the quest (and so its
+    // intro) is off, and waiting for it would hold the queue and Play for good.
+    if (shouldShowQuestIntro() && canShowQuest()) {
+        setOpenAdventurePassFromIcon(false);
+        runPopupQueue();
+        return;
+    }
     setAdventurePassShowLayerPending(false);
     setHomeTouchEnabled(true);
     openAdventurePassLayer(home);

@@ -240,6 +240,7 @@ void AdventurePassLayer::bindNodes() {
 
 void AdventurePassLayer::buildRewardRows() {
     engine::SpriteFrameCache::instance();
+    rowsCycle_ = cycle_;
     for (int r = 0; r < kAdventurePassRows; ++r) {
         RewardRow& row = rows_[static_cast<std::size_t>(r)];
         engine::Node* node = strip_ ? strip_->findDescendantByName(poolStringWith(427, r + 1)) : nullptr;
@@ -444,11 +445,8 @@ void AdventurePassLayer::onButton(int tag) {
         }
         AdventurePassRewardPopup::rewardPopupMode = 0;
         openAdventurePassRewardPopup();
-        if (advanceAdventurePassCycle()) {
-            copyRecord();
-            buildRewardRows();
-            refreshPassScreen();
-        }
+        advanceAdventurePassCycle();
+        showCycleChange();
         refreshPassButtons();
         break;
     case kTasksTab:
@@ -501,12 +499,17 @@ void AdventurePassLayer::claim(int row, bool extra) {
 
 void AdventurePassLayer::afterClaim(engine::ui::Button* button) {
     if (button) button->setTouchEnabled(true);
-    if (advanceAdventurePassCycle()) {
-        copyRecord();
-        buildRewardRows();
-        refreshPassScreen();
-    }
+    advanceAdventurePassCycle();
+    showCycleChange();
     refreshPassButtons();
+}
+
+// The claim stored the cycle change; the rows show the new cycle's rewards from here on.
+void AdventurePassLayer::showCycleChange() {
+    if (rowsCycle_ == adventurePassCycle()) return;
+    copyRecord();
+    buildRewardRows();
+    refreshPassScreen();
 }
 
 void AdventurePassLayer::openAdventurePassRewardPopup() {

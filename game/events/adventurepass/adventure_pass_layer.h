@@ -97,6 +97,7 @@ private:
     void onButton(int tag);
     void claim(int row, bool extra);
     void afterClaim(engine::ui::Button* button);
+    void showCycleChange();
     void showLevelPanel(int points);
     void prepareGains();
     void startGains();
@@ -106,6 +107,7 @@ private:
     void copyRecord();
 
     int cycle_ = 1;
+    int rowsCycle_ = 1;  // the cycle whose rewards the rows show
     int level_ = 1;
     bool complete_ = false;
     int view_ = 1;

@@ -26,6 +26,7 @@ const bool kAdventurePassLinks = [] {
     LevelLinks& links = levelLinks();
     links.countAdventurePassTask = countAdventurePassTask;
     links.discardAdventurePassGains = discardAdventurePassGains;
+    links.keepAdventurePassGains = keepAdventurePassGains;
     registerPopupLayer({kLayerAdventurePass, [] { return poolString(kPassScreenName); }, 0,
                         []() -> engine::RefPtr<engine::Node> { return Popup::create<AdventurePassLayer>(); }});
     registerPopupQueueGate("adventure pass", openAdventurePassFromIcon, true);

@@ -26,8 +26,16 @@ PackedRecord& record() {
     return r;
 }
 
+// The gains of won levels not yet applied, kept with each win: a kill on the win panel must not
+// lose them while the panel's event tickets are kept.
+PackedRecord& keptGains() {
+    static PackedRecord r("adventure_pass_gains", 3);
+    return r;
+}
+
 struct Process {
     PassGains pending{};
+    bool pendingLoaded = false;
     bool willLayer = false;
     bool showLayer = false;
     std::int64_t runEnd = -1;
@@ -51,6 +59,22 @@ void startValues() {
 }
 
 int slotOf(int base, int s) { return base + std::clamp(s, 0, 2); }
+
+// A stored gain is outside input: kept to what levels can count between two home visits.
+constexpr int kMaxKeptGain = 1'000'000;
+
+PassGains& pending() {
+    if (!gPass.pendingLoaded) {
+        gPass.pendingLoaded = true;
+        for (int s = 0; s < 3; ++s)
+            gPass.pending[static_cast<std::size_t>(s)] = std::clamp(keptGains().get(s), 0, kMaxKeptGain);
+    }
+    return gPass.pending;
+}
+
+void keepPending() {
+    for (int s = 0; s < 3; ++s) keptGains().set(s, std::clamp(pending()[static_cast<std::size_t>(s)], 0, kMaxKeptGain));
+}
 
 }  // namespace
 
@@ -118,7 +142,10 @@ void clearTaskSlot(int slot) {
     const int s = std::clamp(slot, 0, 2);
     record().set(kPassSlotProgress + s, 0);
     record().set(kPassSlotShownProgress + s, 0);
-    gPass.pending[static_cast<std::size_t>(s)] = 0;
+    if (pending()[static_cast<std::size_t>(s)] != 0) {
+        pending()[static_cast<std::size_t>(s)] = 0;
+        keepPending();
+    }
 }
 
 bool checkAdventurePassTask(int type) {
@@ -129,21 +156,29 @@ bool checkAdventurePassTask(int type) {
 
 void addAdventurePassProgress(int type, int amount) {
     for (int s = 0; s < 3; ++s)
-        if (record().get(kPassSlotTaskType + s) == type) gPass.pending[static_cast<std::size_t>(s)] += amount;
+        if (record().get(kPassSlotTaskType + s) == type) {
+            int& g = pending()[static_cast<std::size_t>(s)];
+            g = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{g} + amount, 0, kMaxKeptGain));
+        }
 }
 
 void countAdventurePassTask(int type, int amount) {
     if (checkAdventurePassTask(type) && adventurePassTimeLeft() > 0) addAdventurePassProgress(type, amount);
 }
 
-void discardAdventurePassGains() { gPass.pending = {}; }
-PassGains adventurePassPendingGains() { return gPass.pending; }
+void discardAdventurePassGains() {
+    pending() = {};
+    keepPending();
+}
+void keepAdventurePassGains() { keepPending(); }
+PassGains adventurePassPendingGains() { return pending(); }
 
 PassGains applyAdventurePassGains() {
     gPass.willLayer = false;
     gPass.showLayer = false;
-    const PassGains gains = gPass.pending;
-    gPass.pending = {};
+    const PassGains gains = pending();
+    pending() = {};
+    keepPending();
     for (int s = 0; s < 3; ++s) {
         const int g = gains[static_cast<std::size_t>(s)];
         if (g == 0) continue;
@@ -238,6 +273,8 @@ PassReward claimAdventurePassReward(int row, bool extra) {
     const PassReward r = extra ? passExtraReward(cycle, row) : passNormalReward(cycle, row);
     record().set((extra ? kPassSlotExtraClaimed : kPassSlotNormalClaimed) + row, 1);
     addItemCount(r.item, r.count);
+    // The 20th claim and the cycle it completes are one step; the screen shows cycle 2 a moment later.
+    advanceAdventurePassCycle();
     return r;
 }
 
@@ -263,6 +300,7 @@ std::vector<PassReward> collectAllAdventurePassRewards() {
         addItemCount(item, count);
         out.push_back({item, count});
     }
+    advanceAdventurePassCycle();
     return out;
 }
 

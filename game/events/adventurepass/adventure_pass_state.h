@@ -73,6 +73,9 @@ void addAdventurePassProgress(int type, int amount);
 // check, then add, while the pass runs: what level play calls.
 void countAdventurePassTask(int type, int amount);
 void discardAdventurePassGains();
+// A won level's gains are stored with the win (levels count in memory; a lost or killed level keeps
+// only what earlier wins stored).
+void keepAdventurePassGains();
 PassGains adventurePassPendingGains();
 // Moves the pending gains into the record (shown progress kept for the animation) and empties them
 // in the same step; returns the gains moved. Sets the open-from-icon flags when a task completed.
@@ -99,9 +102,10 @@ struct PassLevelStep {
 PassLevelStep stepAdventurePassLevel(int points);
 bool isPassRowReached(int row);
 bool isPassRewardClaimed(int row, bool extra);
-// Claims one reward of a reached row and grants it in the same step; the reward, or item -1.
+// Claims one reward of a reached row and grants it in the same step, with the cycle change when it
+// was the last of cycle 1; the reward, or item -1.
 PassReward claimAdventurePassReward(int row, bool extra);
-// Every unclaimed reward of the reached rows: flags and grants in one step; summed by item.
+// Every unclaimed reward of the reached rows: flags, grants and the cycle change in one step; summed by item.
 std::vector<PassReward> collectAllAdventurePassRewards();
 // One bonus chest used up and its content granted in one step; item -1 when there is none.
 PassReward openAdventurePassChest(int entry);

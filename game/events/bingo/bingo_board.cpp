@@ -312,8 +312,8 @@ void BingoBoardPanel::onBoardButton(int tag, int touchEvent) {
 }
 
 void BingoBoardPanel::close() {
-    if (isClosing()) return;
-    if (busy_ && !stageEndRun_) return;
+    // Shut while busy, the stage end too: the board's closing is what pays a completed stage.
+    if (isClosing() || busy_) return;
     if (closeButton_) closeButton_->setEnabled(false);
     if (auto* panel = dynamic_cast<BingoEventPanel*>(eventPanel())) panel->refreshBingoPanel();
     Popup::close();
@@ -357,7 +357,8 @@ void BingoBoardPanel::startDraw() {
         }
         return;
     }
-    if (stageComplete_ || s_numbersCalled >= kBingoCalls) {
+    // A stage whose cards are all done takes no more tickets until the panel has paid it.
+    if (stageComplete_ || s_numbersCalled >= kBingoCalls || bingoStoredStageDone()) {
         draw_->setEnabled(true);
         return;
     }

@@ -52,6 +52,7 @@ public:
     bool autoDraw() const { return autoDraw_; }
     bool holdRunning() const { return holdRunning_; }
     engine::ui::Button* drawButton() const { return draw_; }
+    engine::ui::Button* closeButton() const { return closeButton_; }
     engine::Node* cardPanel(int card) const { return panels_[index(card)]; }
     engine::Node* banner(int card) const { return banners_[index(card)]; }
     const std::vector<engine::RefPtr<BingoBallPanel>>& balls() const { return balls_; }

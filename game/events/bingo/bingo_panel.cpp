@@ -169,6 +169,7 @@ bool BingoEventPanel::init() {
                 if (auto* guide = TutorialGuideLayer::shared()) guide->showBingoGuideStep1(hint1_);
             }
             busy_ = false;
+            offerBingoToShow();
         })));
 
     // A stage finished on the board but never paid (the app stopped before the claim) pays now.
@@ -402,6 +403,21 @@ void BingoEventPanel::showStageDone(int k) {
     if (!parent || parent->getChildByName(poolString(kBingoGrandPrizeName))) return;
     // The grand prize was stored with the claim; the popup shows it.
     if (auto prize = Popup::create<BingoGrandPrizePopup>()) parent->addChild(prize.get(), 0, poolString(kBingoGrandPrizeName));
+}
+
+// A grand prize or road end that a kill or a closed panel kept from the player's eyes (it was paid
+// with the claim): shown again, paying nothing.
+void BingoEventPanel::offerBingoToShow() {
+    engine::Node* parent = getParent();
+    if (!parent || isClosing()) return;
+    const BingoToShow what = bingoToShow();
+    if (what == BingoToShow::GrandPrize && !parent->getChildByName(poolString(kBingoGrandPrizeName)) &&
+        !parent->getChildByName(poolString(kBingoCompleteName))) {
+        if (auto prize = Popup::create<BingoGrandPrizePopup>()) parent->addChild(prize.get(), 0, poolString(kBingoGrandPrizeName));
+    } else if (what == BingoToShow::Complete && !parent->getChildByName(poolString(kBingoCompleteName)) &&
+               !parent->getChildByName(poolString(kBingoGrandPrizeName))) {
+        if (auto done = Popup::create<BingoCompletePopup>()) parent->addChild(done.get(), 0, poolString(kBingoCompleteName));
+    }
 }
 
 void BingoEventPanel::restartBingoPanel() {

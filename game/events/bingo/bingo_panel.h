@@ -26,6 +26,8 @@ public:
     // Pays the stage (stored with the stage change), then shows it: flights, marker, next stage;
     // after stage 12 the grand prize popup.
     void claimBingoStageReward();
+    // Opens the grand prize or event complete popup still owed to the player's eyes.
+    void offerBingoToShow();
     void restartBingoPanel();
     void hideBingoHint();
 

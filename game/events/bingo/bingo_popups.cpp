@@ -78,6 +78,8 @@ bool BingoGrandPrizePopup::init() {
 void BingoGrandPrizePopup::claim() {
     if (!claim_ || !claim_->isEnabled()) return;
     claim_->setEnabled(false);
+    // Seen: what is left to show is the event complete popup.
+    setBingoToShow(BingoToShow::Complete);
     engine::Node* parent = getParent();
     if (!parent) return;
     // Paid with the stage 12 claim: these flights only show it.
@@ -122,6 +124,7 @@ bool BingoCompletePopup::init() {
 void BingoCompletePopup::close() {
     if (isClosing()) return;
     if (button_) button_->setEnabled(false);
+    setBingoToShow(BingoToShow::Nothing);
     engine::RefPtr<engine::Node> parent(getParent());
     setOnClosed([parent] {
         if (!parent) return;

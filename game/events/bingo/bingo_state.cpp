@@ -20,6 +20,7 @@ PackedRecord& record() {
 }
 
 int gEndTime = 0;
+constexpr const char* kToShowKey = "panda_bingo_to_show";
 
 using Row3 = std::array<BingoReward, 3>;
 using Row4 = std::array<BingoReward, 4>;
@@ -82,6 +83,7 @@ void resetBingoEvent() {
     v[kBingoSlotTickets] = 10;
     v[kBingoSlotStage] = 1;
     record().save();
+    setBingoToShow(BingoToShow::Nothing);  // a past window's prize popup is not shown in a new one
 }
 
 void addBingoTickets(int n) { record().addFloored(kBingoSlotTickets, n); }
@@ -179,8 +181,23 @@ BingoClaim claimBingoStage() {
         restartBingoRoad();
         for (const BingoReward& r : kGrandPrize) addItemCount(r.item, r.count);
         claim.grandPrize = true;
+        setBingoToShow(BingoToShow::GrandPrize);
     }
     return claim;
+}
+
+BingoToShow bingoToShow() {
+    const int v = engine::Settings::instance().getInt(kToShowKey, 0);
+    return v == 1 ? BingoToShow::GrandPrize : v == 2 ? BingoToShow::Complete : BingoToShow::Nothing;
+}
+
+void setBingoToShow(BingoToShow what) {
+    auto& s = engine::Settings::instance();
+    if (what == BingoToShow::Nothing) {
+        if (s.has(kToShowKey)) s.remove(kToShowKey);
+        return;
+    }
+    s.setInt(kToShowKey, static_cast<int>(what));
 }
 
 namespace {

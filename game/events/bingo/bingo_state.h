@@ -102,6 +102,13 @@ struct BingoClaim {
 };
 BingoClaim claimBingoStage();
 
+// What the road still owes the player to see after the grand prize was paid with the stage 12
+// claim: the grand prize popup, then the event complete popup. Stored, so a kill or a closed panel
+// offers it again; it pays nothing.
+enum class BingoToShow : int { Nothing = 0, GrandPrize = 1, Complete = 2 };
+BingoToShow bingoToShow();
+void setBingoToShow(BingoToShow what);
+
 // ---- shop and gift chain ----
 constexpr int kBingoShopFirstItem = 78;  // packs 1..3 are items 78..80, requests 128..130
 constexpr int kBingoGiftItem = 81;       // gift card 3, request 131

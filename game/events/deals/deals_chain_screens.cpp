@@ -1,13 +1,16 @@
 // The deals chain's panel with its seven items, the home icon and the bought deal's popup.
 #include "game/events/deals/deals_chain_screens.h"
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
 #include "engine/actions/actions.h"
+#include "engine/base/process_state.h"
 #include "engine/core/director.h"
 #include "engine/fx/skeleton_node.h"
 #include "engine/nodes/layer.h"
+#include "engine/platform/log.h"
 #include "engine/nodes/scene.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/scenefiles/timeline.h"
@@ -324,8 +327,23 @@ DealsChainPanel* openDealsChainPanel(engine::Node* parent) {
     return panel.get();
 }
 
+namespace {
+std::atomic<bool> gUnmatchedReportLogged{false};
+const bool kUnmatchedReset = [] {
+    engine::addResetHook("deals chain unmatched report", [] { gUnmatchedReportLogged = false; });
+    return true;
+}();
+}  // namespace
+
 void deliverDealsChainPurchase(engine::Scene* scene) {
     if (!isItemBought(kDealsChainBoughtItem)) return;
+    // A report with no requested deal stays counted: lowering it for nothing would lose what the
+    // player paid. Said once a run; the next requested deal takes it.
+    if (!dealsChainPurchasePending()) {
+        if (!gUnmatchedReportLogged.exchange(true))
+            ENGINE_LOG_WARN("deals chain: item 46 reported with no requested deal; left for the next request");
+        return;
+    }
     markItemBought(kDealsChainBoughtItem, false);
     const auto granted = payDealsChainPurchase();
     if (granted.empty() || !scene) return;

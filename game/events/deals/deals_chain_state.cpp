@@ -116,6 +116,11 @@ std::vector<std::pair<int, int>> takeFreeDeal() {
 
 void requestDeal(int deal) { setPendingDealIndex(deal); }
 
+bool dealsChainPurchasePending() {
+    const int deal = pendingDealIndex();
+    return deal >= 0 && dealPrice(deal) != 0;
+}
+
 std::vector<std::pair<int, int>> payDealsChainPurchase() {
     const int deal = pendingDealIndex();
     if (deal < 0 || dealPrice(deal) == 0) {

@@ -32,6 +32,8 @@ void setPendingDealIndex(int n);
 std::vector<std::pair<int, int>> takeFreeDeal();
 // The paid deal's request: its index is stored with it.
 void requestDeal(int deal);
+// A paid deal was requested and not yet paid (what a report of item 46 pays).
+bool dealsChainPurchasePending();
 // The report of item 46: pays the stored deal once (moving the chain on when it is the open one) and
 // clears it; a cleared or free deal pays nothing. What was granted.
 std::vector<std::pair<int, int>> payDealsChainPurchase();

@@ -110,6 +110,7 @@ bool DiceDashEventManager::init() {
     engine::Notifications::instance().observe(this, "update_language", [this](engine::Ref*) { refreshAll(); });
     // What a stop left open is offered again: a completed level to collect, a gift announced elsewhere.
     if (diceDashLevelPending()) openLevelComplete();
+    else if (auto unseen = diceDashStageRewardToShow(); !unseen.empty()) openStageReward(std::move(unseen));
     if (diceDashFirstBuy()) offerFirstGift();
     return true;
 }
@@ -149,13 +150,14 @@ void DiceDashEventManager::refreshAll() {
     setLabelText(engine::findChild(main, "Text_Dice"), std::to_string(diceDashDiceCount()));
     setLabelText(engine::findChild(main, "Text_Tickets"),
                 std::to_string(diceDashTickets() % kDiceDashTicketsPerDice) + "/" + std::to_string(kDiceDashTicketsPerDice));
-    const int percent = std::min(100, diceDashBarPercent());
+    const int money = shownMoney_ >= 0 ? shownMoney_ : diceDashCollectedMoney();
+    const int percent = std::min(100, diceDashBarPercentOf(money));
     bar_->setPercent(static_cast<float>(percent));
-    setLabelText(engine::findChild(main, "Text_Money"), std::to_string(diceDashCollectedMoney()) + "/" +
+    setLabelText(engine::findChild(main, "Text_Money"), std::to_string(money) + "/" +
                                                            std::to_string(diceDashStageMoney(diceDashLevel()) * 3));
     for (int s = 1; s <= 3; ++s) {
         if (engine::Node* mark = main->findDescendantByName("Image_Stage" + std::to_string(s)))
-            mark->setOpacity(percent * 3 >= s * 100 || diceDashStagesPaid() >= s ? 255 : 120);
+            mark->setOpacity(percent * 3 >= s * 100 || (!moving_ && diceDashStagesPaid() >= s) ? 255 : 120);
     }
     if (rollGuide_) rollGuide_->setVisible(diceDashShowRollGuide());
     if (!moving_) marker_->setPosition(lifted(diceDashCell(), kDashMarkerLift));
@@ -184,17 +186,19 @@ void DiceDashEventManager::refreshCountdown() {
 
 void DiceDashEventManager::roll() {
     if (moving_ || isClosing()) return;
-    roll_ = diceDashRoll();
-    if (!roll_.rolled) {
+    const int moneyBefore = diceDashCollectedMoney();
+    // The die, the walk, the landing's prize and the bar's stage are stored now; the rest replays them.
+    play_ = diceDashPlayRoll();
+    if (!play_.roll.rolled) {
         if (outOfDice_) outOfDice_->setVisible(true);
         return;
     }
     moving_ = true;
+    shownMoney_ = moneyBefore;
     if (guide_) guide_->setVisible(false);
     refreshAll();
-    showDice(roll_);
-    const int steps = roll_.sum();
-    runAfterDelay(this, [this, steps] { step(steps); }, kMoveDelay);
+    showDice(play_.roll);
+    runAfterDelay(this, [this] { step(0); }, kMoveDelay);
 }
 
 void DiceDashEventManager::showDice(const DiceDashRoll& r) {
@@ -214,18 +218,16 @@ void DiceDashEventManager::showDice(const DiceDashRoll& r) {
     }
 }
 
-void DiceDashEventManager::step(int left) {
-    if (left <= 0) {
+void DiceDashEventManager::step(std::size_t index) {
+    if (index >= play_.path.size()) {
         land();
         return;
     }
-    const int cell = diceDashStep();
-    // Stored with the step; the token only shows it.
-    const int money = diceDashStepMoney();
-    diceDashAddMoney(money);
+    const int cell = play_.path[index];
+    const int money = index < play_.stepMoney.size() ? play_.stepMoney[index] : 0;
     marker_->runAction(engine::JumpTo::create(kJumpTime, lifted(cell, kDashMarkerLift), 25, 1));
     flyToken(money);
-    runAfterDelay(this, [this, left] { step(left - 1); }, kJumpTime);
+    runAfterDelay(this, [this, index] { step(index + 1); }, kJumpTime);
 }
 
 void DiceDashEventManager::flyToken(int money) {
@@ -236,18 +238,17 @@ void DiceDashEventManager::flyToken(int money) {
     board_->addChild(token.get(), 6);
     const engine::Vec2 target = board_->convertToNodeSpace(bar_->convertToWorldSpace({0, 0}));
     token->runAction(engine::Sequence::create(engine::MoveTo::create(kTokenTime, target),
-                                              engine::CallFunc::create([this] { refreshAll(); }),
+                                              engine::CallFunc::create([this, money] {
+                                                  if (shownMoney_ >= 0) shownMoney_ += money;
+                                                  refreshAll();
+                                              }),
                                               engine::RemoveSelf::create()));
 }
 
 void DiceDashEventManager::land() {
-    const int cell = diceDashCell();
-    const DiceDashLanding landing = diceDashLand(cell);
+    const DiceDashLanding& landing = play_.landing;
     if (landing.tool >= 0 || landing.timedGift) playSoundEffect(kLandSound);
-    if (landing.money > 0) {
-        diceDashAddMoney(landing.money);
-        flyToken(landing.money);
-    }
+    if (landing.money > 0) flyToken(landing.money);
     if (landing.timedGift && gift_) {
         gift_->removeFromParent();
         gift_ = nullptr;
@@ -275,8 +276,9 @@ void DiceDashEventManager::showPaid(const DiceDashReward& reward, bool chest) {
 }
 
 void DiceDashEventManager::settle() {
-    const DiceDashBar bar = diceDashSettleBar();
+    const DiceDashBar& bar = play_.bar;
     moving_ = false;
+    shownMoney_ = -1;
     refreshAll();
     if (bar.levelComplete) {
         openLevelComplete();
@@ -289,7 +291,7 @@ void DiceDashEventManager::settle() {
             if (auto sale = Popup::create<DiceDashSalePopup>()) addPopupOnce(this, sale.get(), poolString(kDashSaleName), kSaleZ);
         }, kSaleDelay);
     }
-    if (diceDashPlaceTimedGift()) runAfterDelay(this, [this] { placeTimedGift(true); }, 1.0f);
+    if (play_.giftPlaced) runAfterDelay(this, [this] { placeTimedGift(true); }, 1.0f);
 }
 
 void DiceDashEventManager::placeTimedGift(bool) {
@@ -393,6 +395,7 @@ bool DiceDashStageRewardPopup::init(std::vector<DiceDashReward> rewards) {
     setTitleFromId(collect, kCollectText);
     bindButton(collect, [this](int) {
         playSoundEffect(kClickSound);
+        clearDiceDashStageRewardToShow();
         close();  // the rewards were paid when the stage was reached
     });
     return true;

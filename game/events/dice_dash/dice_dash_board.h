@@ -39,7 +39,7 @@ public:
     engine::Node* marker() const { return marker_; }
     engine::Node* outOfDicePanel() const { return outOfDice_; }
     engine::Node* timedGift() const { return gift_.get(); }
-    const DiceDashRoll& lastRoll() const { return roll_; }
+    const DiceDashRoll& lastRoll() const { return play_.roll; }
 
     // Background and stage effects, created once; their removers.
     void addBackgroundEffect(engine::Node* parent);
@@ -56,7 +56,7 @@ private:
     DiceDashEventManager() = default;
     void layOutTools();
     void showDice(const DiceDashRoll& r);
-    void step(int left);
+    void step(std::size_t index);
     void land();
     void settle();
     void flyToken(int money);
@@ -76,7 +76,8 @@ private:
     std::vector<engine::RefPtr<engine::Node>> tools_;
     engine::RefPtr<engine::Node> gift_;
     engine::RefPtr<engine::Node> bgEffect_;
-    DiceDashRoll roll_;
+    DiceDashPlay play_;  // the roll being replayed; stored whole at its press
+    int shownMoney_ = -1;  // the bar's money while the tokens fly; -1: the stored value
     bool moving_ = false;
 };
 

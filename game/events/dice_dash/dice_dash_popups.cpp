@@ -10,6 +10,7 @@
 #include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/app/home_scene.h"
 #include "game/app/java_bridge.h"
 #include "game/app/node_helpers.h"
 #include "game/app/sound.h"
@@ -153,8 +154,10 @@ void DiceDashPackDeliveredPopup::onOk() {
     playSoundEffect(kClickSound);
     if (auto* ok = childAs<engine::ui::Button>("Panel_Main/Button_Ok")) ok->setEnabled(false);
     playSoundEffect(kPopupSound);
-    // The goods were granted with the purchase; only the announcement waits for the close.
-    setOnClosed([] { diceDashPackAcknowledged(); });
+    // The goods and the day's gift were stored with the purchase; the close clears the popup's
+    // "to show" mark and announces them.
+    const int pack = pack_;
+    setOnClosed([pack] { diceDashPackAcknowledged(pack); });
     close();
 }
 
@@ -181,20 +184,29 @@ bool DiceDashHelpPopup::init() {
     return true;
 }
 
+namespace {
+void showDeliveredPack(engine::Scene* scene, int pack) {
+    if (auto popup = Popup::create<DiceDashPackDeliveredPopup>()) {
+        scene->addChild(popup.get(), kDeliveredZ, poolString(kDashDeliveredName));
+        popup->show(pack);
+    }
+}
+}  // namespace
+
 int payDiceDashPurchases(engine::Scene* scene) {
     int paid = 0;
     for (int pack = 0; pack < kDiceDashPacks; ++pack) {
         const int item = kDiceDashPackFirstItem + pack;
         if (!isItemBought(item)) continue;
         markItemBought(item, false);
-        diceDashGrantPack(pack);
+        diceDashDeliverPack(pack);
         ++paid;
         if (!scene) continue;
-        if (auto popup = Popup::create<DiceDashPackDeliveredPopup>()) {
-            scene->addChild(popup.get(), kDeliveredZ, poolString(kDashDeliveredName));
-            popup->show(pack);
-        }
+        showDeliveredPack(scene, pack);
     }
+    // A popup a kill or a scene change took away before its OK is offered again at home.
+    if (paid == 0 && scene && dynamic_cast<HomeScene*>(scene) && !scene->getChildByName(poolString(kDashDeliveredName)))
+        if (const int pack = diceDashPackToShow(); pack >= 0) showDeliveredPack(scene, pack);
     return paid;
 }
 

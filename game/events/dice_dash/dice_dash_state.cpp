@@ -12,6 +12,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
+#include "game/app/packed_record.h"
 #include "game/app/popup_routing.h"
 #include "game/app/random_helpers.h"
 #include "game/level/level_flow.h"
@@ -42,6 +43,7 @@ constexpr int kGoldStarTool = 19;
 
 constexpr const char* kLevelPendingKey = "dice_level_done";
 constexpr const char* kFirstBuyKey = "dream_dash_first_buy";
+constexpr const char* kStageShowKey = "dice_dash_stage_show";
 
 struct Process {
     int endTime = 0;   // the end of activity 6 as last read
@@ -135,6 +137,8 @@ void diceDashReset() {
     s.setBool("showDiceLevelAni", false);
     s.setInt("gold_star_0", 0);
     s.setInt("giftTime_endTime", nowSeconds() + kDiceDashGiftWindow);
+    // A stage reward left unseen in the last window was paid there; the new board does not show it.
+    s.remove(kStageShowKey);
 }
 
 int diceDashCycle() { return std::max(1, store().getInt("dice_index", 1)); }
@@ -262,9 +266,10 @@ DiceDashLanding diceDashLand(int cell) {
     return out;
 }
 
-int diceDashBarPercent() {
-    return static_cast<int>(static_cast<long long>(diceDashCollectedMoney()) * 100 / (diceDashStageMoney(diceDashLevel()) * kStages));
+int diceDashBarPercentOf(int money) {
+    return static_cast<int>(static_cast<long long>(money) * 100 / (diceDashStageMoney(diceDashLevel()) * kStages));
 }
+int diceDashBarPercent() { return diceDashBarPercentOf(diceDashCollectedMoney()); }
 
 bool diceDashLevelPending() { return store().getBool(kLevelPendingKey, false); }
 
@@ -292,6 +297,9 @@ DiceDashBar diceDashSettleBar() {
             const int kind = pick == 12 ? 20 : pick;
             bar.rewards.push_back({kind, drawCount(kind, 2000, 0, 2)});
             for (const auto& r : bar.rewards) diceDashPayReward(r);
+            std::string shown;
+            for (const auto& r : bar.rewards) shown += std::to_string(r.kind) + "*" + std::to_string(r.count) + "*";
+            s.setString(kStageShowKey, shown);
         }
     }
     if (!diceDashTimedGiftActive()) {
@@ -301,6 +309,47 @@ DiceDashBar diceDashSettleBar() {
     }
     return bar;
 }
+
+DiceDashPlay diceDashPlayRoll() {
+    DiceDashPlay play;
+    play.fromCell = diceDashCell();
+    play.moneyBefore = diceDashCollectedMoney();
+    play.roll = diceDashRoll();
+    if (!play.roll.rolled) return play;
+    const int steps = std::clamp(play.roll.sum(), 0, 12);
+    for (int i = 0; i < steps; ++i) {
+        play.path.push_back(diceDashStep());
+        const int money = diceDashStepMoney();
+        play.stepMoney.push_back(money);
+        diceDashAddMoney(money);
+    }
+    play.landing = diceDashLand(diceDashCell());
+    if (play.landing.money > 0) diceDashAddMoney(play.landing.money);
+    play.bar = diceDashSettleBar();
+    play.giftPlaced = diceDashPlaceTimedGift();
+    return play;
+}
+
+std::vector<DiceDashReward> diceDashStageRewardToShow() {
+    std::vector<DiceDashReward> out;
+    const std::string text = store().getString(kStageShowKey, "");
+    std::vector<int> values;
+    std::size_t at = 0;
+    // Three rewards at most; a damaged marker shows what parses.
+    while (at < text.size() && values.size() < 6) {
+        const std::size_t end = text.find('*', at);
+        const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) break;
+        values.push_back(std::stoi(part));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+        if (values[i + 1] > 0) out.push_back({values[i], values[i + 1]});
+    return out;
+}
+
+void clearDiceDashStageRewardToShow() { store().remove(kStageShowKey); }
 
 int diceDashLevelPayout() {
     const int level = diceDashLevel();
@@ -407,13 +456,38 @@ void diceDashGrantPack(int pack) {
     for (const auto& item : p.items) addItemCount(item.kind, item.count);
 }
 
-bool diceDashPackAcknowledged() {
-    engine::Notifications::instance().post("add_dice_num");
+namespace {
+// Per pack, the delivered popups the player has not yet closed.
+PackedRecord& packsToShow() {
+    static PackedRecord r("dice_dash_pack_show", kDiceDashPacks);
+    return r;
+}
+constexpr int kMaxPacksToShow = 1000;
+}  // namespace
+
+bool diceDashDeliverPack(int pack) {
+    const int p = std::clamp(pack, 0, kDiceDashPacks - 1);
+    diceDashGrantPack(p);
+    packsToShow().set(p, std::clamp(packsToShow().get(p), 0, kMaxPacksToShow - 1) + 1);
     const long long now = gameClockSeconds();
     const long long last = store().getInt("intervalFirstBuyTime", 0);
     if (static_cast<double>(now - last) <= kDiceDashFirstGiftGap) return false;
     setDiceDashFirstBuy(true);
     store().setInt("intervalFirstBuyTime", nowSeconds());
+    return true;
+}
+
+int diceDashPackToShow() {
+    for (int p = 0; p < kDiceDashPacks; ++p)
+        if (packsToShow().get(p) > 0) return p;
+    return -1;
+}
+
+bool diceDashPackAcknowledged(int pack) {
+    const int p = std::clamp(pack, 0, kDiceDashPacks - 1);
+    packsToShow().set(p, std::clamp(packsToShow().get(p) - 1, 0, kMaxPacksToShow));
+    engine::Notifications::instance().post("add_dice_num");
+    if (!diceDashFirstBuy()) return false;
     engine::Notifications::instance().post("dream_dash_first_gift");
     return true;
 }

@@ -103,6 +103,7 @@ struct DiceDashBar {
     std::vector<DiceDashReward> rewards;  // the stage reward of stages 1 and 2, already paid
 };
 int diceDashBarPercent();
+int diceDashBarPercentOf(int money);
 // After the last token of a roll arrives. Stage rewards are paid here; the third stage stores the
 // level as complete, its payout waiting for diceDashCollectLevel (nothing settles meanwhile).
 DiceDashBar diceDashSettleBar();
@@ -117,6 +118,23 @@ void diceDashCompleteLevel();
 // The level-complete popup's collect: pays the payout as coins and advances, in one step, once per
 // completed level. The coins paid (0 when no level waits).
 int diceDashCollectLevel();
+
+// A whole roll, worked out and stored at the press: the die, every step's cell and money token, the
+// landing's prize, the bar's stage and the timed gift. The board only replays it.
+struct DiceDashPlay {
+    DiceDashRoll roll;               // rolled false: no dice, nothing changed
+    int fromCell = 0;
+    int moneyBefore = 0;             // board money before the roll, for the bar's replay
+    std::vector<int> path;           // the cells stepped on, in order
+    std::vector<int> stepMoney;      // the token of each step
+    DiceDashLanding landing;
+    DiceDashBar bar;
+    bool giftPlaced = false;         // the timed gift went onto the board after this move
+};
+DiceDashPlay diceDashPlayRoll();
+// The stage reward a stop left unseen (already paid); empty when none. Cleared by its collect.
+std::vector<DiceDashReward> diceDashStageRewardToShow();
+void clearDiceDashStageRewardToShow();
 
 // Timed gift seconds left; -1 below player level 31 or between windows; starts a window when due.
 int giftSecondsLeft();
@@ -153,9 +171,14 @@ struct DiceDashPack {
 const DiceDashPack& diceDashPack(int pack);
 // Grants the pack's dice and items.
 void diceDashGrantPack(int pack);
-// The delivery popup's OK: posts "add_dice_num"; once a day (more than 86,399 s after the stored
-// "intervalFirstBuyTime") sets the first-purchase gift, stores the time and posts
-// "dream_dash_first_gift". True when the gift was set.
-bool diceDashPackAcknowledged();
+// A delivered pack, in the step that lowers its purchase counter: the goods, a stored "to show" mark
+// for its popup and, once a day (more than 86,399 s after the stored "intervalFirstBuyTime"), the
+// first-purchase gift with the time. True when the gift was set.
+bool diceDashDeliverPack(int pack);
+// The first pack whose delivered popup is still to be shown, or -1.
+int diceDashPackToShow();
+// The delivery popup's OK: its mark is cleared; posts "add_dice_num", and "dream_dash_first_gift"
+// while the gift waits. True when the gift was announced.
+bool diceDashPackAcknowledged(int pack);
 
 }  // namespace game

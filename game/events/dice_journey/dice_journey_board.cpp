@@ -150,6 +150,8 @@ bool DiceJourneyPanel::init() {
     DiceJourneySuperDiceIcon::bind(child("Panel_Main/Node_SuperIcon"));
     DiceJourneyExtraCoinsIcon::bind(child("Panel_Main/Node_ExtraIcon"));
     refreshDiceJourney();
+    // A full goal whose big win a stop left uncollected is offered again.
+    if (journeyBigWinDue()) runAfterDelay(this, [] { openJourneyBigWin(); }, 0.6f);
     return true;
 }
 
@@ -257,10 +259,18 @@ void DiceJourneyPanel::openNoDiceShop() { openJourneyNoDiceShop(); }
 
 void DiceJourneyPanel::roll() {
     if (moving_ || isClosing()) return;
-    if (!journeyTakeDie()) {
+    // The die, the side, the move and its landing (or the goal's bolts) are stored now; the dice,
+    // the marker and the bolts only replay them.
+    heldAt_ = journeyPosition();
+    play_ = journeyPlayRoll(kinds_);
+    if (!play_.rolled) {
+        heldAt_ = -1;
         openNoDiceShop();
         return;
     }
+    if (play_.bolts) heldAt_ = -1;  // the marker stays at the goal
+    chest_ = {};
+    if (play_.landing.chest) chest_ = journeyOpenChest(kinds_, true);
     playSoundEffect("glassIsLan_ref_adadvertisement");
     moving_ = true;
     setHomeTouchEnabled(false);
@@ -276,15 +286,15 @@ void DiceJourneyPanel::roll() {
                                               engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.5f), engine::ScaleTo::create(0.3f, 1.0f))));
     }
     runAfterDelay(this, [this] {
-        value_ = journeyRollSide();
+        value_ = play_.value;
         refreshDiceText();
-        if (journeyPosition() >= kJourneyLast) sendBolts(value_);
-        else startMove(value_);
+        if (play_.bolts) sendBolts(play_.sent);
+        else startMove();
     }, 0.6f);
 }
 
-void DiceJourneyPanel::startMove(int value) {
-    move_ = journeyPlanMove(journeyPosition(), value, kinds_);
+void DiceJourneyPanel::startMove() {
+    move_ = play_.move;
     jumpsLeft_ = move_.jumps;
     slidesLeft_ = move_.slides;
     nextStep();
@@ -295,7 +305,8 @@ void DiceJourneyPanel::nextStep() {
         land();
         return;
     }
-    const int p = journeyStepOn();
+    const int p = std::min(std::max(heldAt_, 0) + 1, kJourneyLast);
+    heldAt_ = p;
     const engine::Vec2 to = cell(p)->getPosition();
     if (jumpsLeft_ > 0) {
         --jumpsLeft_;
@@ -322,13 +333,16 @@ void DiceJourneyPanel::land() {
     playTimelineOnce(path_, poolString(kJourneyLandingScene), marker_->getPosition(), 132, 0.3333f);
     runAfterDelay(this, [this] {
         moving_ = false;
+        heldAt_ = chest_.balloon.to > chest_.balloon.from ? chest_.balloon.from : -1;
         // Home touches come back with the landing, not only with a last bolt.
         setHomeTouchEnabled(true);
-        const int pos = journeyPosition();
-        const JourneyLanding l = journeyLand(pos, kinds_);
+        const JourneyLanding& l = play_.landing;
         if (l.coins > 0) showCoinPop(marker_, l.coins);
-        if (l.chest)
-            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, 0);
+        if (l.chest) {
+            DiceJourneyChestPopup::preset = chest_;
+            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, getLocalZOrder());
+            DiceJourneyChestPopup::preset.reset();
+        }
         bool guided = false;
         if (l.building >= 0) {
             if (journeyGuideStep() == 3) {
@@ -343,22 +357,23 @@ void DiceJourneyPanel::land() {
     }, kLandingWait);
 }
 
-void DiceJourneyPanel::sendBolts(int n) {
+void DiceJourneyPanel::sendBolts(const JourneyBoltsSent& sent) {
     engine::Node* dice = child("Panel_Main/Node_Dice");
     engine::Node* goal = cell(kJourneyLast);
     const engine::Vec2 from = dice ? dice->convertToWorldSpace({0, 0}) : engine::Vec2{640, 100};
     const engine::Vec2 to = goal->convertToWorldSpace({0, 0});
+    const int n = sent.n;
+    const bool completed = sent.completed;
     for (int i = 0; i < n; ++i) {
         const bool last = i == n - 1;
-        flyBolt(this, from, to, 80, journeyBoltDelay(i, n), [this, last, goal] {
+        flyBolt(this, from, to, 80, journeyBoltDelay(i, n), [this, last, goal, completed] {
             playSoundEffect("glassIsLan_mes_sweater");
-            const JourneyBolt b = journeyBoltArrives(kJourneyGoalTarget, last);
             goal->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
             refreshDiceJourney();
             if (!last) return;
             moving_ = false;
             setHomeTouchEnabled(true);
-            if (b.completed) {
+            if (completed) {
                 playSoundEffect("greatcareer");
                 if (engine::Timeline* tl = cellTimelines_[kJourneyLast].get()) tl->gotoFrameAndPlay(0, 101, false);
                 runAfterDelay(this, [] { openJourneyBigWin(); }, 1.6833f);
@@ -366,6 +381,10 @@ void DiceJourneyPanel::sendBolts(int n) {
                 openNoDiceShop();
             }
         });
+    }
+    if (n <= 0) {
+        moving_ = false;
+        setHomeTouchEnabled(true);
     }
 }
 
@@ -388,7 +407,8 @@ void DiceJourneyPanel::openBuilding(int b) {
     DiceJourneyBuildingPanel::buildingIndex = std::clamp(b, 0, kJourneyBuildings - 1);
     auto panel = Popup::create<DiceJourneyBuildingPanel>();
     if (!panel) return;
-    parent->addChild(panel.get(), 0, poolString(kJourneyBuildingName));  // over the board, under the guide
+    // At the board's own z (the icon opens it at 1): over the board, under the guide.
+    parent->addChild(panel.get(), getLocalZOrder(), poolString(kJourneyBuildingName));
 }
 
 // ---- the building panel ----
@@ -422,64 +442,69 @@ bool DiceJourneyBuildingPanel::init() {
 
 void DiceJourneyBuildingPanel::onOpened() { offerJourneyGuide(4, child("Panel_Main/Button_Roll")); }
 
-void DiceJourneyBuildingPanel::refresh() {
+void DiceJourneyBuildingPanel::refresh(int shownProgress) {
+    const int progress = shownProgress >= 0 ? shownProgress : busy_ ? shown_ : buildingProgress(building_);
+    shown_ = progress;
     setLabelText(child("Panel_Main/Text_DiceCount"), std::to_string(journeyDiceCount()));
-    setBarPercent(child("Panel_Main/LoadingBar_Progress"), static_cast<float>(buildingProgress(building_)) * 100 / kJourneyBuildingFull);
-    setLabelText(child("Panel_Main/Text_Progress"), std::to_string(buildingProgress(building_)).append("/60"));
+    setBarPercent(child("Panel_Main/LoadingBar_Progress"), static_cast<float>(progress) * 100 / kJourneyBuildingFull);
+    setLabelText(child("Panel_Main/Text_Progress"), std::to_string(progress).append("/60"));
 }
 
 void DiceJourneyBuildingPanel::roll() {
     if (busy_ || isClosing()) return;
-    if (!journeyTakeDie()) {
+    // The die, the side, every bolt and a completed building's pay are stored now; the bolts only show.
+    shown_ = buildingProgress(building_);
+    busy_ = true;
+    const JourneyRollPlay play = journeyPlayBuildingRoll(building_);
+    if (!play.rolled) {
+        busy_ = false;
         openJourneyNoDiceShop();
         return;
     }
-    busy_ = true;
     setHomeTouchEnabled(false);
     playSoundEffect("glassIsLan_ref_adadvertisement");
-    runAfterDelay(this, [this] {
-        const int n = journeyRollSide();
+    const JourneyBoltsSent sent = play.sent;
+    runAfterDelay(this, [this, sent] {
         engine::Node* dice = child("Panel_Main/Node_Dice");
         engine::Node* target = child("Panel_Main/Image_Building");
         const engine::Vec2 from = dice ? dice->convertToWorldSpace({0, 0}) : engine::Vec2{640, 100};
         const engine::Vec2 to = target ? target->convertToWorldSpace({0, 0}) : engine::Vec2{640, 400};
-        const int b = building_;
+        const int n = sent.n;
         for (int i = 0; i < n; ++i) {
             const bool last = i == n - 1;
-            // The bolts fly on the home scene: closing the panel keeps what they count.
+            // The bolts fly on the home scene; what they count was stored with the roll.
             engine::Node* parent = getParent() ? getParent() : this;
-            flyBolt(parent, from, to, 130, journeyBoltDelay(i, n), [b, last] {
+            flyBolt(parent, from, to, 130, journeyBoltDelay(i, n), [sent, last, i] {
                 playSoundEffect("glassIsLan_mes_sweater");
-                const JourneyBolt r = journeyBoltArrives(b, last);
                 auto* panel = dynamic_cast<DiceJourneyBuildingPanel*>(
                     HomeScene::current() ? HomeScene::current()->getChildByName(poolString(kJourneyBuildingName)) : nullptr);
-                if (panel) panel->refresh();
+                if (panel) panel->refresh(std::min(sent.before + i + 1, kJourneyBuildingFull));
                 if (!last) return;
                 setHomeTouchEnabled(true);
                 if (panel) panel->busy_ = false;
-                if (r.completed) {
-                    if (panel) panel->completed();
+                if (sent.completed) {
+                    if (panel) panel->completed(sent);
                     else offerJourneyGuide(5, nullptr);
                 } else if (journeyDiceCount() < 1) {
                     openJourneyNoDiceShop();
                 }
             });
         }
+        if (n <= 0) {
+            busy_ = false;
+            setHomeTouchEnabled(true);
+        }
     }, 0.6f);
 }
 
-void DiceJourneyBuildingPanel::completed() {
+void DiceJourneyBuildingPanel::completed(const JourneyBoltsSent& sent) {
     playSoundEffect("glassIsLan_ord_feel");
     if (timeline()) timeline()->gotoFrameAndPlay(420, 570, false);
     const int b = building_;
-    // The building's coins and, while its timer counts, its bonus items are stored now; the pop and
-    // the chest only show them.
-    const int coins = journeyBuildingCoins(b);
-    journeyPayCoinPop(coins);
-    const bool bonus = buildingBonusSecondsLeft(b) > 0;
+    // The coins and the bonus items were stored with the roll; the pop and the chest only show them.
+    const int coins = sent.coins;
+    const bool bonus = sent.bonus;
     const auto rewards = journeyBuildingRewards(b);
-    if (bonus)
-        for (const auto& r : rewards) addItemCount(r.kind, r.count);
     engine::Node* home = getParent();
     runAfterDelay(home, [home, coins] { showCoinPop(home, coins); }, 2.1667f);
     runAfterDelay(home, [home, bonus, rewards] {

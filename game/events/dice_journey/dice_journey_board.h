@@ -66,10 +66,10 @@ protected:
 private:
     friend class Popup;
     DiceJourneyPanel() = default;
-    void startMove(int value);
+    void startMove();
     void nextStep();
     void land();
-    void sendBolts(int n);
+    void sendBolts(const JourneyBoltsSent& sent);
     void openNoDiceShop();
     void scrollToMarker(float seconds);
     void refreshDiceText();
@@ -82,6 +82,8 @@ private:
     engine::Node* path_ = nullptr;
     engine::Node* marker_ = nullptr;
     engine::ui::ScrollView* scroll_ = nullptr;
+    JourneyRollPlay play_;      // the roll being replayed; stored whole at its press
+    JourneyChestOpen chest_;    // a chest landing's prize, stored with the roll
     JourneyMove move_;
     int jumpsLeft_ = 0, slidesLeft_ = 0, value_ = 0, slideSound_ = -1;
     bool moving_ = false;
@@ -105,9 +107,10 @@ protected:
 private:
     friend class Popup;
     DiceJourneyBuildingPanel() = default;
-    void refresh();
-    void completed();
+    void refresh(int shownProgress = -1);
+    void completed(const JourneyBoltsSent& sent);
     int building_ = 0;
+    int shown_ = 0;  // the progress shown while the bolts fly
     bool busy_ = false;
 };
 

@@ -23,8 +23,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTable = "fat_asia_journey.csv";
-constexpr std::array<JourneyChestReward, 9> kChest{{{3, 2}, {6, 2}, {32, 2}, {0, 1}, {33, 2000}, {34, 1}, {33, 3000}, {5, 2}, {33, 5000}}};
-constexpr int kPotItem = 33, kBalloonItem = 34, kJourneyDiceItem = 32;
+constexpr int kPotItem = kJourneyPotItem, kBalloonItem = kJourneyBalloonItem, kJourneyDiceItem = 32;
 
 std::string text(int id) { return localizedFromCatalog(kTable, id); }
 
@@ -87,19 +86,17 @@ bool DiceJourneyEndPopup::init() {
     return true;
 }
 
-JourneyChestReward journeyChestReward(int index) { return kChest[static_cast<std::size_t>(std::clamp(index, 0, 8))]; }
-
-int journeyChestDraw(int balloonDistance, bool boardShown) {
-    int i = (engine::Random::next() & 0x7fffffff) % 9;
-    if (i == 5 && boardShown && balloonDistance <= 9) i = (engine::Random::next() & 0x7fffffff) % 5;
-    return i;
-}
+std::optional<JourneyChestOpen> DiceJourneyChestPopup::preset;
 
 bool DiceJourneyChestPopup::init() {
-    taskProgress(4, 1);
     DiceJourneyPanel* board = findDiceJourneyPanel(HomeScene::current());
-    const int distance = board ? journeyBalloonDistance(journeyPosition(), board->kinds()) : 0;
-    index_ = journeyChestDraw(distance, board != nullptr);
+    // Stored with the chest: the flight at its end only shows it. A balloon moved the stored marker,
+    // the board holding it back until the balloon flies.
+    const JourneyChestOpen opened =
+        preset && preset->index >= 0 ? *preset : journeyOpenChest(board ? board->kinds() : std::span<const int>{}, board != nullptr);
+    index_ = opened.index;
+    balloon_ = opened.balloon;
+    if (board && balloon_.to > balloon_.from) board->holdMarkerAt(balloon_.from);
     guided_ = index_ == 5 && journeyGuideStep() == 0;
     PopupFrame f;
     f.openSound = "glassIsLan_rec_lifetime";
@@ -121,14 +118,6 @@ bool DiceJourneyChestPopup::init() {
         button->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType t) {
             if (t == engine::ui::Widget::TouchEventType::Ended) openGuided();
         });
-    }
-    // Stored with the chest: the flight at its end only shows it. A balloon moves the marker now,
-    // the board holding it back until the balloon flies.
-    if (r.kind == kPotItem) setJourneyPot(journeyPot() + r.count);
-    else if (r.kind != kBalloonItem) addItemCount(r.kind, r.count);
-    else if (board) {
-        balloon_ = journeyTakeBalloon(board->kinds());
-        board->holdMarkerAt(balloon_.from);
     }
     if (guided_) {
         runAfterDelay(this, [this, button] {

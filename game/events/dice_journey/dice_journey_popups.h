@@ -1,5 +1,7 @@
 // The dice journey's small popups: task expired, board help, building help, the end and the chest.
 #pragma once
+#include <optional>
+#include <span>
 #include <string>
 
 #include "game/app/popup.h"
@@ -50,18 +52,11 @@ public:
     bool init();
 };
 
-struct JourneyChestReward {
-    int kind;
-    int count;
-};
-// Reward index 0..8 (clamped).
-JourneyChestReward journeyChestReward(int index);
-// The chest's draw: rand() mod 9, a balloon replaced by 0..4 when it would move 9 cells or fewer.
-int journeyChestDraw(int balloonDistance, bool boardShown);
-
 class DiceJourneyChestPopup : public Popup {
 public:
     const char* typeName() const override { return "DiceJourneyChestPopup"; }
+    // The prize a roll stored with its landing, for the next popup (else the popup draws and stores one).
+    static std::optional<JourneyChestOpen> preset;
     bool init();
     int rewardIndex() const { return index_; }
     // A balloon drawn while the guide has not started waits for the player's touch.

@@ -263,6 +263,80 @@ JourneyBolt journeyBoltArrives(int target, bool last) {
     return b;
 }
 
+JourneyBoltsSent journeySendBolts(int target, int n) {
+    JourneyBoltsSent out;
+    if (target < 0 || target > kJourneyGoalTarget || n <= 0) return out;
+    out.target = target;
+    out.n = std::min(n, 1000);
+    out.before = buildingProgress(target);
+    const int full = target == kJourneyGoalTarget ? kJourneyGoalFull : kJourneyBuildingFull;
+    const int beforeLast = std::min(out.before + out.n - 1, full);
+    setBuildingProgress(target, out.before + out.n);
+    out.completed = beforeLast >= full - 1;
+    if (out.completed && target != kJourneyGoalTarget) {
+        out.coins = journeyBuildingCoins(target);
+        journeyPayCoinPop(out.coins);
+        out.bonus = buildingBonusSecondsLeft(target) > 0;
+        if (out.bonus)
+            for (const auto& r : journeyBuildingRewards(target)) addItemCount(r.kind, r.count);
+    }
+    return out;
+}
+
+JourneyRollPlay journeyPlayRoll(std::span<const int> kinds) {
+    JourneyRollPlay play;
+    play.from = journeyPosition();
+    if (!journeyTakeDie()) return play;
+    play.rolled = true;
+    play.value = journeyRollSide();
+    if (play.from >= kJourneyLast) {
+        play.bolts = true;
+        play.sent = journeySendBolts(kJourneyGoalTarget, play.value);
+        return play;
+    }
+    play.move = journeyPlanMove(play.from, play.value, kinds);
+    for (int i = 0; i < play.move.steps; ++i) journeyStepOn();
+    play.landing = journeyLand(journeyPosition(), kinds);
+    return play;
+}
+
+JourneyRollPlay journeyPlayBuildingRoll(int building) {
+    JourneyRollPlay play;
+    play.from = journeyPosition();
+    if (!journeyTakeDie()) return play;
+    play.rolled = true;
+    play.value = journeyRollSide();
+    play.bolts = true;
+    play.sent = journeySendBolts(std::clamp(building, 0, kJourneyBuildings - 1), play.value);
+    return play;
+}
+
+bool journeyBigWinDue() { return goalProgress() >= kJourneyGoalFull; }
+
+namespace {
+constexpr std::array<JourneyChestReward, 9> kChest{{{3, 2}, {6, 2}, {32, 2}, {0, 1}, {33, 2000}, {34, 1}, {33, 3000}, {5, 2}, {33, 5000}}};
+}  // namespace
+
+JourneyChestReward journeyChestReward(int index) { return kChest[static_cast<std::size_t>(std::clamp(index, 0, 8))]; }
+
+int journeyChestDraw(int balloonDistance, bool boardShown) {
+    int i = (engine::Random::next() & 0x7fffffff) % 9;
+    if (i == 5 && boardShown && balloonDistance <= 9) i = (engine::Random::next() & 0x7fffffff) % 5;
+    return i;
+}
+
+JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown) {
+    JourneyChestOpen out;
+    taskProgress(4, 1);
+    const int distance = boardShown ? journeyBalloonDistance(journeyPosition(), kinds) : 0;
+    out.index = journeyChestDraw(distance, boardShown);
+    const JourneyChestReward r = journeyChestReward(out.index);
+    if (r.kind == kJourneyPotItem) setJourneyPot(journeyPot() + r.count);
+    else if (r.kind != kJourneyBalloonItem) addItemCount(r.kind, r.count);
+    else if (boardShown) out.balloon = journeyTakeBalloon(kinds);
+    return out;
+}
+
 bool journeyTaskExpired() {
     const long long end = record().get(kJourneyTaskEnd);
     return end == now() || journeyTaskSecondsLeft() == 0;
@@ -283,6 +357,8 @@ JourneyTaskClaim journeyClaimTask() {
 int journeyBigWinPrize() { return static_cast<int>(std::min<long long>(static_cast<long long>(journeyPot()) + kJourneyBigWinCoins, INT_MAX)); }
 
 int journeyCollectBigWin() {
+    // Once per full goal: a second collect (a second tap, an old popup) finds the journey restarted.
+    if (!journeyBigWinDue()) return 0;
     const int coins = journeyBigWinPrize();
     addCoins(coins);
     resetDiceJourney();

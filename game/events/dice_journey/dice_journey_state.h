@@ -144,6 +144,53 @@ struct JourneyBolt {
 // A bolt arriving at target 0..6 (a building) or 7 (the goal).
 JourneyBolt journeyBoltArrives(int target, bool last);
 
+// All n bolts of a roll reach target 0..6 (a building) or 7 (the goal) in one step. A building built by
+// them (the progress before the last bolt 59 or more) pays its coins, and its bonus items while its
+// timer counts, in the same step; a full goal waits for the big win's collect.
+struct JourneyBoltsSent {
+    int target = -1;
+    int n = 0;
+    int before = 0;          // progress before the first bolt
+    bool completed = false;
+    int coins = 0;           // a built building's coins, paid
+    bool bonus = false;      // its bonus items were paid too
+};
+JourneyBoltsSent journeySendBolts(int target, int n);
+
+// A whole roll of the board, stored at the press: the die, the side, and either the bolts at the goal
+// or the move with its landing (coins paid, a building's timer started). False without dice.
+struct JourneyRollPlay {
+    bool rolled = false;
+    int value = 0;
+    int from = 0;
+    bool bolts = false;
+    JourneyBoltsSent sent;
+    JourneyMove move;
+    JourneyLanding landing;
+};
+JourneyRollPlay journeyPlayRoll(std::span<const int> kinds);
+// The building panel's roll: the die, the side and its bolts at the building, stored at the press.
+JourneyRollPlay journeyPlayBuildingRoll(int building);
+// The goal is full: its big win waits to be collected (offered again when the board opens).
+bool journeyBigWinDue();
+
+// A chest landing's prize, drawn and stored with the roll (the popup only shows it).
+constexpr int kJourneyPotItem = 33, kJourneyBalloonItem = 34;
+struct JourneyChestReward {
+    int kind;
+    int count;
+};
+// Reward index 0..8 (clamped).
+JourneyChestReward journeyChestReward(int index);
+// The chest's draw: rand() mod 9, a balloon replaced by 0..4 when it would move 9 cells or fewer.
+int journeyChestDraw(int balloonDistance, bool boardShown);
+struct JourneyChestOpen {
+    int index = -1;  // into the chest's prize table; -1: none
+    JourneyBalloonMove balloon;
+};
+// Draws a chest's prize and stores it in one step (a balloon moves the stored marker at once).
+JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown);
+
 // ---- task claim, big win and packs ----
 // The task ran out: its end is now, or its time left is outside 1..100,800.
 bool journeyTaskExpired();

@@ -210,6 +210,8 @@ void MagicPairBoard::selectTile(MagicPairTile* tile) {
         second_ = tile;
         tile->turnUp();
         locked_ = true;
+        // The board's last pair: the clear is stored with the tap that finds it.
+        if (tiles_.size() == 2 && first_->kind == tile->kind) clearMagicPairBoard();
         runAfterDelay(this, [this] { checkSelectedPair(true); }, kCheckDelay);
     }
 }
@@ -331,6 +333,10 @@ void MagicPairBoard::onButton(int tag) {
 }
 
 void MagicPairBoard::useBooster() {
+    // The pair is chosen with the press, and a last pair's clear is stored with what the booster cost;
+    // the turns that follow only show it.
+    const auto pair = chooseBoosterPair();
+    if (pair.first && tiles_.size() == 2) clearMagicPairBoard();
     bool anyUp = false;
     for (const auto& t : tiles_)
         if (t->faceUp) {
@@ -340,8 +346,13 @@ void MagicPairBoard::useBooster() {
     first_ = nullptr;
     second_ = nullptr;
     locked_ = true;
-    runAfterDelay(this, [this] {
-        pickBoosterPair();
+    runAfterDelay(this, [this, pair] {
+        if (pair.first && pair.second) {
+            first_ = pair.first;
+            second_ = pair.second;
+            first_->turnUp();
+            second_->turnUp();
+        }
         runAfterDelay(this, [this] {
             if (first_ && second_) checkSelectedPair(false);
             else if (moves_ > 0) locked_ = false;
@@ -349,26 +360,26 @@ void MagicPairBoard::useBooster() {
     }, anyUp ? 0.55f : 0.05f);
 }
 
-void MagicPairBoard::pickBoosterPair() {
-    std::map<int, int> faceDown;
-    for (const auto& t : tiles_)
-        if (!t->faceUp) ++faceDown[t->kind];
-    const bool pairLeft = std::any_of(faceDown.begin(), faceDown.end(), [](const auto& e) { return e.second >= 2; });
-    if (!pairLeft) return;
-    while (!second_) {
+MagicPairBoard::TilePair MagicPairBoard::chooseBoosterPair() {
+    // Every tile is turned down before the pair shows, so every tile may be chosen.
+    TilePair pair;
+    std::map<int, int> counts;
+    for (const auto& t : tiles_) ++counts[t->kind];
+    const bool pairLeft = std::any_of(counts.begin(), counts.end(), [](const auto& e) { return e.second >= 2; });
+    if (!pairLeft) return pair;
+    while (!pair.second) {
         for (const auto& t : tiles_) {
-            if (t->faceUp || draw() % 100 > 29) continue;
-            if (!first_) {
-                if (faceDown[t->kind] < 2) continue;
-                first_ = t;
-                t->turnUp();
-            } else if (t->kind == first_->kind) {
-                second_ = t;
-                t->turnUp();
+            if (t == pair.first || draw() % 100 > 29) continue;
+            if (!pair.first) {
+                if (counts[t->kind] < 2) continue;
+                pair.first = t;
+            } else if (t->kind == pair.first->kind) {
+                pair.second = t;
                 break;
             }
         }
     }
+    return pair;
 }
 
 }  // namespace game

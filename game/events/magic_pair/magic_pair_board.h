@@ -75,7 +75,10 @@ private:
     MagicPairBoard() = default;
     bool deal();
     void onButton(int tag);
-    void pickBoosterPair();
+    struct TilePair {
+        engine::RefPtr<MagicPairTile> first, second;
+    };
+    TilePair chooseBoosterPair();
     void matchFollowUp();
     void showOutOfMoves(bool shown);
     void addOnParent(engine::RefPtr<engine::Node> popup, const std::string& name);

@@ -127,6 +127,8 @@ bool MonopolyBoardPanel::init() {
     ticketPanel_->setVisible(false);
     runAfterDelay(this, [this] { refreshMonopolyActions(); }, 0.1f);
     if (monopolyBuildingsBuilt() > kMonopolyBuildings - 1) showBigReward();
+    // A gift box a stop left unclaimed opens again, as it was.
+    else if (monopolyGiftBoxPending()) openGiftBox();
     refreshCountdown();
     schedule([this](float) { refreshCountdown(); }, 1.0f, "monopoly_countdown");
     return true;
@@ -182,7 +184,7 @@ void MonopolyBoardPanel::close() {
 
 void MonopolyBoardPanel::addMonopolyCash(int n) {
     addMonopolyCashStored(n);
-    setLabelText(child("Panel_Top/Text_Cash"), std::to_string(monopolyCash()));
+    setLabelText(child("Panel_Top/Text_Cash"), std::to_string(shownCash_ >= 0 ? shownCash_ : monopolyCash()));
 }
 
 void MonopolyBoardPanel::addMonopolyExtraCoins(int n) {
@@ -327,8 +329,12 @@ void MonopolyBoardPanel::refreshMonopolyActions() {
 
 void MonopolyBoardPanel::roll() {
     if (isBusy() || isClosing()) return;
-    lastRoll_ = monopolyRoll();
-    if (!lastRoll_.rolled) return;
+    // The die, the walk, the plane, the landing's prize and a gift box are stored now; the rest replays.
+    play_ = monopolyPlayRoll();
+    if (!play_.roll.rolled) return;
+    stepIndex_ = 0;
+    planeFlown_ = false;
+    shownCash_ = play_.cashBefore;
     moving_ = true;
     updateMonopolyDiceText(-1);
     playSoundEffect("glassIsLan_new_chant");
@@ -346,7 +352,7 @@ void MonopolyBoardPanel::roll() {
     runAfterDelay(this, [this] {
         if (rollTimeline_) rollTimeline_->gotoFrameAndPlay(155, 430, true);
     }, 0.5f);
-    const int faces[2] = {lastRoll_.first, lastRoll_.second};
+    const int faces[2] = {play_.roll.first, play_.roll.second};
     for (int d = 0; d < 2; ++d) {
         auto& die = dice_[static_cast<std::size_t>(d)];
         if (!die) continue;
@@ -359,21 +365,21 @@ void MonopolyBoardPanel::roll() {
         die->runAction(engine::Sequence::create(engine::DelayTime::create(d == 0 ? 0.0f : 0.04f + 0.01f + stay - 1.0f),
                                                 engine::FadeOut::create(0.5f), engine::Hide::create()));
     }
-    steps_ = lastRoll_.steps();
     runAfterDelay(this, [this] { stepMonopolyToken(); }, 0.04f + 1.3f);
 }
 
 void MonopolyBoardPanel::stepMonopolyToken() {
-    if (steps_ <= 0) {
+    const std::size_t legEnd = play_.planeAt >= 0 && !planeFlown_ ? static_cast<std::size_t>(play_.planeAt) : play_.steps.size();
+    if (stepIndex_ >= legEnd) {
         land();
         return;
     }
-    placeToken(monopolyPosition());
+    placeToken(stepIndex_ == 0 ? play_.fromCell : play_.steps[stepIndex_ - 1].cell);
     if (tokenTimeline_) tokenTimeline_->gotoFrameAndPause(0);
     playSoundEffect("glassIsLan_bin_label");
-    // Position and cash are stored with the step; the jump and the label only show them.
-    const MonopolyStep s = monopolyStep();
-    --steps_;
+    // Position and cash were stored with the roll; the jump and the label only show them.
+    const MonopolyStep s = play_.steps[stepIndex_];
+    ++stepIndex_;
     engine::Node* target = cell(s.cell);
     const engine::Vec2 to = token_->getParent()->convertToNodeSpace(target->convertToWorldSpace({0, 0}));
     token_->runAction(engine::Sequence::create(
@@ -388,18 +394,25 @@ void MonopolyBoardPanel::stepMonopolyToken() {
                 label.timeline->gotoFrameAndPlay(0, 60, false);
                 label.root->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create()));
             }
+            if (shownCash_ >= 0) shownCash_ += s.cash;
             addMonopolyCash(0);
             stepMonopolyToken();
         })));
 }
 
 void MonopolyBoardPanel::land() {
-    const int pos = monopolyPosition();
-    const MonopolyLanding l = monopolyLand(pos);
-    if (l.kind == MonopolyCellKind::Plane) {
+    if (play_.planeAt >= 0 && !planeFlown_) {
+        planeFlown_ = true;
         flyPlane();
         return;
     }
+    showLanding();
+}
+
+void MonopolyBoardPanel::showLanding() {
+    const MonopolyLanding& l = play_.landing;
+    const int pos = l.cell;
+    shownCash_ = -1;
     moving_ = false;
     roll_->setEnabled(true);
     roll_->setColor({255, 255, 255});
@@ -428,9 +441,7 @@ void MonopolyBoardPanel::land() {
         break;
     }
     case MonopolyCellKind::Lucky: showLucky(l.lucky, l.offerDelay); break;
-    case MonopolyCellKind::GiftBox:
-        if (auto box = Popup::create<MonopolyGiftBoxPopup>()) addPopupOnce(this, box.get(), poolString(kMonoGiftBoxName), 1);
-        break;
+    case MonopolyCellKind::GiftBox: openGiftBox(); break;
     default: break;
     }
     (void)cellWorld;
@@ -440,12 +451,15 @@ void MonopolyBoardPanel::land() {
     if (l.kind != MonopolyCellKind::Lucky && l.offerDelay >= 0) checkMonopolyShopOffer(l.offerDelay);
 }
 
+void MonopolyBoardPanel::openGiftBox() {
+    if (auto box = Popup::create<MonopolyGiftBoxPopup>()) addPopupOnce(this, box.get(), poolString(kMonoGiftBoxName), 1);
+}
+
 void MonopolyBoardPanel::flyPlane() {
     overlay_ = true;
     auto loaded = engine::loadSceneWithTimeline(poolString(kMonoPlaneScene));
     if (!loaded) {
         overlay_ = false;
-        steps_ = kMonopolyPlaneSteps;
         stepMonopolyToken();
         return;
     }
@@ -464,7 +478,6 @@ void MonopolyBoardPanel::flyPlane() {
     runAfterDelay(plane.get(), [] { playSoundEffect("glassIsLan_com_across"); }, 1.567f);
     runAfterDelay(this, [this, plane] {
         overlay_ = false;
-        steps_ = kMonopolyPlaneSteps;
         plane->removeFromParent();
         stepMonopolyToken();
     }, 1.567f + 0.617f);

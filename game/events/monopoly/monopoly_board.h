@@ -1,5 +1,6 @@
 // The monopoly board screen: 24 cells, token, plots, counters, roll, ticket panel, build card and overlays.
 #pragma once
+#include <algorithm>
 #include <array>
 
 #include "engine/base/ref.h"
@@ -44,7 +45,7 @@ public:
 
     // The token moves, a building goes up or an overlay plays: close and roll wait.
     bool isBusy() const { return moving_ || building_ || overlay_; }
-    int stepsLeft() const { return steps_; }
+    int stepsLeft() const { return static_cast<int>(play_.steps.size() - std::min(play_.steps.size(), stepIndex_)); }
     engine::Node* mainGroup() const { return main_; }
     engine::Node* cell(int i) const { return cells_[static_cast<std::size_t>(i)]; }
     engine::Node* token() const { return token_.get(); }
@@ -52,7 +53,7 @@ public:
     engine::Node* ticketPanel() const { return ticketPanel_; }
     engine::ui::Button* rollButton() const { return roll_; }
     engine::Node* diceText() const { return diceText_; }
-    const MonopolyRoll& lastRoll() const { return lastRoll_; }
+    const MonopolyRoll& lastRoll() const { return play_.roll; }
 
 private:
     friend class Popup;
@@ -60,6 +61,8 @@ private:
     void adaptToWidth(float width);
     void roll();
     void land();
+    void showLanding();
+    void openGiftBox();
     void build();
     void claimBigReward();
     void showLucky(int k, float offerDelay);
@@ -82,8 +85,10 @@ private:
     engine::RefPtr<engine::Timeline> cardTimeline_;
     engine::RefPtr<engine::SkeletonNode> glow_;
     std::array<engine::RefPtr<engine::SkeletonNode>, 2> dice_;
-    MonopolyRoll lastRoll_;
-    int steps_ = 0;
+    MonopolyPlay play_;           // the roll being replayed; stored whole at its press
+    std::size_t stepIndex_ = 0;   // next step of play_ to show
+    bool planeFlown_ = false;     // the plane of play_ has taken it on
+    int shownCash_ = -1;          // the cash counter while the labels pop; -1: the stored value
     bool moving_ = false, building_ = false, overlay_ = false;
 };
 

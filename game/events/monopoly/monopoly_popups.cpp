@@ -156,7 +156,11 @@ bool MonopolyGiftBoxPopup::init() {
     f.closeSound.clear();
     f.removeDelay = 0.367f;
     if (!Popup::init(poolString(kMonoGiftBoxScene), f)) return false;
-    boxes_ = monopolyGiftBoxDraw();
+    // Drawn with the landing and stored until the claim: a relaunch offers the same boxes again.
+    boxes_ = monopolyGiftBoxStart();
+    const int mask = monopolyGiftBoxOpenMask();
+    for (int k = 0; k < 4; ++k) opened_[static_cast<std::size_t>(k)] = (mask >> k & 1) != 0;
+    open_ = static_cast<int>(std::count(opened_.begin(), opened_.end(), true));
     setTextFromId(child("Panel_Main/Text_Title"), 311);
     for (int k = 0; k < 4; ++k) {
         engine::Node* holder = child("Panel_Main/Node_" + std::to_string(k + 1));
@@ -182,7 +186,9 @@ bool MonopolyGiftBoxPopup::init() {
         runAfterDelay(holder, [tl] { tl->gotoFrameAndPlay(0, 85, false); }, 0.2f + 0.2f * static_cast<float>(k));
         runAfterDelay(holder, [] { playSoundEffect("glassIsLan_com_range"); }, 0.7f + 0.2f * static_cast<float>(k));
     }
-    setLabelText(child("Panel_Main/Text_Counter"), "(0/3)");
+    for (int k = 0; k < 4; ++k)
+        if (opened_[static_cast<std::size_t>(k)]) showBoxOpen(k);
+    setLabelText(child("Panel_Main/Text_Counter"), "(" + std::to_string(open_) + "/3)");
     if (auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Claim")) {
         button->setTag(kClaimTag);
         styleButton85(button);
@@ -194,20 +200,25 @@ bool MonopolyGiftBoxPopup::init() {
 
 bool MonopolyGiftBoxPopup::openBox(int k) {
     if (k < 0 || k > 3 || open_ > 2 || opened_[static_cast<std::size_t>(k)] || claimed_) return false;
+    if (!monopolyOpenGiftBox(k)) return false;
     opened_[static_cast<std::size_t>(k)] = true;
     ++open_;
     playSoundEffect("glassIsLan_for_busstation");
-    engine::Node* box = child("Panel_Main/Node_" + std::to_string(k + 1) + "/Box");
-    if (box) {
+    if (engine::Node* box = child("Panel_Main/Node_" + std::to_string(k + 1) + "/Box"))
         for (const char* p : {"geography/glassIsLan_nec_key.plist", "geography/glassIsLan_sub_asynchronous.plist",
                               "geography/glassIsLan_che_flat.plist"})
             playParticleAt(box, p, {119, 63});
-        if (engine::Timeline* tl = engine::timelineOf(box)) tl->gotoFrameAndPlay(200, 240, false);
-        if (auto* target = engine::findChildAs<engine::ui::Button>(box, "Button_Box")) target->setTouchEnabled(false);
-    }
+    showBoxOpen(k);
     setLabelText(child("Panel_Main/Text_Counter"), "(" + std::to_string(open_) + "/3)");
     if (open_ == 3 && timeline()) timeline()->gotoFrameAndPlay(35, 75, false);
     return true;
+}
+
+void MonopolyGiftBoxPopup::showBoxOpen(int k) {
+    engine::Node* box = child("Panel_Main/Node_" + std::to_string(k + 1) + "/Box");
+    if (!box) return;
+    if (engine::Timeline* tl = engine::timelineOf(box)) tl->gotoFrameAndPlay(200, 240, false);
+    if (auto* target = engine::findChildAs<engine::ui::Button>(box, "Button_Box")) target->setTouchEnabled(false);
 }
 
 void MonopolyGiftBoxPopup::claim() {
@@ -215,18 +226,18 @@ void MonopolyGiftBoxPopup::claim() {
     claimed_ = true;
     playSoundEffect(kClickSound);
     if (auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Claim")) button->setEnabled(false);
-    engine::Node* board = getParent();
+    engine::RefPtr<engine::Node> board(getParent());
+    // Every open box is paid now, in one step; the flights 0.3 s apart only show them.
+    const std::vector<MonopolyGoods> paid = monopolyClaimGiftBox();
     float delay = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (!opened_[static_cast<std::size_t>(k)]) continue;
-        const MonopolyGoods g = boxes_[static_cast<std::size_t>(k)];
+    for (int k = 0; k < static_cast<int>(paid.size()); ++k) {
+        const MonopolyGoods g = paid[static_cast<std::size_t>(k)];
+        if (g.kind < 0) continue;
         engine::Node* holder = child("Panel_Main/Node_" + std::to_string(k + 1));
         const engine::Vec2 from = holder ? holder->convertToWorldSpace({0, 0}) : engine::Vec2{640, 360};
         const engine::Vec2 to = g.kind == kMonopolyDiceItem ? diceTarget() : engine::Vec2{40, 600};
-        // Granted on arrival, or at once when the flight is cut short (a stop, the board closed).
         runAfterDelay(this, [board, g, from, to] {
-            if (board) showItemDescriptionEffect(g.kind, board, from, to, g.count, 0.6f, false);
-            else addItemCount(g.kind, g.count);
+            if (board) showItemShownFlight(g.kind, board.get(), from, to, g.count, 0.6f, false);
         }, delay);
         delay += 0.3f;
     }

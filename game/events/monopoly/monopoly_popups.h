@@ -44,7 +44,7 @@ private:
     int pack_ = -1;
 };
 
-// Four boxes, three to open; the claim pays the open ones as they land.
+// Four boxes, three to open, stored from the landing; the claim pays the open ones at once.
 class MonopolyGiftBoxPopup : public Popup {
 public:
     static constexpr int kClaimTag = 5;
@@ -59,6 +59,7 @@ public:
 private:
     friend class Popup;
     MonopolyGiftBoxPopup() = default;
+    void showBoxOpen(int k);
     std::vector<MonopolyGoods> boxes_;
     std::array<bool, 4> opened_{};
     int open_ = 0;

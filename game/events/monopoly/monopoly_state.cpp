@@ -2,11 +2,13 @@
 #include "game/events/monopoly/monopoly_state.h"
 
 #include <algorithm>
+#include <string>
 #include <climits>
 #include <cstdint>
 
 #include "engine/base/process_state.h"
 #include "engine/platform/random.h"
+#include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "game/progress/items/coins.h"
@@ -194,6 +196,110 @@ std::vector<MonopolyGoods> monopolyGiftBoxDraw() {
         boxes.push_back({kind, count});
     }
     return boxes;
+}
+
+namespace {
+constexpr const char* kGiftBoxKey = "monopoly_gift_box";
+
+int openCount(int mask) { return (mask & 1) + (mask >> 1 & 1) + (mask >> 2 & 1) + (mask >> 3 & 1); }
+
+// "kind*count" four times, then the open boxes' mask; empty when none is pending.
+struct GiftBoxRecord {
+    std::vector<MonopolyGoods> boxes;
+    int mask = 0;
+};
+GiftBoxRecord loadGiftBox() {
+    GiftBoxRecord r;
+    const std::string text = store().getString(kGiftBoxKey, "");
+    std::vector<int> v;
+    std::size_t at = 0;
+    bool bad = text.size() > 120;
+    while (!bad && !text.empty() && v.size() < 10) {
+        const std::size_t end = text.find('*', at);
+        const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) bad = true;
+        else v.push_back(std::stoi(part));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    if (bad) v.clear();
+    if (v.size() != 9) {
+        if (!text.empty()) ENGINE_LOG_WARN("monopoly: gift box record \"%s\" unreadable, dropped", text.c_str());
+        return r;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int kind = std::clamp(v[static_cast<std::size_t>(2 * i)], 0, 14);
+        const int count = std::clamp(v[static_cast<std::size_t>(2 * i + 1)], 1, 2599);
+        r.boxes.push_back({kind, count});
+    }
+    r.mask = v[8] & 0xF;
+    if (openCount(r.mask) > 3) r.mask = 0b0111;  // three boxes open at most
+    return r;
+}
+void saveGiftBox(const GiftBoxRecord& r) {
+    std::string text;
+    for (const auto& b : r.boxes) text += std::to_string(b.kind) + "*" + std::to_string(b.count) + "*";
+    text += std::to_string(r.mask);
+    store().setString(kGiftBoxKey, text);
+}
+}  // namespace
+
+bool monopolyGiftBoxPending() { return !loadGiftBox().boxes.empty(); }
+
+std::vector<MonopolyGoods> monopolyGiftBoxStart() {
+    GiftBoxRecord r = loadGiftBox();
+    if (r.boxes.empty()) {
+        r.boxes = monopolyGiftBoxDraw();
+        r.mask = 0;
+        saveGiftBox(r);
+    }
+    return r.boxes;
+}
+
+int monopolyGiftBoxOpenMask() { return loadGiftBox().mask; }
+
+bool monopolyOpenGiftBox(int k) {
+    GiftBoxRecord r = loadGiftBox();
+    if (r.boxes.empty() || k < 0 || k > 3 || (r.mask >> k & 1) || openCount(r.mask) > 2) return false;
+    r.mask |= 1 << k;
+    saveGiftBox(r);
+    return true;
+}
+
+std::vector<MonopolyGoods> monopolyClaimGiftBox() {
+    const GiftBoxRecord r = loadGiftBox();
+    std::vector<MonopolyGoods> paid;
+    if (r.boxes.empty()) return paid;
+    for (int k = 0; k < 4; ++k) {
+        const MonopolyGoods g = r.boxes[static_cast<std::size_t>(k)];
+        if (r.mask >> k & 1) {
+            addItemCount(g.kind, g.count);
+            paid.push_back(g);
+        } else {
+            paid.push_back({-1, 0});
+        }
+    }
+    store().remove(kGiftBoxKey);
+    return paid;
+}
+
+MonopolyPlay monopolyPlayRoll() {
+    MonopolyPlay play;
+    play.fromCell = monopolyPosition();
+    play.cashBefore = monopolyCash();
+    play.roll = monopolyRoll();
+    if (!play.roll.rolled) return play;
+    int steps = std::clamp(play.roll.steps(), 0, 12);
+    // Two legs at most: the plane's cell lies six on, and its twelve steps end on a plain cell.
+    for (int leg = 0; leg < 2; ++leg) {
+        for (int i = 0; i < steps; ++i) play.steps.push_back(monopolyStep());
+        play.landing = monopolyLand(monopolyPosition());
+        if (play.landing.kind != MonopolyCellKind::Plane || leg == 1) break;
+        play.planeAt = static_cast<int>(play.steps.size());
+        steps = play.landing.steps;
+    }
+    if (play.landing.kind == MonopolyCellKind::GiftBox) monopolyGiftBoxStart();
+    return play;
 }
 
 MonopolyBuild monopolyBuildNext() {

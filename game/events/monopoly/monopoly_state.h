@@ -101,6 +101,28 @@ MonopolyLanding monopolyLand(int cell);
 void monopolyPayLucky(int k);
 std::vector<MonopolyGoods> monopolyGiftBoxDraw();
 
+// A whole roll, worked out and stored at the press: the die, each step's cell and cash, the plane's
+// steps, the landing's prize, and a gift box's four boxes. The board only replays it.
+struct MonopolyPlay {
+    MonopolyRoll roll;                 // rolled false: no dice, nothing changed
+    int fromCell = 0;
+    int cashBefore = 0;                // board cash before the roll, for the counter's replay
+    std::vector<MonopolyStep> steps;   // the walk, then the plane's further steps
+    int planeAt = -1;                  // steps before the plane takes off; -1: no plane
+    MonopolyLanding landing;           // the last cell's, already paid
+};
+MonopolyPlay monopolyPlayRoll();
+
+// The gift box of a landing, stored from the landing until its claim ("monopoly_gift_box").
+bool monopolyGiftBoxPending();
+// The pending four boxes; a fresh draw is stored when none is pending.
+std::vector<MonopolyGoods> monopolyGiftBoxStart();
+int monopolyGiftBoxOpenMask();
+// Opens box k (0..3), stored; false when it is open, out of range, three are open or none is pending.
+bool monopolyOpenGiftBox(int k);
+// Pays the open boxes and ends the gift box, in one step; returns what was paid, by box (kind -1: shut).
+std::vector<MonopolyGoods> monopolyClaimGiftBox();
+
 struct MonopolyBuild {
     bool built = false;
     int index = -1;       // the plot built

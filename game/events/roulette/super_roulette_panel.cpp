@@ -118,7 +118,11 @@ bool SuperRoulettePanel::init() {
     refreshSuperRoulettePanel();
     runAfterDelay(this, [this] {
         if (timeline()) timeline()->gotoFrameAndPlay(25, 65, true);
-        if (auto* guide = TutorialGuideLayer::shared()) guide->showRouletteGuideStep0(spin_button_);
+        // The guide points at the spin button without covering it or the panel's other buttons.
+        if (auto* guide = TutorialGuideLayer::shared(); guide && guide->showRouletteGuideStep0(spin_button_)) {
+            guide->letTouchesThrough();
+            guideShown_ = true;
+        }
         checkOffer();
     }, 1.0f / 3.0f);
     return true;
@@ -132,6 +136,10 @@ void SuperRoulettePanel::refreshSuperRoulettePanel() {
 }
 
 void SuperRoulettePanel::onButton(int tag) {
+    if (guideShown_) {
+        guideShown_ = false;
+        if (auto* guide = TutorialGuideLayer::shared()) guide->endTouchThroughStep();
+    }
     switch (tag) {
     case kSpin:
         if (spinning_) return;

@@ -50,6 +50,7 @@ private:
     engine::Node* bubble_ = nullptr;
     RouletteSpin spin_;
     bool spinning_ = false;
+    bool guideShown_ = false;  // the roulette guide is up and lets touches through
 };
 
 class SuperRouletteHelpPopup : public Popup {

@@ -465,7 +465,8 @@ void SantaEventPanel::land() {
         gifts_ = santaTier();
         celebrateSantaGift();
     }
-    if (gifts_ >= kSantaGifts) santaSetStage(stage_);
+    // Stored with the landing's gold and gift: a run cut short ends where Santa stood.
+    santaSetStage(stage_);
     refreshSantaGiftMarks();
     if (santa_) {
         santa_->stopAllActions();

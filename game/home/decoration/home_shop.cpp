@@ -80,6 +80,11 @@ HomeShopClaim claimHomeShopPack(int pack) {
     const int slot = kHomeSlotPack0 + pack - 1;
     if (!homePackBought(kHomeSlotPack0) || homePackBought(slot)) return HomeShopClaim::Refused;
     recordHomePurchase(slot);
+    // The free pack's goods are stored with its claim; the shop's flights only show them.
+    for (int i = 0; i < 4; ++i) {
+        const HomeReward r = homeShopReward(pack - 1, i);
+        if (r.kind >= 0 && r.count > 0) addItemCount(r.kind, r.count);
+    }
     if (homePackBought(kHomeSlotPack1) && homePackBought(kHomeSlotPack2)) {
         clearHomePacks();
         return HomeShopClaim::ClaimedAndReset;
@@ -219,23 +224,14 @@ void HomeShopPopup::claim(int pack) {
     const float shift = static_cast<float>(layoutShiftX());
     const int packIndex = pack - 1;
     const HomeReward coins = homeShopReward(packIndex, 0);
-    if (parent) {
-        showCoinsFlyEffect(parent, {shift + 488, pack == 2 ? 327.79f : 196.0f}, kCounter, coins.count);
-    } else {
-        addCoins(coins.count);
-    }
+    if (parent) showCoinsShownFlight(parent, {shift + 488, pack == 2 ? 327.79f : 196.0f}, kCounter, coins.count);
     engine::Node* card = cards_[static_cast<std::size_t>(pack - 1)];
     for (int i = 1; i < 4; ++i) {
         const HomeReward r = homeShopReward(packIndex, i);
         engine::Node* slot = card ? homeChild(card, 2108, i + 1) : nullptr;
-        HomeRewardFlight::Spec s;
-        s.kind = r.kind;
-        s.count = r.count;
-        s.from = slot ? slot->convertToWorldSpace({0, 0}) : engine::Vec2{shift + 488, 300};
-        s.to = kCounter;
-        s.scale = 0.5f;
-        s.delay = 0.2f * static_cast<float>(i);
-        HomeRewardFlight::start(this, s, [this] { return getParent(); });
+        const engine::Vec2 from = slot ? slot->convertToWorldSpace({0, 0}) : engine::Vec2{shift + 488, 300};
+        if (parent && r.kind >= 0 && r.count > 0)
+            flyPaidIcon(parent, r.kind, r.count, from, 0.2f * static_cast<float>(i));
     }
     if (close_) close_->stopAllActions();
     if (result == HomeShopClaim::ClaimedAndReset) {

@@ -41,6 +41,7 @@ bool PandaHomeEventIcon::init() {
     loaded.timeline->gotoFrameAndPlay(0, 110, true);
     auto* button = dynamic_cast<engine::ui::Button*>(homeChild(root_.get(), 50));
     if (!button) return false;
+    button_ = button;
     engine::Node* board = homeChild(button, 51);
     countdown_ = board ? engine::findChild(board, "Text") : nullptr;
     badge_ = homeChild(button, 238);

@@ -3,6 +3,10 @@
 #include "engine/base/ref.h"
 #include "engine/nodes/node.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace game {
 
 class PandaHomeEventIcon : public engine::Node {
@@ -10,6 +14,7 @@ public:
     static engine::RefPtr<PandaHomeEventIcon> create();
     const char* typeName() const override { return "PandaHomeEventIcon"; }
     void refresh();  // refreshPandaHomeEventIcon
+    engine::ui::Button* button() const { return button_; }
 
 private:
     bool init();
@@ -17,6 +22,7 @@ private:
     engine::RefPtr<engine::Node> root_;
     engine::Node* countdown_ = nullptr;
     engine::Node* badge_ = nullptr;
+    engine::ui::Button* button_ = nullptr;
 };
 
 }  // namespace game

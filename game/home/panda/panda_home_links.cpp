@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/nodes/scene.h"
+#include "engine/ui/button.h"
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
@@ -97,7 +98,9 @@ const bool kPandaHomeLinks = (
             panda->pandaHomeShowCollectGuide();
     }),
     registerIconGuide("panda home", [](TutorialGuideLayer& guide, engine::Node* icon) {
-        return dynamic_cast<PandaHomeEventIcon*>(icon) && guide.showPandaHomeGuideStep0(icon);
+        // The guide points at the icon's button: its pass-through tap lands there, not at the icon's origin.
+        auto* panda = dynamic_cast<PandaHomeEventIcon*>(icon);
+        return panda && panda->button() && guide.showPandaHomeGuideStep0(panda->button());
     }),
     true);
 

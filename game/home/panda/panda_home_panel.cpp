@@ -91,11 +91,9 @@ bool PandaHomeEventPanel::init() {
         styleCloseButton(close);
     }
     if (engine::Node* holder = homeChild(r, 2030)) {
+        // Shifted once, with its holder, to the screen's left edge: shifted again it lies off a wide screen.
         holder->setPositionX(holder->getPositionX() - shift);
-        if (engine::Node* help = homeChild(holder, 327)) {
-            help->setTag(kHelp);
-            help->setPositionX(help->getPositionX() - shift);
-        }
+        if (engine::Node* help = homeChild(holder, 327)) help->setTag(kHelp);
     }
     content_ = homeChild(r, 3);
     engine::Node* header = content_ ? homeChildPath(content_, {321, 328}) : nullptr;

@@ -106,7 +106,9 @@ PandaHomeCongratsPopup* openPandaHomeCongrats(engine::Node* parent) {
 PandaHomeRewardListPopup* openPandaHomeRewardList(engine::Node* parent) {
     return openOnce<PandaHomeRewardListPopup>(parent, kPandaRewardListName);
 }
-PandaHomeHelpPopup* openPandaHomeHelp(engine::Node* parent) { return openOnce<PandaHomeHelpPopup>(parent, kPandaHelpName, 0); }
+PandaHomeHelpPopup* openPandaHomeHelp(engine::Node* parent, int z) {
+    return openOnce<PandaHomeHelpPopup>(parent, kPandaHelpName, z);
+}
 
 bool PandaHomeCongratsPopup::init() {
     PandaHomeStatics::bCongratsWin = false;
@@ -277,7 +279,7 @@ void PandaHomeRewardListPopup::onButton(int tag) {
     switch (tag) {
     case 1:
         playSoundEffect(kClickSound);
-        openPandaHomeHelp(getParent());
+        openPandaHomeHelp(getParent(), getLocalZOrder());
         break;
     case 2:
         playSoundEffect(kClickSound);

@@ -91,6 +91,7 @@ private:
 // Each adds its popup to parent under its name, once; null when one is open.
 PandaHomeCongratsPopup* openPandaHomeCongrats(engine::Node* parent);
 PandaHomeRewardListPopup* openPandaHomeRewardList(engine::Node* parent);
-PandaHomeHelpPopup* openPandaHomeHelp(engine::Node* parent);
+// At z-order z (0 over the panel); an opener above the panel passes its own, so the help lies over it.
+PandaHomeHelpPopup* openPandaHomeHelp(engine::Node* parent, int z = 0);
 
 }  // namespace game

@@ -181,7 +181,12 @@ void PandaHomeShopPopup::claimFreePack(int pack) {
     playSoundEffect(kClickSound);
     homeSetEnabled(closeButton_, false);
     homeSetEnabled(packs_[pack].button, false);
+    // The pack's goods are stored with its claim marker; the flights below only show them.
     pandaHomeMarkPackBought(kPandaSlotPack0 + pack);
+    for (int i = 0; i < 3; ++i) {
+        const HomeReward r = pandaShopReward(pack, i);
+        if (r.kind >= 0 && r.count > 0) addItemCount(r.kind, r.count);
+    }
     refreshPandaHomeShop();
     engine::RefPtr<engine::Node> parent(getParent());
     if (!parent) return;
@@ -194,16 +199,16 @@ void PandaHomeShopPopup::claimFreePack(int pack) {
         // Timed on the parent, so a flight not yet started survives the shop's removal.
         runAfterDelay(parent.get(), [parent, r, from, target] {
             playSoundEffect("thusactually");
-            showItemDescriptionEffect(r.kind, parent.get(), from, target, r.count, 0.6f, false);
+            showItemShownFlight(r.kind, parent.get(), from, target, r.count, 0.6f, false);
         }, delay);
     };
     if (pack == 1) {
-        showCoinsFlyEffect(parent.get(), {542.53f + shift, 324.81f}, target, pandaShopReward(1, 0).count);
+        showCoinsShownFlight(parent.get(), {542.53f + shift, 324.81f}, target, pandaShopReward(1, 0).count);
         flyItem(1, 0.2f);
         flyItem(2, 0.4f);
     } else {
         flyItem(0, 0.0f);
-        showCoinsFlyEffect(parent.get(), {657.8f + shift, 200}, target, pandaShopReward(2, 1).count);
+        showCoinsShownFlight(parent.get(), {657.8f + shift, 200}, target, pandaShopReward(2, 1).count);
         flyItem(2, 0.4f);
     }
     float settle = 1.4f;

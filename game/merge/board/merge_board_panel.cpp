@@ -291,7 +291,11 @@ void MergeBoardPanel::tapSelected(MergeBoardItem& item) {
         engine::ScaleTo::create(0.3f, 1.0f)));
 }
 
-void MergeBoardPanel::select(MergeCellRef cell) { selected_ = cell; }
+// Every selection change reaches the frame and the info bar, a plain tap included.
+void MergeBoardPanel::select(MergeCellRef cell) {
+    selected_ = cell;
+    refreshSelection();
+}
 
 void MergeBoardPanel::clearSelection() {
     selected_ = {};
@@ -414,7 +418,6 @@ MergeBoardItem* MergeBoardPanel::addBubbleItem(int kind, int level, MergeCellRef
         engine::Spawn::create(engine::JumpTo::create(0.5f, to, 100, 1), engine::ScaleTo::create(0.5f, 1.0f)),
         engine::CallFunc::create([this, keep] {
             select({keep->column(), keep->row()});
-            refreshSelection();
             if (TutorialGuideLayer* guide = TutorialGuideLayer::shared()) guide->showMergeBuyItemGuide(keep.get(), nullptr);
         })));
     return item;

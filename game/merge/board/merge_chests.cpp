@@ -48,6 +48,18 @@ void changeMergeChestCount(int n, int chestKind) {
     engine::Notifications::instance().post("merge_chest_changed");
 }
 
+void grantMergeChests(int n, int chestKind) {
+    // Away from the board the chests wait in their plate slots; the plate add-chest popup puts them
+    // on the board at the next visit.
+    if (n > 0 && chestKind >= 0 && chestKind < kMergeWaitingChestKinds && !MergeBoardHost::current()) {
+        const int slot = kMergeWaitingChestSlot + chestKind;
+        const long long sum = static_cast<long long>(std::max(0, getMergeConfig(slot))) + n;
+        setMergeConfig(slot, static_cast<int>(std::min<long long>(sum, INT_MAX)));
+        return;
+    }
+    changeMergeChestCount(n, chestKind);
+}
+
 void resetChests() {
     auto& store = engine::Settings::instance();
     for (int k = 0; k < kMergeChestKinds; ++k) store.setInt(chestKey(k), k == 0 ? 2 : 0);

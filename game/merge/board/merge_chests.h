@@ -15,6 +15,11 @@ int mergeChestCount(int chestKind);
 // Never below 0; clears the refresh-done flag; posts "daily_merge_reward_chest_times_change", then
 // "merge_chest_changed".
 void changeMergeChestCount(int n, int chestKind);
+// Chests of kinds 0 to 2 granted from outside the board: at once while the board shows, else kept
+// waiting in merge state slots 52 to 54 for the plate add-chest popup.
+constexpr int kMergeWaitingChestSlot = 52;
+constexpr int kMergeWaitingChestKinds = 3;
+void grantMergeChests(int n, int chestKind);
 // A new event: kind 0 back to 2, the others to 0.
 void resetChests();
 

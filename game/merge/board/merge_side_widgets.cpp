@@ -1,4 +1,6 @@
 // The widgets beside the merge board: storage, waiting items, rubies, ruby market, tips and group mark.
+#include <algorithm>
+
 #include "game/merge/board/merge_side_widgets.h"
 
 #include <cmath>
@@ -119,8 +121,9 @@ bool mergeStorageSquareHolds(engine::Vec2 local) {
 }
 
 int mergePlateShownItem(int queued, int freeCells) {
-    if (queued <= 0 || freeCells >= queued) return -1;
-    return queued - 1 - freeCells;
+    if (queued <= 0) return -1;
+    // Shown while anything waits, room or not: hidden with free cells, no item could ever reach the board.
+    return std::max(0, queued - 1 - std::max(0, freeCells));
 }
 
 // ---- binding ----

@@ -36,7 +36,7 @@ const std::string& mergeTipText();
 
 // The drop point lies strictly within 70 units of the button's centre on both axes.
 bool mergeStorageSquareHolds(engine::Vec2 local);
-// The queued item the plate button shows: number q - 1 - f, or -1 (hidden) unless 0 < q and f < q.
+// The queued item the plate button shows: number q - 1 - f (0 when f >= q), or -1 (hidden) when none waits.
 int mergePlateShownItem(int queued, int freeCells);
 
 // A widget bound to a node of the merge screen: keeps it and its timeline.

@@ -97,6 +97,8 @@ bool MergeEventScreen::init() {
         store.setInt("merge_guide", 2);
     }
     convertTicketsToChests(this, child("Node_Side/Node_Chests/ItemBlueChest0"));
+    // Chests granted away from the board are put on it now.
+    board_->openPlateAddChestPopup();
     // A reward a relaunch cut short is shown and paid now.
     reofferOwedMergeRewards();
     // With the help pages up, their close starts the first guide.

@@ -21,9 +21,9 @@ bool registerMergeItems() {
 }
 
 const bool kMergeLinks =
-    (registerMergeItems(), registerItemOwner(45, {"merge chest 0", [](int n) { changeMergeChestCount(n, 0); }}),
-     registerItemOwner(46, {"merge chest 1", [](int n) { changeMergeChestCount(n, 1); }}),
-     registerItemOwner(47, {"merge chest 2", [](int n) { changeMergeChestCount(n, 2); }}),
+    (registerMergeItems(), registerItemOwner(45, {"merge chest 0", [](int n) { grantMergeChests(n, 0); }}),
+     registerItemOwner(46, {"merge chest 1", [](int n) { grantMergeChests(n, 1); }}),
+     registerItemOwner(47, {"merge chest 2", [](int n) { grantMergeChests(n, 2); }}),
      registerItemOwner(48, {"merge rubies", addMergeRubies}),
      registerGuideFamily(GuideFamily::MergeIntro, {"merge intro", [] { return getMergeConfig(kIntroGuideSlot); },
                                                    [](int v) { setMergeConfig(kIntroGuideSlot, v); }}),

@@ -1,6 +1,7 @@
 // The tutorial guide overlay: building it, the common presentation, the card variant and the tap actions.
 #include "game/progress/guide/guide_overlay.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/actions/actions.h"
@@ -10,6 +11,7 @@
 #include "engine/fx/skeleton_node.h"
 #include "engine/platform/log.h"
 #include "engine/scenefiles/scene_loader.h"
+#include "engine/scenefiles/timeline.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/app/guide_tap.h"
@@ -21,6 +23,7 @@
 #include "game/app/static_registry.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
+#include "game/progress/hud/level_buttons.h"
 #include "game/progress/quests/monthly_quest_state.h"
 #include "game/progress/quests/quest_state.h"
 #include "game/app/text_tables.h"
@@ -56,6 +59,7 @@ constexpr const char* kLayouts[] = {"glassIsLan_empl_iceberg.csb", "transitive/f
 constexpr const char* kFingerSkeleton = "wit_plwomen/wit_feedback/dq_doily_beenies.skel";
 constexpr const char* kFingerAtlas = "wit_plwomen/wit_feedback/dq_doily_beenies.atlas";
 constexpr int kMaskAlpha = 170;
+constexpr int kUndoLayoutEntry = 73;  // the level's undo button layout
 
 // Panels of the tags that act on a feature's screen: the string-pool entry naming it.
 int panelEntry(int tag) {
@@ -138,6 +142,14 @@ bool TutorialGuideLayer::initTutorialGuideLayer() {
     catcher_ = engine::findChildAs<engine::ui::Button>(layout_.get(), poolString(50));
     if (!panel_ || !bubble_ || !text_ || !cardPanel_ || !cardButton_ || !catcher_) return false;
 
+    // The touch-taking backdrop spans the whole visible screen, past the 1280 units a wide screen shifts.
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+    if (visible.width > 0 && visible.height > 0) {
+        panel_->setAnchorPoint({0, 0});
+        panel_->setPosition(origin.x - static_cast<float>(layoutShiftX()), origin.y);
+        panel_->setContentSize({std::max(visible.width, 1280.0f), std::max(visible.height, 720.0f)});
+    }
     auto mask = engine::LayerColor::create({0, 0, 0, kMaskAlpha}, panel_->getContentSize().width,
                                            panel_->getContentSize().height);
     mask->setScale(1.3f);
@@ -226,7 +238,20 @@ bool TutorialGuideLayer::showStep(GuideFamily family, int value, engine::Node* t
     if (row->bubbleScale > 0) bubble_->setScale(row->bubbleScale);
     if (row->bubbleHidden) bubble_->setVisible(false);
     if (row->panelDisabled) panel_->setEnabled(false);
+    if (!target && !row->panelDisabled) passedByAnyTap();
     return true;
+}
+
+void TutorialGuideLayer::passedByAnyTap() {
+    // Nothing to point at: the catcher covers the screen, and a tap anywhere only ends the step.
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+    const engine::Vec2 centre{origin.x + visible.width / 2, origin.y + visible.height / 2};
+    catcher_->setAnchorPoint({0.5f, 0.5f});
+    catcher_->setPosition(catcher_->getParent()->convertToNodeSpace(centre));
+    catcher_->setScale(100);
+    if (catcher_->getTag() == 8) catcher_->setTag(6);
+    removeNamed("guide");
 }
 
 #define GAME_GUIDE_DEFINE(name, family, value)                                                              \
@@ -301,7 +326,20 @@ bool TutorialGuideLayer::showMonthlyNoProgressGuide(engine::Node* target) {
     if (!target || !takeKeyedStep("monthly_guide", 1)) return false;
     const Finger f{-90, offset(worldOf(target), -400, 0)};
     showKeyed(localizedString(95), 2, 150, worldOf(target), 100, 6, &f, target);
+    liftOver(target);
     return true;
+}
+
+void TutorialGuideLayer::liftOver(engine::Node* shownOn) {
+    // The screen under the guide's own parent that holds the target: the guide is drawn over it
+    // until the step ends, then goes back to its depth.
+    engine::Node* parent = getParent();
+    engine::Node* screen = shownOn;
+    while (screen && screen->getParent() != parent) screen = screen->getParent();
+    if (!parent || !screen || screen == this || screen->getLocalZOrder() < getLocalZOrder()) return;
+    if (!lifted_) liftedFrom_ = getLocalZOrder();
+    lifted_ = true;
+    setLocalZOrder(screen->getLocalZOrder() + 1);
 }
 
 namespace {
@@ -457,8 +495,26 @@ bool TutorialGuideLayer::showMissGuide(engine::Node* target) {
     setTextFromIdArg(text_, 51, 2);
     bubble_->setPositionY(360);
     placeKeyed(target->convertToWorldSpace(target->getAnchorPointInPoints()), 1, 1, 0, 0, 100);
-    drawHighlight(target, nullptr, nullptr);
+    showUndoCopy(target);
     return true;
+}
+
+void TutorialGuideLayer::showUndoCopy(engine::Node* target) {
+    // A live undo button, not a picture: it shows the player's own count and price through the dark.
+    removeNamed("nodeContentNew");
+    auto holder = engine::Node::create();
+    addChild(holder.get(), 1, "nodeContentNew");
+    engine::RefPtr<engine::Node> layout = engine::loadSceneFile(poolString(kUndoLayoutEntry));
+    if (!layout) return;
+    holder->addChild(layout.get());
+    auto copy = attachUndoButton(layout.get(), holder.get());
+    if (!copy || !copy->button()) return;
+    if (copy->timeline()) copy->timeline()->gotoFrameAndPause(15);
+    copy->button()->setEnabled(false);
+    engine::ui::Button* b = copy->button();
+    const engine::Vec2 have = holder->convertToNodeSpace(b->convertToWorldSpace(b->getAnchorPointInPoints()));
+    const engine::Vec2 want = holder->convertToNodeSpace(worldOf(target));
+    layout->setPosition(layout->getPosition() + (want - have));
 }
 
 bool TutorialGuideLayer::showStreakGuide(engine::Node* target) {
@@ -540,11 +596,22 @@ void TutorialGuideLayer::actOnPanel(int tag, int entry) {
     if (it != panelActions().end() && it->second) it->second(panel);
 }
 
-void TutorialGuideLayer::removeRiderGuide() {
+void TutorialGuideLayer::removeRiderGuide() { endTouchThroughStep(); }
+
+void TutorialGuideLayer::letTouchesThrough() {
+    panel_->setEnabled(false);
+    catcher_->setVisible(false);
+}
+
+void TutorialGuideLayer::endTouchThroughStep() {
     panel_->setEnabled(true);
     catcher_->setEnabled(true);
     removeBoth();
     setVisible(false);
+    if (lifted_) {
+        lifted_ = false;
+        setLocalZOrder(liftedFrom_);
+    }
 }
 
 void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -639,6 +706,10 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
     }
     }
     if (!stays) setVisible(false);
+    if (!isVisible() && lifted_) {
+        lifted_ = false;
+        setLocalZOrder(liftedFrom_);
+    }
 }
 
 }  // namespace game

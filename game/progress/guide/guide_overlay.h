@@ -85,6 +85,10 @@ public:
     void showCardGuideCopy(CardNode* card, int showType);
     void onGuideTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void removeRiderGuide();
+    // The step shown stays on the screen but takes no touch: the target (and all else) is tapped
+    // directly, and the screen ends the step with endTouchThroughStep when the player acts.
+    void letTouchesThrough();
+    void endTouchThroughStep();
 
     // A ladder step of a family at a progress value (the named steps below call it).
     bool showStep(GuideFamily family, int value, engine::Node* target, engine::Node* second = nullptr,
@@ -146,6 +150,10 @@ private:
     engine::Node* finger(engine::Node* holder, float scale, int depth);
     void drawHighlight(engine::Node* target, engine::Node* second, engine::Node* third);
     void removeBoth();
+    void passedByAnyTap();
+    void showUndoCopy(engine::Node* target);
+    // Draws the guide over the screen (a child of its parent) that holds shownOn, until the step ends.
+    void liftOver(engine::Node* shownOn);
     void removeNamed(const char* name);
     engine::Node* panelOf(int entry) const;
     void actOnPanel(int tag, int entry);
@@ -172,6 +180,8 @@ private:
     engine::RefPtr<CardNode> card_;
     int boosterKind_ = 0;
     int level_ = 0;
+    bool lifted_ = false;
+    int liftedFrom_ = 0;
 };
 
 }  // namespace game

@@ -195,11 +195,11 @@ void MailInboxPopup::claimSelected() {
     refreshMailInbox();
     if (!payable) return;
     engine::Notifications::instance().post("mail_changed");
-    // The coins fly in the popup's parent so closing the inbox cannot cut them short.
+    // Already paid by the claim: the coins only fly.
     engine::Node* parent = getParent();
     const engine::Vec2 fromWorld = coins_ ? coins_->convertToWorldSpace({50, 50}) : engine::Vec2{640, 360};
-    showCoinsFlyEffect(parent, reward_frame::toNodeSpace(parent, fromWorld),
-                       reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint()), coins);
+    showCoinsShownFlight(parent, reward_frame::toNodeSpace(parent, fromWorld),
+                         reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint()), coins);
 }
 
 void MailInboxPopup::close() {

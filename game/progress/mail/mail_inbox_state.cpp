@@ -9,6 +9,7 @@
 #include "game/app/game_clock.h"
 #include "game/app/settings_access.h"
 #include "game/app/packed_record.h"
+#include "game/progress/items/coins.h"
 
 namespace game {
 namespace {
@@ -119,6 +120,8 @@ int claimMail(int index) {
     if (m.claimed) return 0;
     m.claimed = true;
     saveMails();
+    // The coins go with the claimed mark, in the same step; the popup's coins only fly.
+    addCoins(m.coins);
     return m.coins;
 }
 

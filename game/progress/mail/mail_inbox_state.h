@@ -30,7 +30,7 @@ int unreadMailCount();
 // Removes the first mail equal to mail index; saves and posts "mail_changed". False out of range.
 bool removeMail(int index);
 Mail getMail(int index);  // zeros out of range
-// Marks mail index claimed and saves; its coins, or 0 when out of range or already claimed.
+// Marks mail index claimed and pays its coins in one step; its coins, or 0 when out of range or already claimed.
 int claimMail(int index);
 int mailCount();
 

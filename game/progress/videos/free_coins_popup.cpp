@@ -252,32 +252,19 @@ bool FreeCoinsRewardPopup::init() {
     }
     content_->runAction(engine::Sequence::create(engine::DelayTime::create(kRewardFlightDelay),
                                                  engine::CallFunc::create([this] { flyRewards(); })));
-    // The video was watched: one watch is spent, even if none is left to spend the rewards still pay.
-    if (freeCoinsWatchesLeft() > 0) changeFreeCoinsWatches(-1);
     return true;
 }
 
 void FreeCoinsRewardPopup::flyRewards() {
-    if (paid_) return;
-    paid_ = true;
     engine::Node* parent = getParent() ? getParent() : this;
     const engine::Vec2 target = reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint());
     for (int k = 0; k < kFreeCoinsOfferSlots; ++k) {
         const engine::Vec2 from = reward_frame::toNodeSpace(parent, worldOf(slots_[k] ? slots_[k] : content_));
-        showItemDescriptionEffect(rewards_.kinds[k], parent, from, target, rewards_.amounts[k], 0.6f, false);
+        showItemShownFlight(rewards_.kinds[k], parent, from, target, rewards_.amounts[k], 0.6f, false);
     }
     playSoundEffect("thusactually");
     if (timeline()) timeline()->gotoFrameAndPlay(80, 100, false);
     runAction(engine::Sequence::create(engine::DelayTime::create(kPopupRemoveDelay), engine::RemoveSelf::create()));
-}
-
-void FreeCoinsRewardPopup::onExit() {
-    // Leaving before the flights took off: the watched video's rewards are paid all the same.
-    if (!paid_) {
-        paid_ = true;
-        for (int k = 0; k < kFreeCoinsOfferSlots; ++k) addItemCount(rewards_.kinds[k], rewards_.amounts[k]);
-    }
-    Popup::onExit();
 }
 
 // ---- FreeCoinsIcon ----
@@ -368,7 +355,8 @@ const bool kRegistered = [] {
     });
     // "update_language" rebuilds the right-side icons, which refreshes this one.
     registerVideoReward(kFreeCoinsVideoKind, "free coins", [](HomeScene& home) {
-        // Each watched video pays its own popup, even while an earlier one is still on screen.
+        // Paid with the report that used up the request; the popup only shows what was stored.
+        payFreeCoinsWatch();
         if (auto reward = FreeCoinsRewardPopup::create()) home.addChild(reward, 1, kFreeCoinsRewardName);
         if (auto* offer = dynamic_cast<FreeCoinsPopup*>(home.getChildByName(poolString(kFreeCoinsPopupEntry))))
             offer->drawFreeCoinsOffer(1.5f);

@@ -50,13 +50,11 @@ private:
     std::array<engine::Node*, kFreeCoinsOfferSlots> slots_{};
 };
 
-// Shown after a watched video: the rewards on offer fly to the coin counter and are granted once,
-// at their landing, or at once should the popup leave before they take off.
+// Shown after a watched video: the rewards on offer, already stored, fly to the coin counter.
 class FreeCoinsRewardPopup : public Popup {
 public:
     static engine::RefPtr<FreeCoinsRewardPopup> create() { return Popup::create<FreeCoinsRewardPopup>(); }
     bool init();
-    void onExit() override;
     const FreeCoinsOffer& rewards() const { return rewards_; }
     const char* typeName() const override { return "FreeCoinsRewardPopup"; }
 
@@ -67,7 +65,6 @@ private:
     engine::Node* content_ = nullptr;
     std::array<engine::Node*, kFreeCoinsOfferSlots> slots_{};
     FreeCoinsOffer rewards_;
-    bool paid_ = false;
 };
 
 class FreeCoinsIcon : public engine::Node {

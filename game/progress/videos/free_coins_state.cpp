@@ -95,4 +95,13 @@ FreeCoinsOffer drawFreeCoinsRewards(std::int64_t now) {
 const FreeCoinsOffer& freeCoinsOffer() { return gOffer; }
 void setFreeCoinsOffer(const FreeCoinsOffer& offer) { gOffer = offer; }
 
+void payFreeCoinsWatch() {
+    if (freeCoinsWatchesLeft() > 0) changeFreeCoinsWatches(-1);
+    const FreeCoinsOffer& offer = freeCoinsOffer();
+    for (int k = 0; k < kFreeCoinsOfferSlots; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (offer.amounts[i] > 0) addItemCount(offer.kinds[i], offer.amounts[i]);
+    }
+}
+
 }  // namespace game

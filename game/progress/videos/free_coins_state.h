@@ -29,5 +29,7 @@ FreeCoinsOffer drawFreeCoinsRewards(std::int64_t now);
 // The rewards on offer (in memory only; the reward popup copies them).
 const FreeCoinsOffer& freeCoinsOffer();
 void setFreeCoinsOffer(const FreeCoinsOffer& offer);
+// A watched video: spends one watch (none when none is left) and stores the offer's rewards, in one step.
+void payFreeCoinsWatch();
 
 }  // namespace game

@@ -39,7 +39,10 @@ WinStreakPanel::EventPanel winPanel() {
 }
 
 const bool kJackpotLinks =
-    (registerActivity({kActivityJackpot, "jackpot drop", jackpotSecondsLeft, {}}),
+    // A ball still falling when the app was stopped reached no slot: its charge comes back at launch,
+    // so the stopped drop is as if never dropped, before any screen shows the counts.
+    (registerStartupStep(300, "jackpot drop given back", [] { refundJackpotDrop(); }),
+     registerActivity({kActivityJackpot, "jackpot drop", jackpotSecondsLeft, {}}),
      registerItemOwner(kJackpotFreeDropsItem, {"jackpot free drops", addJackpotFreeDrops}),
      registerPopupCandidate(PopupQueueSlot::Jackpot, "jackpot", jackpotQueueCandidate),
      WinStreakPanel::registerEventPanel(kJackpotOrder, winPanel()),

@@ -501,6 +501,9 @@ void PandaMazeEventPanel::touchEnded() {
         setLabelText(ticketsText_, std::to_string(pandaMazeTickets()));
     }
     pandaMazeSetStarted(1);
+    // The cell's yield, the reveal and the panda's cell are stored with the step's charge; the jump
+    // and what follows it only show them.
+    storeArrival();
     updatePandaPose(direction);
     playSoundEffect("currentquite");
     if (!pandaNode_) {
@@ -512,27 +515,66 @@ void PandaMazeEventPanel::touchEnded() {
                                            CallFunc::create([this] { arrive(); })));
 }
 
-void PandaMazeEventPanel::arrive() {
-    busy_ = false;
+void PandaMazeEventPanel::storeArrival() {
     revealed_.clear();
     for (const auto& c : pandaMazeNeighbourhood(panda_.row, panda_.col))
         if (cellState(c.row, c.col) == kCellHidden) revealed_.push_back(c);
-
     const int row = panda_.row, col = panda_.col;
     const int kind = cellKind(row, col);
     const int state = cellState(row, col);
-    Node* cell = cellNode(row, col);
-    auto take = [&](int frames) {
+    arrival_ = {};
+    auto take = [&] {
         states_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = kCellTaken;
         pandaMazeSetCellState(row, col, kCellTaken);
+        arrival_.kind = kind;
+    };
+    pandaMazeSetPandaCell(row, col);
+    pandaMazeSetGoalCell(goal_.row, goal_.col);
+    if (kind == kMazeCoinChest && state == kCellShown) {
+        arrival_.reward = rollPandaMazeChest();
+        pandaMazeAddToBag(arrival_.reward.kind, arrival_.reward.count);
+        take();
+    } else if (kind == kMazeCardCell && state == kCellShown) {
+        const PandaMazeReward r = rollPandaMazeCard();
+        cardItemKind = r.kind;
+        cardItemCount = r.count;
+        if (r.kind == kMazeLivesItem) pandaMazeAddLives(r.count);
+        else pandaMazeAddToBag(r.kind, r.count);
+        arrival_.reward = r;
+        take();
+    } else if (kind == kMazeLivesCell && state == kCellShown) {
+        arrival_.reward = {kMazeLivesItem, rollPandaMazeLives()};
+        pandaMazeAddLives(arrival_.reward.count);
+        take();
+    } else if (kind == kMazePumpkinCell && state == kCellShown) {
+        arrival_.reward = {kMazePumpkinItem, 1};
+        pandaMazeAddToBag(kMazePumpkinItem, 1);
+        take();
+    } else if (kind == kMazeGoal && state == kCellShown) {
+        states_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = kCellTaken;
+        reachPandaMazeGoal({row, col});
+        arrival_.kind = kind;
+    }
+    for (const auto& c : revealed_) {
+        const int k = cellKind(c.row, c.col);
+        const int shown = isPandaMazeItem(k) || k == kMazeGoal ? kCellShown : kCellRevealed;
+        states_[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.col)] = shown;
+        pandaMazeSetCellState(c.row, c.col, shown);
+    }
+}
+
+void PandaMazeEventPanel::arrive() {
+    busy_ = false;
+    const int row = panda_.row, col = panda_.col;
+    const PandaMazeReward r = arrival_.reward;
+    Node* cell = cellNode(row, col);
+    auto taken = [&](int frames) {
         if (Node* item = cell ? cell->getChildByName("Item") : nullptr) playFrames(item, 100, frames, false);
     };
     bool checkFall = false;
-    if (kind == kMazeCoinChest && state == kCellShown) {
-        // The reward is stored with the taken cell, in this step; what follows only shows it.
-        const PandaMazeReward r = rollPandaMazeChest();
-        pandaMazeAddToBag(r.kind, r.count);
-        take(109);
+    switch (arrival_.kind) {
+    case kMazeCoinChest:
+        taken(109);
         playSoundEffect("glassIsLan_odr_home");
         if (auto fx = loadSceneWithTimeline(poolString(kMazeChestEffectScene))) {
             fx.root->setPosition(pandaMazeCellX(col), pandaMazeCellY(row));
@@ -542,35 +584,28 @@ void PandaMazeEventPanel::arrive() {
         }
         showPandaMazeCellReward(row, col, r);
         checkFall = true;
-    } else if (kind == kMazeCardCell && state == kCellShown) {
-        const PandaMazeReward r = rollPandaMazeCard();
-        cardItemKind = r.kind;
-        cardItemCount = r.count;
-        if (r.kind == kMazeLivesItem) pandaMazeAddLives(r.count);
-        else pandaMazeAddToBag(r.kind, r.count);
-        take(108);
+        break;
+    case kMazeCardCell:
+        taken(108);
         playSoundEffect("glassIsLan_awa_hide");
         busy_ = true;
         runAfterDelay(this, [this, row, col] {
             auto card = Popup::create<PandaMazeBlockCardAnimation>(row, col);
             if (!card || !addPopupOnce(getParent(), card.get(), kMazeCardName)) busy_ = false;
         }, 1.0f / 3.0f);
-    } else if (kind == kMazeLivesCell && state == kCellShown) {
-        const int n = rollPandaMazeLives();
-        pandaMazeAddLives(n);
-        take(108);
+        break;
+    case kMazeLivesCell:
+        taken(108);
         playSoundEffect("glassIsLan_adv_flag");
-        showPandaMazeCellReward(row, col, {kMazeLivesItem, n});
-    } else if (kind == kMazePumpkinCell && state == kCellShown) {
+        showPandaMazeCellReward(row, col, r);
+        break;
+    case kMazePumpkinCell:
         playSoundEffect("glassIsLan_fal_avoid");
-        pandaMazeAddToBag(kMazePumpkinItem, 1);
-        take(108);
-        showPandaMazeCellReward(row, col, {kMazePumpkinItem, 1});
+        taken(108);
+        showPandaMazeCellReward(row, col, r);
         checkFall = true;
-    } else if (kind == kMazeGoal && state == kCellShown) {
-        states_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = kCellTaken;
-        pandaMazeSetPandaCell(row, col);
-        reachPandaMazeGoal({row, col});
+        break;
+    case kMazeGoal:
         if (Node* g = cell ? cell->getChildByName("Goal") : nullptr) playFrames(g, 150, 158, false);
         playSoundEffect("glassIsLan_sou_transparent");
         busy_ = true;
@@ -582,27 +617,19 @@ void PandaMazeEventPanel::arrive() {
                                        }
                                    }),
                                    DelayTime::create(0.3833f), CallFunc::create([this] { openCongrats(); })));
-    } else {
-        pandaMazeSetPandaCell(panda_.row, panda_.col);
-        pandaMazeSetGoalCell(goal_.row, goal_.col);
-        fallIfOut();
+        break;
+    default: fallIfOut(); break;
     }
     if (checkFall) runAfterDelay(this, [this] { fallIfOut(); }, 1.6667f);
 
     refreshPandaMazePanel();
-    for (const auto& c : revealed_) {
-        states_[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.col)] = kCellRevealed;
-        pandaMazeSetCellState(c.row, c.col, kCellRevealed);
-        revealAround(c.row, c.col);
-    }
+    for (const auto& c : revealed_) revealAround(c.row, c.col);
 }
 
 void PandaMazeEventPanel::revealAround(int row, int col) {
     const int kind = cellKind(row, col);
     Node* c = cellNode(row, col);
-    if ((isPandaMazeItem(kind) || kind == kMazeGoal) && cellState(row, col) == kCellRevealed) {
-        states_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = kCellShown;
-        pandaMazeSetCellState(row, col, kCellShown);
+    if ((isPandaMazeItem(kind) || kind == kMazeGoal) && cellState(row, col) == kCellShown) {
         if (Node* item = c ? c->getChildByName("Item") : nullptr) {
             if (kind != kMazePumpkinCell) playFrames(item, 0, 60, true);
         }

@@ -72,6 +72,7 @@ private:
     void buildBoard(bool firstTime);
     void drawCell(int row, int col);
     void revealAround(int row, int col);
+    void storeArrival();
     void arrive();
     void fallIfOut();
     void enterBoard();
@@ -94,6 +95,11 @@ private:
     std::array<std::array<int, kMazeCols>, kMazeRows> states_{};
     std::array<std::array<engine::Node*, kMazeCols>, kMazeRows> cells_{};
     std::vector<PandaMazeCell> revealed_;
+    struct Arrival {
+        int kind = -1;  // the cell kind taken by the step; -1: nothing to take
+        PandaMazeReward reward{-1, 0};
+    };
+    Arrival arrival_;  // stored with the step; the jump's end shows it
 
     engine::RefPtr<engine::Node> boardRoot_;
     engine::RefPtr<engine::Node> bagRoot_;

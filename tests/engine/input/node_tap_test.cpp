@@ -121,13 +121,25 @@ TEST_F(NodeTaps, ANodeAPlayerCannotReachFailsAndIsNotPressed) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Edge"}));
 }
 
-TEST_F(NodeTaps, ADisabledButtonIsAFairTapThatDoesNothing) {
+TEST_F(NodeTaps, ADisabledButtonFailsATapAndPassesOnlyARefusedOne) {
     auto b = button(scene(), "Button_Off", {400, 300});
     b->setEnabled(false);
-    bool answer = false;
-    EXPECT_TRUE(failuresOf([&] { return testsupport::tapNode(b.get()); }, answer).empty());
+    bool answer = true;
+    auto failures = failuresOf([&] { return testsupport::tapNode(b.get()); }, answer);
+    EXPECT_FALSE(answer);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "tapNode: Button_Off took no touch (disabled, or outside its own area)");
+    EXPECT_TRUE(failuresOf([&] { return testsupport::tapRefusedNode(b.get()); }, answer).empty());
     EXPECT_TRUE(answer);
     EXPECT_TRUE(clicks.empty());
+    // An enabled button is no refused tap.
+    b->setEnabled(true);
+    failures = failuresOf([&] { return testsupport::tapRefusedNode(b.get()); }, answer);
+    EXPECT_FALSE(answer);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "tapRefusedNode: Button_Off was meant to refuse the tap, but took it");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Button_Off"}));
+    b->setEnabled(false);
     const NodeTouch t = tapNodeCentre(b.get());
     EXPECT_EQ(t.result, NodeTouch::Result::Untaken);
     EXPECT_EQ(t.problem(), "took no touch (disabled, or outside its own area)");

@@ -101,10 +101,10 @@ TEST_F(SceneWidgetsTest, LoadedButtonTakesTapsThroughTheTextAboveIt) {
     ASSERT_NE(button, nullptr);
     int clicks = 0;
     button->addClickEventListener([&](engine::Ref*) { ++clicks; });
-    testsupport::tapNode(button);
+    EXPECT_TRUE(testsupport::tapRefusedNode(button));
     EXPECT_EQ(clicks, 0);  // disabled by the file
     button->setEnabled(true);
-    testsupport::tapNode(button);  // the label on top is not touch-enabled, so it does not swallow
+    EXPECT_TRUE(testsupport::tapNode(button));  // the label on top is not touch-enabled, so it does not swallow
     EXPECT_EQ(clicks, 1);
 }
 

@@ -160,7 +160,7 @@ TEST_F(FarmScreensTest, AreaRewardPaysOnceInOrderAndTheBarShowsTheSpentStars) {
     const int before = game::getCoins();
     engine::Node* claim = popup->findDescendantByName("Button_Collect");
     ASSERT_TRUE(testsupport::tapNode(claim));
-    testsupport::tapNode(claim);  // the claim takes its first tap only
+    testsupport::tapRefusedNode(claim);  // the claim takes its first tap only
     const auto& starts = popup->flightStarts();
     ASSERT_EQ(starts.size(), 3u);
     EXPECT_EQ(starts[0], 0);

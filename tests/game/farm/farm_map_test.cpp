@@ -154,7 +154,7 @@ TEST_F(FarmMapTest, FirstPartTakesItsStarOnceAndTooFewOpensThePopup) {
     setStars(1);
     testsupport::NotificationRecorder posts;
     ASSERT_TRUE(testsupport::tapNode(map->buildButton()));
-    testsupport::tapNode(map->buildButton());  // the building takes the first tap only
+    testsupport::tapRefusedNode(map->buildButton());  // the building takes the first tap only
     // Counted with the stars taken, before the animation ends.
     EXPECT_EQ(game::farmPartsBuilt(0), 1);
     EXPECT_EQ(game::villaStarCount(), 0);
@@ -252,7 +252,7 @@ TEST_F(FarmMapTest, InfoPopupBuildsOnceAndShowsTheNextRewards) {
     setStars(game::getNextFarmBuildCost());
     testsupport::NotificationRecorder posts;
     ASSERT_TRUE(testsupport::tapNode(popup->findDescendantByName("Button_Build")));
-    testsupport::tapNode(popup->findDescendantByName("Button_Build"));
+    testsupport::tapRefusedNode(popup->findDescendantByName("Button_Build"));
     EXPECT_EQ(game::villaStarCount(), 0);
     EXPECT_EQ(posts.count("farm_star_count_changed"), 1u);
     EXPECT_EQ(game::farmPartsBuilt(0), 1);
@@ -262,6 +262,18 @@ TEST_F(FarmMapTest, InfoPopupBuildsOnceAndShowsTheNextRewards) {
     advance(4);
     EXPECT_EQ(game::farmPartsBuilt(0), 1) << "one part for one charge";
     EXPECT_EQ(posts.count("farm_star_count_changed"), 1u);
+}
+
+TEST_F(FarmMapTest, InfoPopupHintShowsTheHintAndLeavesThePopupOpen) {
+    auto* map = openHome();
+    ASSERT_NE(map, nullptr);
+    auto* popup = game::openFarmBuildingInfoPopup(false);
+    ASSERT_NE(popup, nullptr);
+    advance(0.5);
+    ASSERT_TRUE(testsupport::tapNode(popup->findDescendantByName("Button_Hint")));
+    EXPECT_FALSE(popup->isClosing()) << "the hint is not under the close button";
+    advance(0.5);
+    EXPECT_NE(home_->getChildByName(game::poolString(5945)), nullptr);
 }
 
 }  // namespace

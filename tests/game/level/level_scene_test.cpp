@@ -48,29 +48,39 @@ protected:
     engine::Scene* running() { return engine::Director::instance().getRunningScene(); }
 };
 
-TEST_F(LevelSceneTest, PlaysToAWinByTapsAndGoesHome) {
-    LevelScene* s = enter(1);
-    ASSERT_TRUE(s->dealt());
-    for (int step = 0; step < 500 && s->table().state() != TableState::Won; ++step) {
-        const int move = pickAutoplayMove(s->table());
-        if (move == kAutoNone) {
-            engine::Random::seed(static_cast<std::uint32_t>(step + 99));  // stuck: a new deal
-            s = enter(1);
-            continue;
+TEST_F(LevelSceneTest, PlaysToAWinByTapsAndEveryWayOutGoesHome) {
+    // The panel's continue, its close, and Quit behind a closing panel: after a win each leads home.
+    for (const char* way : {"Panel_Main/Button_Continue", "Panel_Main/Button_Close", "GameHud/GameHud/Button_Quit"}) {
+        SCOPED_TRACE(way);
+        engine::Random::seed(5);
+        LevelScene* s = enter(1);
+        ASSERT_TRUE(s->dealt());
+        for (int step = 0; step < 500 && s->table().state() != TableState::Won; ++step) {
+            const int move = pickAutoplayMove(s->table());
+            if (move == kAutoNone) {
+                engine::Random::seed(static_cast<std::uint32_t>(step + 99));  // stuck: a new deal
+                s = enter(1);
+                continue;
+            }
+            if (move == kAutoDraw) ASSERT_TRUE(testsupport::tapNode(s->hud()->stockButton()));
+            else ASSERT_TRUE(testsupport::tapNode(s->cardNode(move)->button()));
+            advance(0.05f);
         }
-        if (move == kAutoDraw) ASSERT_TRUE(testsupport::tapNode(s->hud()->stockButton()));
-        else ASSERT_TRUE(testsupport::tapNode(s->cardNode(move)->button()));
-        advance(0.05f);
+        ASSERT_EQ(s->table().state(), TableState::Won);
+        EXPECT_EQ(playerLevel(), 2);
+        auto* panel = dynamic_cast<WinStreakPanel*>(s->getChildByName(kWinStreakPanelName));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getLocalZOrder(), 10);
+        if (std::string(way).starts_with("GameHud")) {
+            panel->removeFromParent();  // a panel gone by any road leaves Quit as the way out
+            ASSERT_TRUE(testsupport::tapNode(way, s));
+        } else {
+            ASSERT_TRUE(testsupport::tapNode(way, panel->root()));
+        }
+        advance(1.0f);
+        EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
+        EXPECT_NE(HomeScene::entryKind(), 0);
     }
-    ASSERT_EQ(s->table().state(), TableState::Won);
-    EXPECT_EQ(playerLevel(), 2);
-    auto* panel = dynamic_cast<WinStreakPanel*>(s->getChildByName(kWinStreakPanelName));
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getLocalZOrder(), 10);
-    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Continue", panel->root()));
-    advance(1.0f);
-    EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
-    EXPECT_NE(HomeScene::entryKind(), 0);
 }
 
 TEST_F(LevelSceneTest, TallTablesAreScaledUnderTheTopBar) {

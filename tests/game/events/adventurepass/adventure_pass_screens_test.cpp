@@ -19,6 +19,7 @@
 #include "game/events/adventurepass/adventure_pass_layer.h"
 #include "game/events/adventurepass/adventure_pass_popups.h"
 #include "game/events/adventurepass/adventure_pass_state.h"
+#include "game/progress/quests/quest_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -137,7 +138,8 @@ TEST_F(AdventurePassScreens, ClaimingTheLastOfTwentyTurnsTheScreenIntoCycleTwo) 
     const int booster0 = getItemCount(0);
     ASSERT_TRUE(testsupport::tapNode(layer->rewardRow(9).extra.claim));
     EXPECT_EQ(getItemCount(0), booster0 + 1) << "granted with its flag, before the flight";
-    EXPECT_EQ(adventurePassCycle(), 1);
+    EXPECT_EQ(adventurePassCycle(), 2) << "the cycle change is stored with the claim";
+    EXPECT_EQ(textOf(layer->rewardRow(0).normal.count), "1,000") << "the screen shows it after the follow-up";
     advance(0.6);
     EXPECT_EQ(adventurePassCycle(), 2);
     EXPECT_EQ(adventurePassLevel(), 1);
@@ -145,6 +147,26 @@ TEST_F(AdventurePassScreens, ClaimingTheLastOfTwentyTurnsTheScreenIntoCycleTwo) 
     EXPECT_EQ(textOf(layer->rewardRow(0).extra.count), "10,000");
     EXPECT_EQ(layer->rewardRow(0).normal.timeline->getCurrentFrame(), 50);
     EXPECT_EQ(getItemCount(0), booster0 + 1) << "the flight pays nothing more";
+}
+
+TEST_F(AdventurePassScreens, AKillBetweenTheTwentiethClaimAndItsShowLeavesCycleTwoToClaim) {
+    useStoreFile();
+    slot(kPassSlotLevel, 10);
+    slot(kPassSlotCycleDone, 1);
+    for (int r = 0; r < kAdventurePassRows; ++r) {
+        slot(kPassSlotNormalClaimed + r, 1);
+        if (r != 9) slot(kPassSlotExtraClaimed + r, 1);
+    }
+    auto* layer = openLayer();
+    advance(1.0);
+    showRewards(layer);
+    ASSERT_TRUE(testsupport::tapNode(layer->rewardRow(9).extra.claim));
+    advance(0.1);
+    relaunch();
+    EXPECT_EQ(adventurePassCycle(), 2);
+    EXPECT_EQ(adventurePassLevel(), 1);
+    EXPECT_FALSE(adventurePassCycleDone());
+    EXPECT_EQ(countClaimableRewards(), 2) << "row 0 of cycle 2 waits, not a completed cycle 1";
 }
 
 TEST_F(AdventurePassScreens, ATickPastTheRunEndStartsANewRunInPlace) {
@@ -297,15 +319,23 @@ TEST_F(AdventurePassScreens, ACompletedTaskOpensThePassByItselfAndHoldsTheQueue)
     EXPECT_EQ(passScreen(), nullptr);
 }
 
-TEST_F(AdventurePassScreens, TheQuestIntroKeepsThePassClosedAndTheFlagSet) {
+TEST_F(AdventurePassScreens, AQuestIntroThatCannotShowHoldsNeitherThePassNorPlay) {
+    // The quest is off while the pass runs, so its intro stays due; the pass still opens by itself.
     store().setInt("level_quest", 0);
     slot(kPassSlotTaskType, 0);
     slot(kPassSlotTaskLevel, 0);
     addAdventurePassProgress(0, 1);
     enterHome(2);
+    EXPECT_TRUE(shouldShowQuestIntro());
     advance(3.0);
+    auto* layer = passScreen();
+    ASSERT_NE(layer, nullptr) << "the pass opened by itself";
+    advance(8.0);
+    ASSERT_TRUE(testsupport::tapNode(layer->root()->findDescendantByName(poolString(7))));
+    advance(0.5);
     EXPECT_EQ(passScreen(), nullptr);
-    EXPECT_TRUE(openAdventurePassFromIcon());
+    EXPECT_FALSE(openAdventurePassFromIcon());
+    EXPECT_FALSE(homePlayButtonHeld()) << "Play is free";
 }
 
 }  // namespace

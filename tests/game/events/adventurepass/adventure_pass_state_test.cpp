@@ -89,6 +89,46 @@ TEST_F(AdventurePassState, PlayedLevelsCountTheTasksAndALostOneDropsThem) {
     EXPECT_EQ(adventurePassPendingGains(), (PassGains{0, 0, 0})) << "a lost level drops every unapplied gain";
 }
 
+TEST_F(AdventurePassState, AWinKeepsItsGainsThroughAKillAndALevelInPlayDoesNot) {
+    useStoreFile();
+    tasks(0, 1, 2);
+    auto killed = [&] {
+        engine::Settings::instance().commit();  // the last frame ended
+        relaunch();
+        open();
+    };
+    countAdventurePassTask(0, 1);
+    countAdventurePassTask(1, 1);
+    killed();
+    EXPECT_EQ(adventurePassPendingGains(), (PassGains{0, 0, 0})) << "a level killed before its win counts nothing";
+
+    countAdventurePassTask(0, 1);
+    countAdventurePassTask(1, 1);
+    keepAdventurePassGains();  // the win
+    countAdventurePassTask(2, 3);  // the next level, killed in play
+    killed();
+    EXPECT_EQ(adventurePassPendingGains(), (PassGains{1, 1, 0})) << "kept with the win";
+
+    countAdventurePassTask(1, 1);
+    keepAdventurePassGains();
+    killed();
+    EXPECT_EQ(adventurePassPendingGains(), (PassGains{1, 2, 0})) << "wins add up";
+    EXPECT_EQ(applyAdventurePassGains(), (PassGains{1, 2, 0}));
+    killed();
+    EXPECT_EQ(adventurePassPendingGains(), (PassGains{0, 0, 0})) << "applied once";
+    EXPECT_EQ(adventurePassSlot(kPassSlotProgress + 1), 2);
+
+    countAdventurePassTask(0, 1);
+    keepAdventurePassGains();
+    loseLevel(playerLevel(), 100);
+    killed();
+    EXPECT_EQ(adventurePassPendingGains(), (PassGains{0, 0, 0})) << "a lost level drops the kept gains too";
+
+    store().setString("adventure_pass_gains", "-5*99999999*x");
+    killed();
+    EXPECT_EQ(adventurePassPendingGains(), (PassGains{0, 1000000, 0})) << "a damaged store is kept in range";
+}
+
 TEST_F(AdventurePassState, ApplyingCapsAtTheTargetKeepsTheShownProgressAndEmptiesTheGains) {
     tasks(0, 1, 2);  // targets 1, 5, 20
     slot(kPassSlotProgress + 2, 5);
@@ -184,8 +224,8 @@ TEST_F(AdventurePassState, CollectingAllTwentyStartsCycleTwo) {
     const auto all = collectAllAdventurePassRewards();
     EXPECT_FALSE(all.empty());
     for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1].item, all[i].item) << "summed, in item order";
-    EXPECT_TRUE(collectAllAdventurePassRewards().empty()) << "claimed with the flags";
-    EXPECT_TRUE(advanceAdventurePassCycle());
+    // The cycle changes in the step of the last claims, not when the screen shows it.
+    EXPECT_FALSE(advanceAdventurePassCycle()) << "already in cycle 2";
     EXPECT_EQ(adventurePassCycle(), 2);
     EXPECT_EQ(adventurePassLevel(), 1);
     EXPECT_FALSE(adventurePassCycleDone());

@@ -133,7 +133,11 @@ TEST_F(BingoBoard, AutomaticDrawingOfOneCardEndsOnTheCompletingDrawAndTheRoadPay
     for (int step = 0; step < 60 * 600 && !board->stageComplete(); ++step) advanceFrames(1);
     ASSERT_TRUE(board->stageComplete());
     ticketsAtEnd = bingoTickets();
-    advance(4.9);
+    advance(1);
+    ASSERT_TRUE(board->closeButton());
+    testsupport::tapNode(board->closeButton());
+    EXPECT_FALSE(board->isClosing()) << "the close stays shut through the stage end";
+    advance(3.9);
     EXPECT_TRUE(board->getParent()) << "still closing";
     advance(0.1);
     EXPECT_FALSE(board->getParent()) << "closed 4.95 s after the completing mark";

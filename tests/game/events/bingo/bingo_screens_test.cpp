@@ -164,6 +164,46 @@ TEST_F(BingoScreens, StageTwelveStoresStageOneWithTheGrandPrizeAndTheRoadRestart
     EXPECT_TRUE(panel->stage(0).button->isEnabled());
 }
 
+TEST_F(BingoScreens, AGrandPrizeOrRoadEndLostToAKillOrAClosedPanelIsOfferedAgainAndPaysNothing) {
+    useStoreFile();
+    finishStage(12);
+    store().setInt("gold_count", 0);
+    auto* panel = openBingoEventPanel(scene());
+    ASSERT_NE(panel, nullptr);
+    advance(0.3);
+    EXPECT_EQ(bingoToShow(), BingoToShow::GrandPrize) << "stored with the paid grand prize";
+    panel->removeFromParent();  // closed during the payout: its road animation never opens the popup
+    advance(3);
+    EXPECT_FALSE(scene()->getChildByName(poolString(kBingoGrandPrizeName)));
+    relaunch();
+    openWindow();
+    const int coins = getCoins();
+    ASSERT_EQ(coins, 20000 + 77777);
+    panel = openPanel();
+    auto* prize = dynamic_cast<BingoGrandPrizePopup*>(scene()->getChildByName(poolString(kBingoGrandPrizeName)));
+    ASSERT_NE(prize, nullptr) << "offered again at the next opening";
+    advance(0.7);
+    ASSERT_TRUE(testsupport::tapNode(prize->claimButton()));
+    EXPECT_EQ(bingoToShow(), BingoToShow::Complete);
+    advance(0.1);
+    relaunch();  // killed before the event complete popup
+    openWindow();
+    panel = openPanel();
+    auto* done = dynamic_cast<BingoCompletePopup*>(scene()->getChildByName(poolString(kBingoCompleteName)));
+    ASSERT_NE(done, nullptr);
+    EXPECT_FALSE(scene()->getChildByName(poolString(kBingoGrandPrizeName)));
+    advance(0.5);
+    ASSERT_TRUE(testsupport::tapNode("Root/Panel_Main/Button_Action", done));
+    advance(1);
+    EXPECT_EQ(bingoToShow(), BingoToShow::Nothing);
+    EXPECT_EQ(getCoins(), coins) << "shows only";
+    panel->removeFromParent();
+    openPanel();
+    advance(1);
+    EXPECT_FALSE(scene()->getChildByName(poolString(kBingoCompleteName)));
+    EXPECT_FALSE(scene()->getChildByName(poolString(kBingoGrandPrizeName)));
+}
+
 TEST_F(BingoScreens, HomeBuildsTheIconWhoseTapsOpenOnePanel) {
     HomeScene* home = enterHome();
     BingoEventIcon* icon = nullptr;

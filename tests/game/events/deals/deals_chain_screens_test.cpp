@@ -73,7 +73,7 @@ TEST_F(DealsChainScreensTest, AFreeDealPaysAtTheTapAndTheChainSlidesOnByOne) {
     ASSERT_TRUE(testsupport::tapNode(p->item(0)->takeButton()));
     EXPECT_EQ(getCoins(), coins + 1000);
     EXPECT_EQ(stored()[0], 3);
-    ASSERT_TRUE(testsupport::tapNode(p->item(0)->takeButton()));
+    ASSERT_TRUE(testsupport::tapRefusedNode(p->item(0)->takeButton()));
     EXPECT_EQ(getCoins(), coins + 1000) << "the button takes one tap";
     advance(2);
     EXPECT_TRUE(p->isMoving());
@@ -104,6 +104,31 @@ TEST_F(DealsChainScreensTest, APaidDealIsRequestedOnceAndPaidOnceByItsReport) {
     EXPECT_TRUE(p->isMoving());
     advance(2.5);
     EXPECT_EQ(p->item(0)->deal(), 5);
+}
+
+TEST_F(DealsChainScreensTest, APaidDealsRequestSurvivesAKillInItsFrameAndAReportWithNoneIsLeftCounted) {
+    storeRecord("4*0*-1");
+    advance(0.1);
+    const int coins = getCoins();
+    // A report with no requested deal pays nothing and stays counted.
+    markItemBought(kDealsChainBoughtItem, true);
+    checkPurchases(static_cast<engine::Scene*>(home()));
+    EXPECT_EQ(getCoins(), coins);
+    EXPECT_TRUE(isItemBought(kDealsChainBoughtItem));
+    markItemBought(kDealsChainBoughtItem, false);
+    advance(0.1);
+
+    DealsChainPanel* p = open();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(testsupport::tapNode(p->item(0)->takeButton()));
+    EXPECT_EQ(java().messages(), (std::vector<int>{96}));
+    EXPECT_EQ(store().pendingWrites(), 0u) << "the requested deal reached the file before the request left";
+    relaunch();  // killed in the frame of the tap: the request has left, its deal must be on the file
+    markItemBought(kDealsChainBoughtItem, true);
+    checkPurchases(engine::Director::instance().getRunningScene());
+    EXPECT_EQ(getCoins(), coins + 10000);
+    EXPECT_FALSE(isItemBought(kDealsChainBoughtItem));
+    EXPECT_EQ(stored(), (std::vector<std::int32_t>{5, 0, -1}));
 }
 
 TEST_F(DealsChainScreensTest, TheIconShowsOnlyInItsWindow) {

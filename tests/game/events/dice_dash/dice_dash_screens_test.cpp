@@ -95,6 +95,7 @@ protected:
     }
     // Level 2's eleven spots on cells 1..11, all of one kind, the marker on 29: any roll lands on one.
     void surroundStart(int kind) {
+        holdTimedGift();
         store().setBool("firstDashTool", true);
         store().setBool("initDeamData", true);
         store().setInt("dice_level_1", 2);
@@ -139,6 +140,32 @@ TEST_F(DiceDashScreensTest, FirstRollMovesFiveStepsFromTwentySevenCreditingEvery
     const engine::Vec2 p = board->marker()->getPosition();
     EXPECT_NEAR(p.x, diceDashCellPosition(3).x, 0.01);
     EXPECT_NEAR(p.y, diceDashCellPosition(3).y + kDashMarkerLift, 0.01);
+}
+
+TEST_F(DiceDashScreensTest, AStopRightAfterTheRollFindsItWholeAndOffersTheStageRewardAgain) {
+    useSettingsFile();
+    surroundStart(23);  // every cell 1..11 pays 400 board money
+    store().setInt("collect_money", 800);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
+    const int steps = board->lastRoll().sum();
+    advance(0.25);  // the dice still spin
+    relaunch();
+    EXPECT_EQ(diceDashCell(), (29 + steps) % 30);
+    EXPECT_GE(diceDashCollectedMoney(), 800 + 400 + 11 * steps);
+    EXPECT_EQ(diceDashStagesPaid(), 1);
+    EXPECT_EQ(diceDashGoldStars(2), 1500);
+    const int dice = getDiceDashDice();
+    board = openBoard();
+    ASSERT_TRUE(board);
+    engine::Node* reward = board->getChildByName(poolString(kDashStageRewardName));
+    ASSERT_NE(reward, nullptr) << "the unseen stage reward is offered again";
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Collect", static_cast<Popup*>(reward)->root()));
+    advance(1.0);
+    EXPECT_TRUE(diceDashStageRewardToShow().empty());
+    EXPECT_EQ(diceDashGoldStars(2), 1500) << "shown, not paid again";
+    EXPECT_EQ(getDiceDashDice(), dice);
 }
 
 TEST_F(DiceDashScreensTest, EveryToolPaysOnTheLandingOfARoll) {
@@ -238,7 +265,7 @@ TEST_F(DiceDashScreensTest, ThirdStageWaitsForItsCollectAcrossARelaunchAndPaysOn
     const int payout = diceDashLevelPayout();
     EXPECT_EQ(popup->shown(), payout);
     ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Collect", popup->root()));
-    testsupport::tapNode("Panel_Main/Button_Collect", popup->root());
+    testsupport::tapRefusedNode("Panel_Main/Button_Collect", popup->root());
     EXPECT_EQ(getCoins(), coins + payout);
     EXPECT_EQ(diceDashLevel(), 1);
     EXPECT_EQ(diceDashStagesPaid(), 0);
@@ -320,6 +347,37 @@ TEST_F(DiceDashScreensTest, DeliveryOkAnnouncesTheDiceAndTheDailyGiftWaitsForABo
     ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Collect", gift->root()));
     EXPECT_EQ(getDiceDashDice(), dice + 5);
     EXPECT_FALSE(diceDashFirstBuy());
+}
+
+TEST_F(DiceDashScreensTest, APackPopupKilledBeforeItsOkIsOfferedAgainAtHomeAndItsGiftWasArmedByTheDelivery) {
+    useSettingsFile();
+    store().setInt("card_level", 40);
+    store().setInt("merge_guide", 3);
+    store().setInt("WelcomePack", 2);
+    openWindow(100000);
+    holdTimedGift();
+    markItemBought(21, true);
+    checkPurchases(home());
+    ASSERT_NE(home()->getChildByName(poolString(kDashDeliveredName)), nullptr);
+    EXPECT_TRUE(diceDashFirstBuy()) << "armed with the delivery, not by the popup's OK";
+    const int dice = getDiceDashDice();
+    advance(0.1);
+    relaunch();
+    EXPECT_TRUE(diceDashFirstBuy());
+    EXPECT_EQ(getDiceDashDice(), dice);
+    checkPurchases(home());
+    auto* popup = dynamic_cast<DiceDashPackDeliveredPopup*>(home()->getChildByName(poolString(kDashDeliveredName)));
+    ASSERT_NE(popup, nullptr) << "offered again";
+    EXPECT_EQ(popup->shownPack(), 1);
+    EXPECT_EQ(getDiceDashDice(), dice) << "it pays nothing";
+    advance(0.7);
+    testsupport::NotificationRecorder posts;
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Ok", popup->root()));
+    advance(0.5);
+    EXPECT_EQ(posts.count("dream_dash_first_gift"), 1u);
+    checkPurchases(home());
+    EXPECT_EQ(home()->getChildByName(poolString(kDashDeliveredName)), nullptr) << "shown once";
+    EXPECT_EQ(getDiceDashDice(), dice);
 }
 
 TEST_F(DiceDashScreensTest, SaleButtonsSendTheirMessagesAndStayOpen) {

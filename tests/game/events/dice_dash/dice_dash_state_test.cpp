@@ -251,6 +251,49 @@ TEST_F(DiceDashTest, ACompletedLevelWaitsStoredAndPaysOnce) {
     EXPECT_EQ(game::diceDashSettleBar().stage, 0);
 }
 
+TEST_F(DiceDashTest, ARollIsStoredWholeAtThePressWithItsStageRewardToShow) {
+    useSettingsFile();
+    store().setBool("firstDashTool", true);
+    store().setBool("initDeamData", true);
+    // Level 2's eleven spots on cells 1..11 hold 400 board money; from 29 any roll lands on one.
+    store().setInt("dice_level_1", 2);
+    for (int i = 0; i < 11; ++i) {
+        store().setInt("show_dash_tool_pos_" + std::to_string(i), i + 1);
+        store().setInt("show_dash_tool_" + std::to_string(i), 23);
+    }
+    store().setInt("m_arrowIndex", 29);
+    store().setInt("collect_money", 780);
+    const int dice = game::getDiceDashDice();
+    const game::DiceDashPlay play = game::diceDashPlayRoll();
+    ASSERT_TRUE(play.roll.rolled);
+    // Nothing is left for the walk to store: a stop right after the press finds the whole roll.
+    relaunch();
+    EXPECT_EQ(game::getDiceDashDice(), dice - 1 + (play.bar.rewards.size() > 1 ? play.bar.rewards[1].count : 0));
+    ASSERT_EQ(play.path.size(), static_cast<std::size_t>(play.roll.sum()));
+    EXPECT_EQ(play.path.back(), play.roll.sum() - 1);
+    EXPECT_EQ(game::diceDashCell(), play.path.back());
+    int money = 780 + 400;
+    for (int m : play.stepMoney) money += m;
+    EXPECT_EQ(game::diceDashCollectedMoney(), money);
+    EXPECT_EQ(play.bar.stage, 1);
+    EXPECT_EQ(game::diceDashStagesPaid(), 1);
+    EXPECT_EQ(game::diceDashGoldStars(2), 1500);
+    // The stage popup's content waits stored until its collect; it pays nothing itself.
+    const auto unseen = game::diceDashStageRewardToShow();
+    ASSERT_EQ(unseen.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(unseen[i].kind, play.bar.rewards[i].kind);
+        EXPECT_EQ(unseen[i].count, play.bar.rewards[i].count);
+    }
+    game::clearDiceDashStageRewardToShow();
+    EXPECT_TRUE(game::diceDashStageRewardToShow().empty());
+    // A damaged marker shows what parses and nothing more.
+    store().setString("dice_dash_stage_show", "19*1500*x*");
+    EXPECT_EQ(game::diceDashStageRewardToShow().size(), 1u);
+    store().setString("dice_dash_stage_show", "99999999999*5*");
+    EXPECT_TRUE(game::diceDashStageRewardToShow().empty());
+}
+
 TEST_F(DiceDashTest, CompletingLevelsAdvancesAndWrapsIntoANewCycle) {
     game::diceDashAddMoney(2400);
     store().setBool("initDeamData", true);
@@ -382,7 +425,7 @@ TEST_F(DiceDashTest, PacksGrantTheirDiceAndItems) {
     }
 }
 
-TEST_F(DiceDashTest, PackAcknowledgedSetsTheDailyGiftOnlyAfterADay) {
+TEST_F(DiceDashTest, TheDeliveryArmsTheDailyGiftAndMarksItsPopupWhichTheOkAnnounces) {
     struct Case { long long sinceLast; bool gift; };
     for (const Case c : {Case{86399, false}, Case{86400, true}}) {
         freshState();
@@ -391,13 +434,20 @@ TEST_F(DiceDashTest, PackAcknowledgedSetsTheDailyGiftOnlyAfterADay) {
         const long long last = now() - c.sinceLast;
         store().setInt("intervalFirstBuyTime", static_cast<int>(last));
         testsupport::NotificationRecorder posts;
-        EXPECT_EQ(game::diceDashPackAcknowledged(), c.gift) << c.sinceLast;
-        EXPECT_EQ(posts.count("add_dice_num"), 1u);
-        EXPECT_EQ(posts.count("dream_dash_first_gift"), c.gift ? 1u : 0u);
+        EXPECT_EQ(game::diceDashDeliverPack(1), c.gift) << c.sinceLast;
+        EXPECT_EQ(game::getDiceDashDice(), 3 + 12);
         EXPECT_EQ(store().getInt("intervalFirstBuyTime"), c.gift ? now() : last);
-        // The gift waits stored for a board, also across a stop.
+        EXPECT_EQ(posts.count("dream_dash_first_gift"), 0u) << "announced by the popup, not the delivery";
+        // Killed while the delivered popup is up: the gift and the popup's mark were stored with the dice.
         relaunch();
         EXPECT_EQ(game::diceDashFirstBuy(), c.gift);
+        EXPECT_EQ(game::diceDashPackToShow(), 1);
+        testsupport::NotificationRecorder after;
+        EXPECT_EQ(game::diceDashPackAcknowledged(1), c.gift);
+        EXPECT_EQ(after.count("add_dice_num"), 1u);
+        EXPECT_EQ(after.count("dream_dash_first_gift"), c.gift ? 1u : 0u);
+        EXPECT_EQ(game::diceDashPackToShow(), -1);
+        EXPECT_EQ(game::getDiceDashDice(), 3 + 12) << "the popup pays nothing";
     }
 }
 

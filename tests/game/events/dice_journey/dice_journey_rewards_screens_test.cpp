@@ -106,7 +106,7 @@ TEST_F(DiceJourneyRewardsScreensTest, TheTaskIconOpensThePopupWhoseClaimPaysOnce
     EXPECT_EQ(journeyTaskProgress(), 0) << "the next task is drawn";
     advance(0.5);
     EXPECT_FALSE(testsupport::nodeAs<engine::ui::Button>("Panel_Main/Button_Go", popup->root())->isEnabled()) << "while it waits";
-    testsupport::tapNode("Panel_Main/Button_Go", popup->root());
+    testsupport::tapRefusedNode("Panel_Main/Button_Go", popup->root());
     popup->close();  // a close during the wait
     advance(2.0);
     EXPECT_EQ(journeyTasksDone(), 1) << "no second claim";
@@ -207,7 +207,7 @@ TEST_F(DiceJourneyRewardsScreensTest, TheFullGoalOpensOneBigWinWhoseCollectPaysO
     EXPECT_EQ(journeyPosition(), 0) << "restarted with it";
     EXPECT_EQ(journeyPot(), 0);
     EXPECT_FALSE(testsupport::nodeAs<engine::ui::Button>("Panel_Main/Button_Collect", win->root())->isEnabled());
-    testsupport::tapNode("Panel_Main/Button_Collect", win->root());
+    testsupport::tapRefusedNode("Panel_Main/Button_Collect", win->root());
     advance(2.5);
     EXPECT_EQ(home()->getChildByName(kJourneyBigWinName), nullptr);
     auto* end = dynamic_cast<DiceJourneyEndPopup*>(home()->getChildByName(kJourneyEndName));

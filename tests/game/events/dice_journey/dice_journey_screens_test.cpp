@@ -83,6 +83,23 @@ TEST_F(DiceJourneyScreensTest, AMoveStopsOnTheBuildingOpensItsPanelAndGivesTheHo
     }
 }
 
+TEST_F(DiceJourneyScreensTest, ARollIsStoredWholeAtThePressAndTheMarkerOnlyReplaysIt) {
+    setJourneyPosition(45);
+    addJourneyDice(3);
+    const int dice = journeyDiceCount();
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    const engine::Vec2 at = board->marker()->getPosition();
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", board->root()));
+    // Before the die lands: the die, the side and the whole move are in the store.
+    EXPECT_EQ(journeyDiceCount(), dice - 1);
+    EXPECT_EQ(journeyPosition(), std::min(45 + sideValue(journeySide()), 50));
+    EXPECT_EQ(board->marker()->getPosition(), at) << "the marker has not moved yet";
+    advance(0.7);
+    waitIdle(board);
+    EXPECT_EQ(journeyPosition(), std::min(45 + board->lastValue(), 50));
+}
+
 TEST_F(DiceJourneyScreensTest, TheLastBoltCompletesABuildingOnlyFromFiftyNine) {
     setJourneyPosition(50);
     setBuildingProgress(0, 59);
@@ -97,6 +114,8 @@ TEST_F(DiceJourneyScreensTest, TheLastBoltCompletesABuildingOnlyFromFiftyNine) {
     ASSERT_NE(panel, nullptr);
     advance(1.0);
     ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Roll", panel->root()));
+    EXPECT_EQ(buildingProgress(0), 60) << "every bolt stored with the press";
+    EXPECT_EQ(getCoins(), coins + 10000) << "and the building's coins";
     advance(6.0);
     EXPECT_EQ(buildingProgress(0), 60);
     EXPECT_EQ(getCoins(), coins + 10000) << "the building's coins, paid once";

@@ -289,7 +289,31 @@ TEST_F(DiceJourneyRewardsTest, CollectingTheBigWinPaysPotAndPrizeOnceAndRestarts
     EXPECT_EQ(goalProgress(), 0);
     EXPECT_EQ(journeyPot(), 0);
     EXPECT_EQ(journeyDiceCount(), 2);
-    EXPECT_EQ(journeyBigWinPrize(), 100000) << "a second collect would pay only a fresh journey's prize";
+    EXPECT_EQ(journeyBigWinPrize(), 100000);
+    EXPECT_EQ(journeyCollectBigWin(), 0) << "once per full goal";
+    EXPECT_EQ(getCoins(), coins + 112000);
+}
+
+TEST_F(DiceJourneyRewardsTest, ARollsBoltsAreStoredAtOnceWithTheBuildingTheyComplete) {
+    struct Case { int target, before, n; bool completed; int progress; const char* why; };
+    const Case cases[] = {{1, 50, 8, false, 58, "58 before the last"}, {1, 50, 10, true, 60, "59 before the last"},
+                          {1, 58, 6, true, 60, "capped at 60"},       {7, 95, 5, true, 100, "the goal fills"},
+                          {7, 95, 4, false, 99, "the goal one short"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        setBuildingProgress(c.target, c.before);
+        startBuildingBonus(1);
+        advanceClock(1);  // the timer counts from the second after the landing
+        const int coins = getCoins(), item = getItemCount(journeyBuildingRewards(1)[0].kind);
+        const auto sent = journeySendBolts(c.target, c.n);
+        EXPECT_EQ(sent.completed, c.completed);
+        EXPECT_EQ(buildingProgress(c.target), c.progress);
+        const bool building = c.completed && c.target < 7;
+        EXPECT_EQ(getCoins() - coins, building ? journeyBuildingCoins(1) : 0) << "the building's coins with the bolts";
+        EXPECT_EQ(getItemCount(journeyBuildingRewards(1)[0].kind) > item, building) << "its bonus while the timer counts";
+        EXPECT_EQ(journeyBigWinDue(), c.target == 7 && c.completed);
+        setBuildingProgress(c.target, 0);
+    }
 }
 
 TEST_F(DiceJourneyRewardsTest, PacksGrantTheirGoodsAndExtendTheirWindow) {

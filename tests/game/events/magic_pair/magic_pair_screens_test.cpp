@@ -115,8 +115,8 @@ TEST_F(MagicPairScreensTest, TheLastPairOnTheLastMoveClearsTheLevelAndThePanelCo
     auto [a, b] = pick(board, true);
     ASSERT_TRUE(tapTile(board, a));
     ASSERT_TRUE(tapTile(board, b));
+    EXPECT_TRUE(isMagicPairLevelCleared()) << "stored with the tap that finds the last pair";
     advance(0.4);
-    EXPECT_TRUE(isMagicPairLevelCleared()) << "stored with the last pair";
     EXPECT_EQ(board->moves(), 0);
     EXPECT_FALSE(board->giveUpButton()->isVisible()) << "no out-of-moves buttons on a cleared board";
     advance(1.0);
@@ -167,6 +167,22 @@ TEST_F(MagicPairScreensTest, ABoosterPairCostsNoMoveAndTheShopOpensWhenCoinsAreS
     EXPECT_EQ(getCoins(), 2999);
     EXPECT_EQ(magicPairBoosters(), 0);
     EXPECT_EQ(board->tiles().size(), tiles - 2);
+}
+
+TEST_F(MagicPairScreensTest, ABoosterOnTheLastPairStoresTheClearWithItsPrice) {
+    setRecord(1, 1, 0, 0);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    tryPair(board, true);
+    tryPair(board, true);
+    ASSERT_EQ(board->tiles().size(), 2u);
+    ASSERT_TRUE(testsupport::tapNode(board->boosterButton()));
+    // Before the pair even turns, a stop finds the booster spent and the level cleared.
+    EXPECT_EQ(magicPairBoosters(), 0);
+    EXPECT_TRUE(isMagicPairLevelCleared());
+    advance(2.0);
+    EXPECT_TRUE(board->tiles().empty());
+    EXPECT_NE(home()->getChildByName(kMagicPairWinName), nullptr);
 }
 
 TEST_F(MagicPairScreensTest, ABoosterWhileACheckIsPendingIsIgnored) {

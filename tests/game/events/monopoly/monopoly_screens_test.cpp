@@ -128,12 +128,60 @@ TEST_F(MonopolyScreensTest, TwelveBuildingsOpenTheBigRewardWhichPaysOnceAcrossAC
     EXPECT_EQ(getCoins(), coins + 45000);
 }
 
+TEST_F(MonopolyScreensTest, ARollIsStoredWholeAtItsPressAndTheBoardOnlyReplaysIt) {
+    store().setInt("monopoly_user_pos", 7);
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    const int cash = monopolyCash();
+    ASSERT_TRUE(testsupport::tapNode("Panel_Action/Button_Roll", board->root()));
+    const int steps = board->lastRoll().steps();
+    // A quarter second on the token has not moved, yet the store holds the whole roll.
+    advance(0.25);
+    EXPECT_EQ(monopolyPosition(), (7 + steps) % 24);
+    EXPECT_GE(monopolyCash() - cash, 185 * steps);
+    EXPECT_EQ(monopolyDiceCount(), 2);
+    const int stored = monopolyCash();
+    ASSERT_TRUE(waitIdle(board));
+    EXPECT_GE(monopolyCash(), stored) << "the replay takes nothing back";
+    EXPECT_EQ(monopolyPosition(), (7 + steps) % 24);
+}
+
+TEST_F(MonopolyScreensTest, APlaneRollShowsBothLegsAndLandsWhereTheStoreSays) {
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    // From cell 0 a six lands on the plane; try seeds until one rolls it.
+    bool plane = false;
+    for (std::uint32_t seed = 1; seed < 60 && !plane; ++seed) {
+        store().setInt("monopoly_user_pos", 0);
+        store().setInt("monopoly_dice_count", 3);
+        store().setInt("monopoly_cash_count", 0);
+        board->refreshMonopolyActions();
+        advance(1.0);
+        engine::Random::seed(seed);
+        ASSERT_TRUE(testsupport::tapNode("Panel_Action/Button_Roll", board->root()));
+        plane = board->lastRoll().steps() == 6;
+        if (plane) {
+            EXPECT_EQ(monopolyPosition(), 18) << "the plane's twelve steps stored with the press";
+        }
+        ASSERT_TRUE(waitIdle(board, 30));
+        for (const char* name : {"LayerMonopolyGiftBox", "LayerMonopolyPackShop"})
+            if (engine::Node* p = board->getChildByName(name)) p->removeFromParent();
+        if (engine::Node* lucky = board->getChildByName(kMonoLuckyName)) lucky->removeFromParent();
+        advance(1.0);
+    }
+    ASSERT_TRUE(plane);
+    EXPECT_EQ(monopolyPosition(), 18);
+    EXPECT_EQ(board->stepsLeft(), 0);
+    EXPECT_TRUE(board->rollButton()->isEnabled()) << "the landing came after both legs";
+}
+
 TEST_F(MonopolyScreensTest, GiftBoxOpensThreeBoxesAndPaysTheOpenOnes) {
     auto* board = openBoard();
     ASSERT_TRUE(board);
     // A draw whose second box holds a counted item (not timed boosters or lives).
     engine::RefPtr<MonopolyGiftBoxPopup> box;
     for (std::uint32_t seed = 1; seed < 200; ++seed) {
+        store().remove("monopoly_gift_box");
         engine::Random::seed(seed);
         box = Popup::create<MonopolyGiftBoxPopup>();
         ASSERT_TRUE(box);
@@ -148,14 +196,26 @@ TEST_F(MonopolyScreensTest, GiftBoxOpensThreeBoxesAndPaysTheOpenOnes) {
     EXPECT_EQ(counter(), "(1/3)");
     EXPECT_FALSE(box->openBox(1)) << "an open box takes no more touches";
     const MonopolyGoods prize = box->boxes()[1];
+    // The popup lost (a stop): the next one holds the same boxes with the same one open.
+    box->removeFromParent();
+    box = Popup::create<MonopolyGiftBoxPopup>();
+    ASSERT_TRUE(box);
+    board->addChild(box.get(), 1, poolString(kMonoGiftBoxName));
+    advance(1.2);
+    EXPECT_EQ(box->boxes()[1].kind, prize.kind);
+    EXPECT_EQ(box->boxes()[1].count, prize.count);
+    EXPECT_EQ(counter(), "(1/3)");
+    EXPECT_FALSE(box->openBox(1));
     auto held = [&] {
         if (prize.kind == 14) return monopolyDiceCount();
         return prize.kind == kItemCoins ? getCoins() : getItemCount(prize.kind);
     };
     const int before = held();
     ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Claim", box->root()));
+    EXPECT_EQ(held() - before, prize.count) << "paid at the claim; the flights only show it";
+    EXPECT_FALSE(monopolyGiftBoxPending());
     advance(5.0);
-    EXPECT_EQ(held() - before, prize.count) << "the one open box alone";
+    EXPECT_EQ(held() - before, prize.count) << "the one open box alone, once";
     EXPECT_EQ(board->getChildByName(poolString(kMonoGiftBoxName)), nullptr);
 
     auto second = Popup::create<MonopolyGiftBoxPopup>();

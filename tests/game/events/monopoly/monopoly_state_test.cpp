@@ -257,4 +257,52 @@ TEST_F(MonopolyTest, PacksGrantTheirDiceAndItems) {
     }
 }
 
+TEST_F(MonopolyTest, APlaneRollIsStoredWholeWithItsTwelveFurtherSteps) {
+    // From cell 0 a six lands on the plane; find a seed that rolls one.
+    MonopolyPlay play;
+    for (std::uint32_t seed = 1; seed < 400 && play.planeAt < 0; ++seed) {
+        freshState();
+        engine::Random::seed(seed);
+        play = monopolyPlayRoll();
+    }
+    ASSERT_EQ(play.planeAt, 6);
+    ASSERT_EQ(play.steps.size(), 18u);
+    EXPECT_EQ(monopolyPosition(), 18);
+    EXPECT_EQ(play.landing.cell, 18);
+    int cash = 0;
+    for (const auto& st : play.steps) cash += st.cash;
+    EXPECT_EQ(monopolyCash(), cash) << "every step's cash, the plane's too, with the die";
+    EXPECT_EQ(monopolyDiceCount(), 2);
+}
+
+TEST_F(MonopolyTest, AGiftBoxIsStoredFromItsDrawToItsClaimAndPaysOnlyTheOpenBoxes) {
+    EXPECT_FALSE(monopolyGiftBoxPending());
+    EXPECT_FALSE(monopolyOpenGiftBox(0)) << "no box without a gift box";
+    const auto boxes = monopolyGiftBoxStart();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(monopolyGiftBoxStart().at(3).kind, boxes[3].kind) << "the same boxes until the claim";
+    EXPECT_TRUE(monopolyOpenGiftBox(2));
+    EXPECT_FALSE(monopolyOpenGiftBox(2));
+    EXPECT_TRUE(monopolyOpenGiftBox(0));
+    EXPECT_TRUE(monopolyOpenGiftBox(3));
+    EXPECT_FALSE(monopolyOpenGiftBox(1)) << "three at most";
+    EXPECT_EQ(monopolyGiftBoxOpenMask(), 0b1101);
+    const auto paid = monopolyClaimGiftBox();
+    ASSERT_EQ(paid.size(), 4u);
+    EXPECT_EQ(paid[1].kind, -1);
+    EXPECT_EQ(paid[2].kind, boxes[2].kind);
+    EXPECT_FALSE(monopolyGiftBoxPending());
+    EXPECT_TRUE(monopolyClaimGiftBox().empty()) << "a second claim pays nothing";
+    // A damaged record is dropped, never read past its end.
+    for (const char* bad : {"1*2*3", "x*1*2*3*4*5*6*7*0", "1*2*3*4*5*6*7*8*9*10"}) {
+        store().setString("monopoly_gift_box", bad);
+        EXPECT_FALSE(monopolyGiftBoxPending()) << bad;
+    }
+    store().setString("monopoly_gift_box", "99*5*11*999999*0*0*3*1*255");
+    const auto kept = monopolyGiftBoxStart();
+    EXPECT_EQ(kept[0].kind, 14);
+    EXPECT_EQ(kept[1].count, 2599);
+    EXPECT_EQ(monopolyGiftBoxOpenMask(), 0b0111) << "three open at most";
+}
+
 }  // namespace

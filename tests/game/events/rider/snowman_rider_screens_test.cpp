@@ -214,7 +214,7 @@ TEST_F(SnowmanRiderScreensTest, AReopenedRunShowsItsStateAndTheShopsBuyPaysOnce)
     advance(0.6);
     ASSERT_TRUE(shop());
     ASSERT_TRUE(testsupport::tapNode(shop()->buyButton()));
-    ASSERT_TRUE(testsupport::tapNode(shop()->buyButton()));
+    ASSERT_TRUE(testsupport::tapRefusedNode(shop()->buyButton()));
     EXPECT_EQ(java().messages(), (std::vector<int>{110})) << "one request per shop";
 
     const int coins = getCoins(), fives = getItemCount(5);

@@ -15,11 +15,13 @@
 #include "game/events/roulette/super_roulette_panel.h"
 #include "game/events/roulette/super_roulette_state.h"
 #include "game/events/roulette/super_roulette_ui.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/app/packed_record.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "game/progress/store/coin_store_state.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "support/ui_helpers.h"
 
 namespace game {
@@ -107,6 +109,31 @@ TEST_F(SuperRouletteScreens, TwoSpinsFillTheBarAndTheOfferFollowsTheSecondTrail)
     EXPECT_EQ(offer(), nullptr);
     advance(0.2);
     EXPECT_NE(offer(), nullptr) << "1.5 s after the second trail";
+}
+
+TEST_F(SuperRouletteScreens, TheRunsGuidePointsAtSpinWithoutCoveringThePanel) {
+    // Spin is pressed itself, and the close button closes without a spin: neither is covered.
+    for (const bool spin : {true, false}) {
+        SCOPED_TRACE(spin ? "spin" : "close");
+        resetSuperRoulette();
+        ASSERT_EQ(superRouletteGuideIndex(), 0);
+        SuperRoulettePanel* panel = openPanel();
+        auto* guide = TutorialGuideLayer::shared();
+        ASSERT_NE(guide, nullptr);
+        ASSERT_TRUE(guide->isVisible());
+        EXPECT_EQ(superRouletteGuideIndex(), 1);
+        const int tickets = superRouletteTickets();
+        ASSERT_TRUE(tap(spin ? panel->spinButton() : panel->closeButton()));
+        EXPECT_FALSE(guide->isVisible());
+        EXPECT_EQ(superRouletteTickets(), spin ? tickets - kSuperRouletteSpinCost : tickets);
+        advance(kTurn + kToArrival + kToOffer + 1);
+        if (!spin) {
+            EXPECT_EQ(panels(), 0);
+        }
+        home_->removeChildByName(poolString(kRouletteOfferName));
+        for (const auto& c : std::vector<engine::RefPtr<engine::Node>>(home_->getChildren().begin(), home_->getChildren().end()))
+            if (dynamic_cast<SuperRoulettePanel*>(c.get())) c->removeFromParent();
+    }
 }
 
 TEST_F(SuperRouletteScreens, TooFewTicketsShowTheBubbleOnly) {

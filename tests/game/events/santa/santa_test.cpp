@@ -172,6 +172,7 @@ TEST_F(SantaTest, LandingOnAGiftStageAndTheFourthGiftEndsWithTheReward) {
     auto* panel = openPanel();
     runAndLand(panel);
     EXPECT_EQ(panel->stage(), 6);
+    EXPECT_EQ(santaStage(), 6) << "stored with the landing: a stop mid-run keeps the stage climbed";
     EXPECT_EQ(santaGiftsReached(), 1) << "stage 6 holds the first gift";
     EXPECT_TRUE(panel->isRunning());
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <source_location>
 
 #include "engine/nodes/scene.h"
 #include "engine/scenefiles/timeline.h"
@@ -99,9 +100,14 @@ protected:
         return board.get();
     }
     // Through the touch dispatcher, so a disabled or covered button takes nothing.
-    static void tap(engine::Node* button) {
+    static void tap(engine::Node* button, std::source_location where = std::source_location::current()) {
         ASSERT_TRUE(button);
-        testsupport::tapNode(button);
+        testsupport::tapNode(button, where);
+    }
+    // A tap the button is meant to refuse (disabled for now, or already taken).
+    static void tapRefused(engine::Node* button, std::source_location where = std::source_location::current()) {
+        ASSERT_TRUE(button);
+        testsupport::tapRefusedNode(button, where);
     }
     struct Wallet {
         int coins, k0, k1, k2, k3;
@@ -148,7 +154,7 @@ TEST_F(HomeCompletionTest, BoardAfterACongratulationAnimatesTheNextChapterOnce) 
     EXPECT_TRUE(rowTimeline(board, 1)->isPlaying());
     EXPECT_TRUE(rowTimeline(board, 2)->isPlaying());
     EXPECT_FALSE(enabled(board->closeButton()));
-    tap(board->closeButton());  // still disabled
+    tapRefused(board->closeButton());  // still disabled
     advance(0.8);
     EXPECT_TRUE(enabled(board->closeButton()));
     EXPECT_FALSE(HomeCongratsPopup::bCongratsWin);
@@ -214,7 +220,7 @@ TEST_F(HomeCompletionTest, ChapterCongratulationPaysItsRewardsThenOpensTheBoard)
     advance(0.4);
     ASSERT_TRUE(enabled(congrats->claimButton()));
     tap(congrats->claimButton());
-    tap(congrats->claimButton());
+    tapRefused(congrats->claimButton());
     advance(1.3);
     EXPECT_FALSE(named(2218));
     ASSERT_TRUE(named(2070));
@@ -331,7 +337,7 @@ TEST_F(HomeCompletionTest, FinishedDiningRoomStartsOverAndShowsTheUnlockNotice) 
 
     tap(unlock->okButton());
     EXPECT_FALSE(enabled(unlock->okButton()));
-    tap(unlock->okButton());
+    tapRefused(unlock->okButton());
     advance(0.5);
     EXPECT_FALSE(named(2324));
     EXPECT_TRUE(!panel->getParent() || panel->isClosing()) << "the dining room's panel closes with the notice";

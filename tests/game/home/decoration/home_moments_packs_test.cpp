@@ -94,7 +94,7 @@ TEST_F(HomeMomentsTest, LargePackRowShowsItsItemsAndTheClaimOnlyFliesThem) {
     }
     advance(0.5);
     testsupport::tapNode(popup->claimButton());
-    testsupport::tapNode(popup->claimButton());
+    testsupport::tapRefusedNode(popup->claimButton());
     advance(3.0);
     EXPECT_TRUE(completePopups().empty());
     EXPECT_TRUE(wallet() == paid) << "the goods were stored at delivery";

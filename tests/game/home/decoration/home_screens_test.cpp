@@ -205,7 +205,7 @@ TEST_F(HomeScreensTest, FoundPieceIsPaidFlownAndBuiltExactlyOnce) {
     ASSERT_TRUE(enabled(popup->collectButton()));
     EXPECT_EQ(textOf(popup->coinLabel()), reward == 2000 ? "2,000" : "1,000");
     testsupport::tapNode(popup->collectButton());
-    testsupport::tapNode(popup->collectButton());
+    testsupport::tapRefusedNode(popup->collectButton());
     EXPECT_EQ(homeFoundState(), kHomeFoundRecorded);
     EXPECT_EQ(getCoins(), coins + reward) << "paid at the tap, with the piece's record";
     EXPECT_EQ(homeItemsFound(), 1);

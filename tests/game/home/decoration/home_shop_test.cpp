@@ -80,8 +80,11 @@ TEST_F(HomeShopTest, FreeClaimsNeedThePurchaseAndTheSecondClearsTheCycle) {
     EXPECT_EQ(claimHomeShopPack(2), HomeShopClaim::Refused);
     setPacks(1, 0, 0);
     EXPECT_EQ(claimHomeShopPack(1), HomeShopClaim::Refused);
+    const Wallet before = wallet();
     EXPECT_EQ(claimHomeShopPack(3), HomeShopClaim::Claimed);
+    EXPECT_EQ(wallet().coins - before.coins, 20000) << "the claim itself stores the pack: a kill loses nothing";
     EXPECT_EQ(claimHomeShopPack(3), HomeShopClaim::Refused);
+    EXPECT_EQ(wallet().coins - before.coins, 20000) << "a refused claim pays nothing";
     EXPECT_EQ(claimHomeShopPack(2), HomeShopClaim::ClaimedAndReset);
     EXPECT_EQ(packs(), (std::array<int, 3>{0, 0, 0}));
 }
@@ -103,7 +106,7 @@ TEST_F(HomeShopTest, DeliveryPaysPackOneOnceAndItsPopupOnlyShowsIt) {
     ASSERT_TRUE(popup);
     advance(0.5);
     testsupport::tapNode(popup->claimButton());
-    testsupport::tapNode(popup->claimButton());
+    testsupport::tapRefusedNode(popup->claimButton());
     advance(3.0);
     EXPECT_FALSE(scene()->getChildByName("LayerDecorateHomeShopComplete"));
     after = wallet();
@@ -169,7 +172,7 @@ TEST_F(HomeShopTest, ShopClosedMidClaimStillPaysEachItemOnce) {
     HomeShopPopup* shop = openShop();
     const Wallet before = wallet();
     testsupport::tapNode(shop->packButton(2));
-    testsupport::tapNode(shop->packButton(2));
+    testsupport::tapRefusedNode(shop->packButton(2));
     shop->removeFromParent();
     advance(3.0);
     const Wallet after = wallet();

@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "game/app/game_clock.h"
+#include "game/app/screen_metrics.h"
 #include "game/app/string_pool.h"
 #include "game/home/panda/panda_home_found.h"
 #include "game/home/panda/panda_home_icon.h"
@@ -113,7 +114,7 @@ TEST_F(PandaScreensTest, FindingTheFirstItemPaysCoinsAndRecordsItInTheAlbum) {
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->isEnabled());
     testsupport::tapNode(claim);
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     advance(4.0);
     EXPECT_GE(getCoins() - coins, reward);
     EXPECT_LE(getCoins() - coins, reward + 2000) << "at most the found coins and one block's coins";
@@ -214,7 +215,7 @@ TEST_F(PandaScreensTest, SeventhItemCompletesPhaseZeroAndItsClaimPaysTheFourRewa
     ASSERT_NE(claim, nullptr);
     advance(0.4);
     testsupport::tapNode(claim);
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     advance(4.0);
     EXPECT_EQ(getCoins() - coins, 20000);
     EXPECT_EQ(getItemCount(2) - two, 5);
@@ -280,7 +281,17 @@ TEST_F(PandaScreensTest, RewardListFromThePanelShowsTheCurrentPhaseAndOpensHelp)
     EXPECT_TRUE(close->isEnabled());
     testsupport::tapNode(list->findDescendantByName(poolString(327)));
     advance(0.5);
-    EXPECT_NE(child(kPandaHelpName), nullptr);
+    engine::Node* help = child(kPandaHelpName);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(testsupport::tapNode(help->findDescendantByName(poolString(7)))) << "the help lies over the list";
+    advance(0.5);
+    EXPECT_EQ(child(kPandaHelpName), nullptr);
+    EXPECT_NE(child(kPandaRewardListName), nullptr);
+    // Its shop button lies clear of the phase list.
+    int shopRequests = 0;
+    engine::Notifications::instance().observe(list, kPandaShopRequest, [&](engine::Ref*) { ++shopRequests; });
+    EXPECT_TRUE(testsupport::tapNode(list->findDescendantByName(poolString(19))));
+    EXPECT_EQ(shopRequests, 1);
 }
 
 TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
@@ -321,15 +332,20 @@ TEST_F(PandaScreensTest, ShopSellsThePackAndHandsOutTheTwoFreePacksOnce) {
     const int coins = getCoins(), four = getItemCount(4), two = getItemCount(2), five = getItemCount(5);
     const int tickets = pandaHomeTickets();
     testsupport::tapNode(button(1));
-    advance(2.0);
+    // Stored with the claim, before any flight lands: a kill now loses nothing.
     EXPECT_EQ(getCoins() - coins, 3000);
     EXPECT_EQ(getItemCount(4) - four, 2);
     EXPECT_EQ(getItemCount(2) - two, 2);
-    testsupport::tapNode(button(1));
+    advance(2.0);
+    EXPECT_EQ(getCoins() - coins, 3000) << "the flights only show it";
+    EXPECT_EQ(getItemCount(4) - four, 2);
+    testsupport::tapRefusedNode(button(1));
     advance(2.0);
     EXPECT_EQ(getCoins() - coins, 3000) << "a claimed pack pays once";
     testsupport::tapNode(button(2));
     EXPECT_FALSE(pandaHomePackFlag(kPandaSlotPack0)) << "both claimed: the packs start over";
+    EXPECT_EQ(pandaHomeTickets() - tickets, 10);
+    EXPECT_EQ(getItemCount(5) - five, 1);
     advance(3.0);
     EXPECT_EQ(pandaHomeTickets() - tickets, 10);
     EXPECT_EQ(getCoins() - coins, 5000);
@@ -343,6 +359,22 @@ TEST_F(PandaScreensTest, PanelShopButtonsAndAnEmptyPurseOpenTheShop) {
     engine::Notifications::instance().post(kPandaShopRequest);
     EXPECT_NE(child(kPandaShopName), nullptr);
     (void)panel;
+}
+
+TEST_F(PandaScreensTest, OnAWideScreenTheHelpButtonLiesOnTheScreen) {
+    const int savedWidth = screenSize;
+    screenSize = 1555;
+    auto* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::Node* help = panel->root()->findDescendantByName(poolString(2030))->findDescendantByName(poolString(327));
+    ASSERT_NE(help, nullptr);
+    const engine::Vec2 at = testsupport::worldCentre(help);
+    screenSize = savedWidth;
+    EXPECT_GT(at.x, 0) << "at the screen's left edge";
+    EXPECT_LT(at.x, 300);
+    testsupport::tapNode(help);
+    advance(0.1);
+    EXPECT_NE(child(kPandaHelpName), nullptr);
 }
 
 TEST_F(PandaScreensTest, EveryPanelButtonTakesItsOwnTapOverTheBoard) {

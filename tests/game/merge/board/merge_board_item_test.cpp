@@ -186,7 +186,7 @@ TEST_F(MergeBoardItemTest, TouchBoxAndDrag) {
     EXPECT_EQ(board->dropped[0], MergeItemData(4, 2));
     // An empty cell takes no touch.
     board->drops.clear();
-    testsupport::tapNode(board->at(5, 5));
+    testsupport::tapRefusedNode(board->at(5, 5));
     EXPECT_TRUE(board->drops.empty());
 }
 

@@ -103,6 +103,19 @@ TEST_F(MergeInfoBarTest, PanelsBySelection) {
     game::RewardedVideoState::videoReady = false;
 }
 
+TEST_F(MergeInfoBarTest, ATapOnABoardCellShowsItInTheBar) {
+    // Through the real board: the tap selects the cell, and the bar shows the item with its header.
+    const auto tapCell = [this](int c, int r) { testsupport::tapAt(at(c, r)->convertToWorldSpace({0, 0})); };
+    tapCell(1, 0);
+    advance(0.1);
+    EXPECT_EQ(bar->shownPanel(), InfoPanel::Item);
+    EXPECT_TRUE(bar->root()->getChildByName("Panel_Header")->isVisible());
+    tapCell(4, 0);
+    advance(0.1);
+    EXPECT_EQ(bar->shownPanel(), InfoPanel::Coins);
+    EXPECT_TRUE(bar->root()->getChildByName("Panel_Header")->isVisible());
+}
+
 TEST_F(MergeInfoBarTest, SkipCost) {
     struct Case {
         std::int64_t left;

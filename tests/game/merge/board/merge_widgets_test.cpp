@@ -94,7 +94,7 @@ TEST_F(MergeWidgetsTest, OpeningAChest) {
     // A double tap opens one chest: spent at the first tap.
     board->freeOverride = 6;
     testsupport::tapNode("Screen/ItemBlueChest/Button");
-    testsupport::tapNode("Screen/ItemBlueChest/Button");
+    testsupport::tapRefusedNode("Screen/ItemBlueChest/Button");
     EXPECT_EQ(game::mergeChestCount(0), 1);
     ASSERT_EQ(board->randomCalls.size(), 1u);
     EXPECT_EQ(board->randomCalls[0], game::MergeItemData(6, 3));
@@ -144,7 +144,7 @@ TEST_F(MergeWidgetsTest, DailyChest) {
 TEST_F(MergeWidgetsTest, PlateButtonShowsTheNextWaitingItem) {
     const struct {
         int queued, free, shown;
-    } rows[] = {{3, 1, 1}, {3, 0, 2}, {3, 3, -1}, {2, 5, -1}, {0, 0, -1}};
+    } rows[] = {{3, 1, 1}, {3, 0, 2}, {3, 3, 0}, {2, 5, 0}, {1, 4, 0}, {0, 0, -1}, {0, 3, -1}};
     for (const auto& r : rows) EXPECT_EQ(game::mergePlateShownItem(r.queued, r.free), r.shown) << r.queued << r.free;
 
     game::queueMergeItemToAdd(3, 1);
@@ -157,7 +157,10 @@ TEST_F(MergeWidgetsTest, PlateButtonShowsTheNextWaitingItem) {
     EXPECT_EQ(text("Plate/Node_Badge/Text"), "3");
     board->freeOverride = 3;
     advance(1.05);
-    EXPECT_FALSE(plate->sceneNode()->isVisible());
+    ASSERT_TRUE(plate->sceneNode()->isVisible()) << "room on the board: the waiting items can be placed";
+    EXPECT_EQ(plate->shownItem(), 0);
+    ASSERT_TRUE(testsupport::tapNode("Screen/Plate/Button"));
+    EXPECT_NE(scene()->getChildByName("LayerMergePlateAddItem"), nullptr);
 }
 
 TEST_F(MergeWidgetsTest, StorageDropSquare) {

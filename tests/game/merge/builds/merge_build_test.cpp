@@ -397,7 +397,8 @@ TEST_F(MergeBuildTest, CollectionFlagsAndPayouts) {
     EXPECT_FALSE(game::claimCollectionChest(3, 6));
     EXPECT_TRUE(game::claimCollectionChest(3, 5));
     EXPECT_EQ(game::getCoins(), coins + 1800);
-    EXPECT_EQ(game::mergeChestCount(0), chests + 2);  // item 45 and the chest beside it
+    // Item 45 and the chest beside it; with no board up here the item's chest waits for the plate.
+    EXPECT_EQ(game::mergeChestCount(0) + game::getMergeConfig(game::kMergeWaitingChestSlot), chests + 2);
     EXPECT_FALSE(game::claimCollectionChest(3, 3));     // no chest on level 3
 }
 

@@ -105,7 +105,7 @@ TEST_F(MergeRewardPopupsTest, PinkChestIsPaidOnceOnArrivalAndOfferedAgainAfterAR
     pink = screenChild(game::kMergePinkChestName);
     ASSERT_NE(pink, nullptr);
     ASSERT_TRUE(testsupport::tapNode("LayerMergePinkChestReward/Panel_Bg/Button_Claim", pink));
-    testsupport::tapNode("LayerMergePinkChestReward/Panel_Bg/Button_Claim", pink);
+    testsupport::tapRefusedNode("LayerMergePinkChestReward/Panel_Bg/Button_Claim", pink);
     advance(2.3);
     EXPECT_EQ(game::mergeChestCount(3), chests);  // still flying
     advance(0.3);
@@ -158,7 +158,7 @@ TEST_F(MergeRewardPopupsTest, RewardItemGoesToTheBoardQueueOrTheInventoryOnArriv
         ASSERT_NE(popup, nullptr);
         advance(0.5);
         ASSERT_TRUE(testsupport::tapNode("LayerMergeRewardItem/Panel_Bg/Button_Claim", popup));
-        testsupport::tapNode("LayerMergeRewardItem/Panel_Bg/Button_Claim", popup);
+        testsupport::tapRefusedNode("LayerMergeRewardItem/Panel_Bg/Button_Claim", popup);
         advance(0.6);
         EXPECT_EQ(posts.count("merge_reward_item_complete"), 0u);
         EXPECT_TRUE(game::pendingMergeItems().empty());

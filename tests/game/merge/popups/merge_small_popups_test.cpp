@@ -18,6 +18,7 @@
 #include "game/merge/board/merge_side_widgets.h"
 #include "game/merge/items/merge_state.h"
 #include "game/progress/items/coins.h"
+#include "game/progress/items/item_inventory.h"
 #include "support/ui_helpers.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(MergePopupsTest, IslandRewardCountsUpPaysOnceAndMovesTheBuildOn) {
     const int coins = game::getCoins();
     testsupport::NotificationRecorder posts;
     ASSERT_TRUE(testsupport::tapNode(claim));
-    testsupport::tapNode(claim);
+    testsupport::tapRefusedNode(claim);
     EXPECT_EQ(game::getCoins(), coins + 200000);
     EXPECT_EQ(store().getInt("merge_build_index"), 4);
     EXPECT_EQ(posts.count("merge_build_item_finish"), 1u);
@@ -82,6 +83,24 @@ TEST_F(MergePopupsTest, IslandRewardCountsUpPaysOnceAndMovesTheBuildOn) {
     // At the last build: paid, not moved on.
     game::claimIslandReward(5);
     EXPECT_EQ(store().getInt("merge_build_index"), 4);
+}
+
+TEST_F(MergePopupsTest, ChestsGrantedAwayFromTheBoardWaitAndThePlatePutsThemOnItAtTheNextVisit) {
+    home = game::createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    const int chests1 = game::mergeChestCount(1);
+    game::addItemCount(46, 2);  // a chest prize of another screen
+    EXPECT_EQ(game::getMergeConfig(53), 2);
+    EXPECT_EQ(game::mergeChestCount(1), chests1) << "waits for the board";
+    game::openMergeEventScreen(home.get());
+    advance(0.2);
+    EXPECT_NE(screenChild("LayerMergePlateAddChest"), nullptr) << "the visit shows the waiting chests";
+    EXPECT_EQ(game::mergeChestCount(1), chests1 + 2);
+    EXPECT_EQ(game::getMergeConfig(53), 0);
+    advance(3);
+    EXPECT_EQ(screenChild("LayerMergePlateAddChest"), nullptr);
+    game::addItemCount(45, 1);  // with the board up the chest lands at once
+    EXPECT_EQ(game::getMergeConfig(52), 0);
 }
 
 TEST_F(MergePopupsTest, WaitingChestsAndItemsReachTheBoard) {

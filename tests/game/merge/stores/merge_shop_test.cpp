@@ -388,8 +388,10 @@ TEST_F(MergeShopTest, PassTiersAndClaims) {
     ASSERT_TRUE(testsupport::tapNode(deep(pass.get(), "Button_Claim")));
     // Tiers 21 to 25 of both rows: 43+43, 45, 11x3000+11x10000, 45, 45x3+47.
     EXPECT_EQ(game::getCoins(), coins + 13000);
-    EXPECT_EQ(game::mergeChestCount(0), chests0 + 5);
-    EXPECT_EQ(game::mergeChestCount(2), 1);
+    // No board is up here: the chest items wait for the plate, as the merge items wait in the queue.
+    EXPECT_EQ(game::getMergeConfig(game::kMergeWaitingChestSlot), 5);
+    EXPECT_EQ(game::getMergeConfig(game::kMergeWaitingChestSlot + 2), 1);
+    EXPECT_EQ(game::mergeChestCount(0), chests0);
     EXPECT_EQ(game::pendingMergeItems(), (std::vector<MergeItemData>{{28, 2}, {28, 2}}));
     EXPECT_EQ(game::getMergeConfig(121), 25);
     EXPECT_EQ(game::getMergeConfig(122), 25);

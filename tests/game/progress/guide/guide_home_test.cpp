@@ -143,6 +143,31 @@ TEST_F(GuideQueueTest, HomeQueuePointsAtTheHomeEventIconOnce) {
     EXPECT_NE(runPopupCandidates(context), "guide steps") << "shown once";
 }
 
+TEST_F(GuideQueueTest, ThePandaIconGuidesTapOpensThePandaPanel) {
+    setActivityEndTime(kPandaActivityKind, gameClockSeconds() + 100000);
+    pandaHomeResetRound();
+    pandaHomeSetGuideStep(0);
+    for (const char* key : {"level_quest", "monthly_guide"}) storeInt(key, 3);
+    HomeScene::setEntryKind(0);
+    auto home = createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_TRUE(guide);
+    PopupQueueContext context{home.get(), 0, true};
+    for (int i = 0; i < 40 && pandaHomeGuideStep() == 0; ++i) {
+        if (runPopupCandidates(context).empty()) break;
+        std::vector<engine::RefPtr<engine::Node>> popups;  // the player closes what opened before
+        for (const auto& child : home->getChildren())
+            if (dynamic_cast<Popup*>(child.get())) popups.push_back(child);
+        for (auto& p : popups) p->removeFromParent();
+    }
+    ASSERT_EQ(pandaHomeGuideStep(), 1);
+    ASSERT_TRUE(guide->isVisible());
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    advance(0.5);
+    EXPECT_NE(home->getChildByName(poolString(82)), nullptr) << "the tap reached the icon's button";
+}
+
 }  // namespace
 
 namespace {
@@ -194,6 +219,10 @@ TEST_F(GuideWidgetsTest, QuestThenMonthlyGuidesPointAtTheirWidgetsAndTheirTapsAc
     EXPECT_EQ(getStoredInt("monthly_guide", 0), 2) << "the panel's own step";
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(guide->catcher()->getTag(), 6);
+    EXPECT_GT(guide->getLocalZOrder(), home->getChildByName(poolString(5194))->getLocalZOrder())
+        << "the panel's guide is drawn over the panel";
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    EXPECT_FALSE(guide->isVisible());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/events/dice_journey/dice_journey_state.h"
+#include "engine/core/view.h"
 #include "game/events/rider/snowman_rider_state.h"
 #include "game/events/bingo/bingo_state.h"
 #include "game/level/card_node.h"
@@ -15,6 +16,7 @@
 #include "game/app/game_config_store.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "game/progress/guide/guide_overlay.h"
+#include "game/progress/hud/level_buttons.h"
 #include "game/progress/quests/quest_widget.h"
 #include "game/progress/progress_test_util.h"
 #include "support/ui_helpers.h"
@@ -109,10 +111,57 @@ TEST_F(GuideOverlayTest, LadderStepPresentsItsRow) {
     EXPECT_FALSE(g->showBingoGuideStep1(t)) << "shown once";
 }
 
-TEST_F(GuideOverlayTest, NoTargetSendsCatcherOffScreen) {
+TEST_F(GuideOverlayTest, AStepWithNothingToPointAtIsPassedByATapAnywhere) {
     auto* g = build();
-    ASSERT_TRUE(g->showJourneyGuideStep0(nullptr));
-    EXPECT_EQ(g->catcher()->getParent()->convertToWorldSpace(g->catcher()->getPosition()), engine::Vec2(-100, -100));
+    auto* under = target({100, 100});
+    const auto& openBox = guideFamily(GuideFamily::OpenBox);
+    ASSERT_TRUE(openBox.setProgress && openBox.progress);
+    openBox.setProgress(2);
+    ASSERT_TRUE(g->showOpenBoxGuideStep2(nullptr));
+    EXPECT_EQ(g->getChildByName("guide"), nullptr) << "no finger pointing off the screen";
+    EXPECT_TRUE(testsupport::tapCoveredNode(under, "TutorialGuideLayer")) << "the guide still holds the screen";
+    EXPECT_FALSE(g->isVisible()) << "the tap on the covered corner passed the step";
+    advanceFrames(2);
+    EXPECT_EQ(targetTaps_, 0) << "the pass taps nothing behind it";
+    EXPECT_TRUE(testsupport::tapNode(under));
+    EXPECT_EQ(targetTaps_, 1);
+    EXPECT_EQ(openBox.progress(), 3);
+}
+
+TEST_F(GuideOverlayTest, OnAWideScreenTheOverlayCoversTheSideIcons) {
+    auto* view = engine::Director::instance().getView();
+    ASSERT_NE(view, nullptr);
+    const engine::Size design = view->getDesignResolutionSize();
+    screenSize = 1560;
+    view->setDesignResolutionSize(1560, 720, engine::ResolutionPolicy::ExactFit);
+    auto* g = build();
+    auto* side = target({30, 500});  // a side icon left of the centred 1280 units
+    auto* aimed = target({780, 360});
+    ASSERT_TRUE(g->showJourneyGuideStep0(nullptr));  // consumes value 0
+    setJourneyGuideStep(2);
+    ASSERT_TRUE(g->showJourneyGuideStep2(aimed));
+    EXPECT_TRUE(testsupport::tapCoveredNode(side, "TutorialGuideLayer"));
+    EXPECT_EQ(targetTaps_, 0);
+    view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::ExactFit);
+}
+
+TEST_F(GuideOverlayTest, TheMissGuideShowsALiveUndoButtonOverTheRealOne) {
+    auto* g = build();
+    auto* undo = target({900, 120});
+    ASSERT_TRUE(g->showMissGuide(undo));
+    engine::Node* shown = g->getChildByName("nodeContentNew");
+    ASSERT_NE(shown, nullptr);
+    UndoButton* copy = nullptr;
+    for (const auto& c : shown->getChildren())
+        if (auto* u = dynamic_cast<UndoButton*>(c.get())) copy = u;
+    ASSERT_NE(copy, nullptr) << "a live undo button, not a picture";
+    ASSERT_NE(copy->button(), nullptr);
+    EXPECT_FALSE(copy->button()->isEnabled());
+    const engine::Vec2 at = copy->button()->convertToWorldSpace(copy->button()->getAnchorPointInPoints());
+    EXPECT_NEAR(at.x, 900, 0.01);
+    EXPECT_NEAR(at.y, 120, 0.01);
+    ASSERT_TRUE(testsupport::tapNode(g->catcher()));
+    EXPECT_EQ(g->getChildByName("nodeContentNew"), nullptr);
 }
 
 TEST_F(GuideOverlayTest, FallThroughTapReachesTheWidgetBelow) {

@@ -96,7 +96,7 @@ const RouteCase kAddRoutes[] = {
     {35, {"merge_add_items"}, [] { return (long long)game::pendingMergeItems().size(); }, 2},
     {41, {"merge_add_items"}, [] { return (long long)game::pendingMergeItems().size(); }, 2},
     {51, {"merge_add_items"}, [] { return (long long)game::pendingMergeItems().size(); }, 2},
-    {46, {"merge_chest_count1"}, [] { return (long long)game::mergeChestCount(1); }, 2},
+    {46, {"merge_config"}, [] { return (long long)game::getMergeConfig(53); }, 2},  // waits for the board
     {48, {"merge_config"}, [] { return (long long)game::mergeRubyCount(); }, 2},
     {53, {"egg_smash_config"}, [] { return (long long)game::eggTickets(); }, 2},
     {56, {"panda_maze_config"}, [] { return (long long)game::pandaMazeValue(game::kMazeTickets); }, 2},

@@ -59,13 +59,14 @@ TEST_F(MailInboxPopupTest, ClaimPaysOnceThenDeleteMovesTheSelection) {
     const int coins = getCoins();
     popup->claimSelected();
     popup->claimSelected();  // a second tap before the refresh hid the button
+    EXPECT_EQ(getCoins(), coins + 1200) << "paid with the claim: a kill now loses nothing";
     EXPECT_EQ(unreadMailCount(), 2);
     EXPECT_EQ(posts.posts.size(), 1u);
     EXPECT_FALSE(at(popup.get(), "Panel_List/Button_Claim")->isVisible());
     EXPECT_TRUE(at(popup.get(), "Panel_List/Button_Delete")->isVisible());
-    popup->close();  // closing while the coins fly loses nothing
+    popup->close();
     advance(3.0);
-    EXPECT_EQ(getCoins(), coins + 1200);
+    EXPECT_EQ(getCoins(), coins + 1200) << "the flight adds nothing";
     EXPECT_NE(getStoredString("inbox_mails").find("3*1200*1*"), std::string::npos);
 
     auto again = open();

@@ -1,5 +1,6 @@
 // Mail inbox list: stored form, the 31-day drop, claims and removal.
 #include "game/app/settings_access.h"
+#include "game/progress/items/coins.h"
 #include "game/progress/mail/mail_inbox_state.h"
 #include "game/progress/progress_test_util.h"
 
@@ -43,9 +44,11 @@ TEST_F(MailInboxTest, AddClaimRemove) {
     addMail(1, 3000, 10);  // the same values as the first
     EXPECT_EQ(getStoredString("inbox_mails"), "1*3000*0*10*2*2000*0*10*1*3000*0*10");
     EXPECT_EQ(unreadMailCount(), 3);
+    const int coins = getCoins();
     EXPECT_EQ(claimMail(2), 3000);
     EXPECT_EQ(claimMail(2), 0) << "claimed once";
     EXPECT_EQ(claimMail(3), 0) << "out of range";
+    EXPECT_EQ(getCoins(), coins + 3000) << "the claim pays, once";
     EXPECT_EQ(unreadMailCount(), 2);
     EXPECT_TRUE(removeMail(2));
     EXPECT_EQ(mailCount(), 2);

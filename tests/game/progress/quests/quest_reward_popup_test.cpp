@@ -94,7 +94,7 @@ TEST_F(QuestRewardPopupTest, FirstTapFliesWhatTheCountPaidAndEndsItsShow) {
     popup->tapArea()->sendTouchEvent(Touch::Canceled);
     EXPECT_FLOAT_EQ(popup->tapArea()->getScale(), 1.0f);
     tap(*popup);
-    tap(*popup);  // a second tap changes nothing
+    testsupport::tapRefusedNode(popup->tapArea());  // a second tap changes nothing
     EXPECT_FALSE(popup->tapArea()->isEnabled());
     EXPECT_TRUE(questRewardsToShow().empty()) << "shown: a relaunch offers it no more";
     advance(1.05);

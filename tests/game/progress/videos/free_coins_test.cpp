@@ -215,6 +215,8 @@ TEST_F(FreeCoinsScreenTest, WatchedVideoPaysTheOfferOnceAndSpendsAWatch) {
     advance(1.1);
     ASSERT_NE(home->getChildByName(kFreeCoinsRewardName), nullptr);
     EXPECT_EQ(freeCoinsWatchesLeft(), 3);
+    // Stored with the report, before the icons fly: a kill now loses nothing.
+    EXPECT_EQ(getCoins(), coins);
     advance(4.0);
     EXPECT_EQ(home->getChildByName(kFreeCoinsRewardName), nullptr);
     EXPECT_EQ(getCoins(), coins);
@@ -231,20 +233,18 @@ TEST_F(FreeCoinsScreenTest, WatchedVideoPaysTheOfferOnceAndSpendsAWatch) {
     EXPECT_FALSE(popup->pip(1)->isVisible());
 }
 
-TEST_F(FreeCoinsScreenTest, RewardPopupWithNoWatchLeftStillPaysAndSpendsNothing) {
-    enterHome();
+TEST_F(FreeCoinsScreenTest, AWatchWithNoWatchLeftStillPaysAndSpendsNothing) {
     storeInt("free_coins_w_times", 0);
-    setFreeCoinsOffer({{kItemCoins, kItemCoins, kItemCoins}, {1000, 1050, 1100}});
+    setFreeCoinsOffer({{kItemCoins, kItemUndo, kItemCoins}, {1000, 2, 1150}});
     const int coins = getCoins();
-    auto reward = FreeCoinsRewardPopup::create();
-    ASSERT_TRUE(reward);
-    scene()->addChild(reward, 1);
-    advance(4.0);
-    EXPECT_EQ(getCoins(), coins + 3150);
+    const int undo = getItemCount(kItemUndo);
+    payFreeCoinsWatch();
+    EXPECT_EQ(getCoins(), coins + 2150);
+    EXPECT_EQ(getItemCount(kItemUndo), undo + 2);
     EXPECT_EQ(freeCoinsWatchesLeft(), 0);
 }
 
-TEST_F(FreeCoinsScreenTest, RewardPopupRemovedBeforeTheFlightsPaysOnce) {
+TEST_F(FreeCoinsScreenTest, RewardPopupOnlyShowsWhatWasStored) {
     enterHome();
     setFreeCoinsOffer({{kItemCoins, kItemUndo, kItemCoins}, {1000, 2, 1150}});
     const int coins = getCoins();
@@ -252,11 +252,15 @@ TEST_F(FreeCoinsScreenTest, RewardPopupRemovedBeforeTheFlightsPaysOnce) {
     auto reward = FreeCoinsRewardPopup::create();
     ASSERT_TRUE(reward);
     scene()->addChild(reward, 1);
+    advance(4.0);
+    EXPECT_EQ(getCoins(), coins);
+    EXPECT_EQ(getItemCount(kItemUndo), undo);
+    auto early = FreeCoinsRewardPopup::create();
+    scene()->addChild(early, 1);
     advance(0.5);
-    reward->removeFromParent();
+    early->removeFromParent();
     advance(3.0);
-    EXPECT_EQ(getCoins(), coins + 2150);
-    EXPECT_EQ(getItemCount(kItemUndo), undo + 2);
+    EXPECT_EQ(getCoins(), coins);
 }
 
 TEST_F(FreeCoinsScreenTest, NoWatchLeftShowsTheTimerInPopupAndIcon) {

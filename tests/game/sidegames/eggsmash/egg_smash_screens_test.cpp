@@ -147,7 +147,7 @@ TEST_F(EggSmashScreens, TheShopChainTakesOnlyTheFirstRowAndLoopsItsTail) {
     home_->addChild(shop.get(), 0, poolString(kEggShopName));
     advance(0.5);
     EXPECT_FALSE(shop->row(1).take->isEnabled());
-    testsupport::tapNode(shop->row(1).take);
+    testsupport::tapRefusedNode(shop->row(1).take);
     EXPECT_EQ(eggShopPosition(), 0) << "only the first row reacts";
     ASSERT_TRUE(testsupport::tapNode(shop->row(0).take));
     EXPECT_EQ(eggTickets(), 15) << "a free take stores its grant with the move";

@@ -1,6 +1,7 @@
 // Jackpot drop rules: tickets into free drops, the show rule, the drop's charge and refund, slots, boost.
 #include "game/sidegames/jackpot/jackpot_state.h"
 
+#include "game/app/app_hooks.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/progress_test_util.h"
 #include "game/progress/rotation/event_rotation.h"
@@ -54,6 +55,15 @@ TEST_F(JackpotStateTest, ADropIsChargedOnceAndGivenBackOnce) {
     game::refundJackpotDrop();
     EXPECT_EQ(game::jackpotFreeDrops(), 0) << "a paid drop is not given back";
     EXPECT_EQ(game::getCoins(), 3500 + 2800);
+}
+
+TEST_F(JackpotStateTest, ADropStoppedInTheAirIsGivenBackAtLaunch) {
+    game::addJackpotFreeDrops(1);
+    ASSERT_EQ(game::chargeJackpotDrop(), game::JackpotCharge::FreeDrop);
+    // The launch's steps run before any screen: the counts read as if the drop never happened.
+    game::runStartupSteps();
+    EXPECT_EQ(game::jackpotFreeDrops(), 1);
+    EXPECT_EQ(game::jackpotDropCharge(), game::JackpotCharge::None);
 }
 
 TEST_F(JackpotStateTest, SlotsByPositionAndTheCentrePaysOnlyByTheHole) {

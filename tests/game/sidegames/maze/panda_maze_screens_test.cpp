@@ -8,6 +8,7 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "game/app/home_scene.h"
+#include "game/app/packed_record.h"
 #include "game/app/popup_routing.h"
 #include "game/app/string_pool.h"
 #include "game/level/level_end_popups.h"
@@ -91,6 +92,35 @@ TEST_F(PandaMazeScreens, TapsMoveOnlyToRevealedOpenCellsOneJumpOneLife) {
     EXPECT_EQ(panel->pandaCell().col, 5);
     EXPECT_EQ(pandaMazeLives(), lives - 1) << "one jump, however far";
     EXPECT_EQ(pandaMazeValue(kMazePandaRow), 5);
+}
+
+TEST_F(PandaMazeScreens, AStepStoresItsCellsYieldAndRevealBeforeThePandaLands) {
+    // Layout 1: a coin chest at (1, 4), a pumpkin above it at (0, 4).
+    auto values = PackedRecord::parse(store().getString("panda_maze_config"));
+    ASSERT_GT(values.size(), static_cast<std::size_t>(kMazeLayout));
+    values[kMazeLayout] = 1;
+    store().setString("panda_maze_config", PackedRecord::format(values));
+    loadPandaMazeConfig();
+    startedAt({});
+    pandaMazeSetCellState(1, 4, kCellShown);
+    auto* panel = openPanel();
+    ASSERT_TRUE(panel->onBoard());
+    ASSERT_EQ(panel->cellKind(1, 4), kMazeCoinChest);
+    const int lives = pandaMazeLives();
+    ASSERT_TRUE(testsupport::tapNode(panel->cellNode(1, 4)));
+    // A stop while the panda is in the air finds the whole step stored.
+    advance(0.1);
+    EXPECT_EQ(pandaMazeLives(), lives - 1);
+    EXPECT_EQ(pandaMazeCellState(1, 4), kCellTaken);
+    EXPECT_GE(pandaMazeBagKind(0), 0) << "the chest's yield is in the bag";
+    EXPECT_GT(pandaMazeBagCount(0), 0);
+    EXPECT_EQ(pandaMazePandaCell().col, 4);
+    EXPECT_EQ(pandaMazeCellState(0, 4), kCellShown) << "the revealed pumpkin is shown";
+    EXPECT_EQ(pandaMazeCellState(1, 5), kCellRevealed);
+    const int bag = pandaMazeBagCount(0);
+    advance(3.0);
+    EXPECT_EQ(pandaMazeBagCount(0), bag) << "the landing only shows it";
+    EXPECT_FALSE(panel->cover(0, 4)->isVisible());
 }
 
 TEST_F(PandaMazeScreens, TheFirstStepChargesOnceAlsoAfterReopeningAndTheBoardIsRestored) {
@@ -198,7 +228,8 @@ TEST_F(PandaMazeScreens, StashButtonFollowsTheStashAndDeliveriesPayAtDelivery) {
         EXPECT_EQ(textOf(stash->priceText()), c.price);
         EXPECT_EQ(stash->buyButton()->isEnabled(), c.enabled);
         java().clearRecords();
-        testsupport::tapNode(stash->buyButton());
+        if (c.enabled) EXPECT_TRUE(testsupport::tapNode(stash->buyButton()));
+        else EXPECT_TRUE(testsupport::tapRefusedNode(stash->buyButton()));
         if (c.request) EXPECT_EQ(java().messages(), std::vector<int>{c.request});
         else EXPECT_TRUE(java().messages().empty());
         if (c.stash == 12) {

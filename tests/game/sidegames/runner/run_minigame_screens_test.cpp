@@ -98,6 +98,8 @@ TEST_F(RunMiniGameScreens, PlayWithTooFewTicketsOpensTheShop) {
     setPurchaseTargetSelector(0);
     ASSERT_TRUE(testsupport::tapNode(std::string(kRunShopName) + "/RunMiniGameShop/Panel_Main/Text_Message/Node2/Button_PackClaim"));
     EXPECT_EQ(purchaseTargetSelector(), 1);
+    // A kill in the frame of the tap must not send the pack to the magic pair.
+    EXPECT_EQ(store().pendingWrites(), 0u) << "the selector reached the file before the request left";
     ASSERT_FALSE(java().messages().empty());
     EXPECT_EQ(java().messages().back(), 77);
 }

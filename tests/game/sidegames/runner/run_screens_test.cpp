@@ -194,19 +194,30 @@ TEST_F(RunScreens, ReviveOfferPricesAndQuit) {
     running()->addChild(revive.get(), 0, kRunReviveName);
     advance(1);
     EXPECT_FALSE(revive->bananaButton()->isEnabled()) << "below 600 stored bananas";
+    // The two balances end at the top of the screen, the quit button at its foot, all inside it.
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    for (const char* name : {"Node_Bananas", "Node_Coins", "Button_QuitLevel"}) {
+        SCOPED_TRACE(name);
+        engine::Node* n = revive->root()->getChildByName(name);
+        ASSERT_TRUE(n);
+        const engine::Vec2 at = n->getParent()->convertToWorldSpace(n->getPosition());
+        EXPECT_GT(at.y, 0);
+        EXPECT_LT(at.y, screen.height - 40);
+        EXPECT_FLOAT_EQ(at.y, std::string(name) == "Button_QuitLevel" ? 89.0f : 663.0f);
+    }
     ASSERT_TRUE(testsupport::tapNode("LayerRunRevive/RunRevivePopup/Panel_Main/Button_ReviveCoins", running()));
     advance(0.5);
     EXPECT_TRUE(running()->getChildByName(kRunShopOnRunName)) << "too few coins: the shop";
     EXPECT_EQ(getCoins(), 2999);
     running()->getChildByName(kRunShopOnRunName)->removeFromParent();
-    ASSERT_TRUE(testsupport::tapNode("LayerRunRevive/RunRevivePopup/Panel_Main/Button_QuitLevel", running()));
+    ASSERT_TRUE(testsupport::tapNode("LayerRunRevive/RunRevivePopup/Button_QuitLevel", running()));
     advance(1);
     ASSERT_TRUE(running()->getChildByName(kRunQuitName));
     ASSERT_TRUE(testsupport::tapNode("LayerRunQuitLevel/Root/Panel_Main/Button_Keep", running()));
     advance(1);
     EXPECT_FALSE(running()->getChildByName(kRunQuitName)) << "stay: what lies under stays";
     EXPECT_TRUE(running()->getChildByName(kRunReviveName));
-    ASSERT_TRUE(testsupport::tapNode("LayerRunRevive/RunRevivePopup/Panel_Main/Button_QuitLevel", running()));
+    ASSERT_TRUE(testsupport::tapNode("LayerRunRevive/RunRevivePopup/Button_QuitLevel", running()));
     advance(1);
     ASSERT_TRUE(testsupport::tapNode("LayerRunQuitLevel/Root/Panel_Main/Button_Quit", running()));
     advance(1.5);
