@@ -16,7 +16,7 @@ run: deps
 test: deps
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
-	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) test-release
 	$(MAKE) test-thread
 	$(MAKE) fuzz
@@ -32,7 +32,7 @@ test-thread: deps
 test-release: deps
 	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_WERROR=ON
 	cmake --build $(BUILD_RELEASE) -j $(JOBS)
-	cd $(BUILD_RELEASE) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+	cd $(BUILD_RELEASE) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: deps
 	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -26,8 +26,9 @@ void prepareChests() {
 // Budget: under 1 ms to build the popup (scene file, three reward icons) and its chest.
 void BM_ChestOpenPopupBuild(benchmark::State& state) {
     prepareChests();
+    const game::ChestRewards rewards = game::drawChestRewards();
     for (auto _ : state) {
-        auto popup = game::ChestOpenPopup::create();
+        auto popup = game::ChestOpenPopup::create(rewards);
         popup->setChestType(0);
         benchmark::DoNotOptimize(popup.get());
     }

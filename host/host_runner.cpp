@@ -199,6 +199,23 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "--autoplay wants a count 1..4600";
                 return false;
             }
+        } else if (a == "--sweep") {
+            if (!value(o.sweepDir)) return false;
+        } else if (a == "--sweep-lines") {
+            if (!value(v)) return false;
+            o.sweepLines.clear();
+            std::size_t from = 0;
+            while (from <= v.size()) {
+                const std::size_t comma = std::min(v.find(',', from), v.size());
+                long n = 0;
+                if (!parseWhole(v.substr(from, comma - from), n) || n < 1)
+                    return error = "--sweep-lines wants line numbers, comma-separated", false;
+                o.sweepLines.push_back(n);
+                from = comma + 1;
+            }
+        } else if (a == "--sweep-jobs") {
+            if (!value(v) || !parseWhole(v, o.sweepJobs) || o.sweepJobs < 1 || o.sweepJobs > 16)
+                return error = "--sweep-jobs wants 1..16", false;
         } else if (a == "--resume-line") {
             if (!value(v) || !parseWhole(v, o.resumeLine) || o.resumeLine < 1) return error = "bad --resume-line", false;
         } else if (a == "--resume-errors") {
@@ -237,6 +254,9 @@ std::string helpText() {
         "  --script FILE     the commands to run (default: standard input)\n"
         "  --autoplay N      plays N levels, prints each result and ends (skips the home and the lives\n"
         "                    check, as the autoplay command does)\n"
+        "  --sweep DIR --sweep-lines L1,L2 [--sweep-jobs N]  the kill sweep: before the player step on\n"
+        "                    each line, forked copies play it killed at several moments (and skip it),\n"
+        "                    each printing its store to DIR/line<L>-<variant>.out (tests/host/kill_sweep.py)\n"
         "  --help            this text\n"
         "\n"
         "commands, one a line; \"#\" starts a comment; an \"error:\" line makes the exit status 1. Paths:\n"
@@ -527,6 +547,12 @@ void Runner::relaunch(bool commitStore, bool fresh) {
     std::vector<std::string> args = {"--data", options_.dataDir, "--seed", std::to_string(options_.seed)};
     if (!options_.assetsDir.empty()) args.insert(args.end(), {"--assets", options_.assetsDir});
     if (!options_.script.empty()) args.insert(args.end(), {"--script", options_.script});
+    if (!options_.sweepDir.empty()) {
+        std::string lines;
+        for (long n : options_.sweepLines) lines += (lines.empty() ? "" : ",") + std::to_string(n);
+        args.insert(args.end(), {"--sweep", options_.sweepDir, "--sweep-lines", lines, "--sweep-jobs",
+                                 std::to_string(options_.sweepJobs)});
+    }
     char fraction[40];
     std::snprintf(fraction, sizeof fraction, "%.17g", engine::LocalClock::wallSecondsExact() -
                                                           static_cast<double>(engine::LocalClock::wallSeconds()));
@@ -707,6 +733,9 @@ int Runner::run() {
             out_ << "error: line " << lineNo_ << " is longer than " << kMaxLine << " characters; skipped\n";
             continue;
         }
+        if (!options_.sweepDir.empty() &&
+            std::find(options_.sweepLines.begin(), options_.sweepLines.end(), lineNo_) != options_.sweepLines.end())
+            sweepStep(line);
         if (!command(line)) break;
     }
     return finish();

@@ -24,6 +24,11 @@ struct Options {
     std::string script;     // empty: standard input
     int autoplay = 0;       // above 0: plays that many levels, prints each result, and ends
     bool help = false;
+    // The kill sweep: before each player step on these script lines, forked copies of the game
+    // play it to a kill at several moments (and skip it) in folders under sweepDir.
+    std::string sweepDir;
+    std::vector<long> sweepLines;
+    int sweepJobs = 2;
 
     // Handed from a process to the one that replaces it (restart, kill); not for people.
     long resumeLine = 0;        // above 0: the script's first line to run, the game launched at once
@@ -88,6 +93,9 @@ private:
     // A finger down at from, steps moves to to (a frame after each), up there; design units.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps);
     void launch();
+    // The kill sweep's variants of the step on this line, each in a forked copy (kill_sweep.cpp).
+    void sweepStep(const std::string& line);
+    [[noreturn]] void runSweepVariant(const std::string& name, const std::vector<std::string>& tail);
     // restart (clean), restart fresh (store wiped) and kill (no commit): a new process.
     void relaunch(bool commitStore, bool fresh);
     bool storeSaved();

@@ -4,7 +4,7 @@ game_host_script(host_farm_factory farm_factory.txt
 # From the farm's home icon: building panel, factory, collect-all, and a levelling delivery held for
 # the level-up OK, then replaced.
 game_host_script(host_farm_orders farm_orders.txt
-  PASS "popup: FarmLayerFactories opened.*popup: FarmLayerFactory opened.*storage 0 -1 .*> kill.*farm: level 0 exp 15 cash 90 barn 1/20.*popup: FarmLayerOrders opened.*popup: FarmLayerLevelUp opened.*farm: level 1 exp 3 cash 100 barn 0/20\n.*order 0: customer 0 wants 0x1 pays 67x8 11x1500.*> kill.*farm: level 1 exp 3 cash 100 .*order 0: customer [1-9][0-9]* wants")
+  PASS "popup: FarmLayerFactories opened.*popup: FarmLayerFactory opened.*storage 0 -1 .*> kill.*farm: level 0 exp 15 cash 90 barn 1/20.*popup: FarmLayerOrders opened.*popup: FarmLayerLevelUp opened\n> advance 0.3\n> kill.*farm: level 1 exp 3 cash 100 barn 0/20\n.*order 0: customer [1-9][0-9]* wants")
 # The farm map at home: two parts built for stars, a kill mid-build, the reward marker and its claim, a pan.
 game_host_script(host_farm_map farm_map.txt
   PASS "farm map: chapter 0 shown 0 parts 0 area 0 stars 3 run -1 scale 0.834 at [-0-9]+ [-0-9]+\n.*taken by .*Button_Build.*> kill.*farm map: chapter 0 shown 0 parts 1 area 1 stars 2 .*taken by .*Button_Build.*skeleton_map_reward.*popup: LayerAwesome opened.*taken by LayerAwesome/[^\n]*Button_Collect.*popup: LayerAwesome closed.*farm map: chapter 0 shown 0 parts 2 area 2 stars 0 .*drag: 900 400 taken by HomeLayout\n> farm map\nfarm map: [^\n]* at 923 100\n.*at -1470 100")

@@ -662,11 +662,15 @@ std::vector<Settings::Impl*>& Settings::Impl::liveStores() {
     return *stores;
 }
 
-// A forked child has only the forking thread: a parent's writer never runs there, and the locks
-// are free as long as the fork came while every writer was parked (finishBackgroundCommits()).
+// A forked child has only the forking thread: a parent's writer never runs there. Its locks are
+// made free again: a parked writer (finishBackgroundCommits()) holds no store data, but it may be
+// caught between waking and waiting again with the map's lock held for a moment, which the child
+// would never see released. The forking thread holds none of them (it does not fork from a call).
 void Settings::Impl::forkChild() {
     new (&storesMutex()) std::mutex;
     for (auto* s : liveStores()) {
+        new (&s->mutex) std::mutex;
+        new (&s->dbMutex) std::mutex;
         new (&s->wake) std::condition_variable;
         new (&s->parked) std::condition_variable;
         s->writerBusy = false;
@@ -767,6 +771,19 @@ bool Settings::open(const std::string& path) {
     impl_->dirty.clear();
     impl_->path = path;
     impl_->commitFailing = false;
+    return rc == SQLITE_OK;
+}
+
+bool Settings::continueInCopy(const std::string& path) {
+    Impl::Locked lock(*impl_, false);
+    impl_->upsert = impl_->upsertMany = impl_->erase = impl_->selectOne = nullptr;
+    impl_->db = nullptr;
+    ValueMap loaded;
+    std::string error;
+    const int rc = impl_->openAndLoad(path, loaded, error);
+    if (rc != SQLITE_OK)
+        impl_->note(LogLevel::Error, "settings: cannot go on in the copy %s (%s)", path.c_str(), error.c_str());
+    impl_->path = path;
     return rc == SQLITE_OK;
 }
 

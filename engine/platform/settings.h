@@ -31,6 +31,11 @@ public:
     // first; the values in memory become the opened store's.
     bool open(const std::string& path);
     void close();  // commits pending writes
+    // In a forked child: the store goes on in a copy of its file at path, made by the caller after
+    // finishBackgroundCommits(), with every change not yet committed still pending. The inherited
+    // connection is dropped unclosed (closing it would write to the parent's file). False when the
+    // copy does not open; the values in memory stay either way.
+    bool continueInCopy(const std::string& path);
     bool isOpen() const;
     const std::string& path() const;
 

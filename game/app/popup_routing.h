@@ -42,7 +42,7 @@ engine::Node* openPopupLayer(engine::Node* parent, int layerId);
 // ---- the home popup queue ("check_show_layer") ----
 // Fixed order of the candidates; features register under their slot.
 enum class PopupQueueSlot {
-    RunRestart, DailyHarvest, LevelPassClaim, WelcomePack, Sales, VillaGuide, MergeOffer, DiceDash,
+    RunRestart, ChestLeftOpen, DailyHarvest, LevelPassClaim, WelcomePack, Sales, VillaGuide, MergeOffer, DiceDash,
     Monopoly, DiceJourney, MagicPair, RunMiniGame, MagicalSale, FlowerSale, SuperRoulette, TreasureWheel,
     PiggyBank, Santa, Tournament, CarRaceStart, CarRace, ShellTower, DealsChain, PandaMaze, EggSmash,
     Jackpot, VideoCoinOffer, GuideSteps,

@@ -184,15 +184,18 @@ void FarmOrdersPopup::onButton(int tag) {
 
 void FarmOrdersPopup::deliver(int o) {
     // One delivery at a time, and only of an order the barn still covers.
-    if (selected_ >= 0 || !takeFarmOrderProducts(o)) return;
+    if (selected_ >= 0) return;
+    const FarmOrderView view = readFarmOrder(o);
+    if (!takeFarmOrderProducts(o)) return;
     selected_ = o;
     held_ = false;
     playSoundEffect(kClickSound);
-    const FarmOrderView view = readFarmOrder(o);
     rewardCount_ = static_cast<int>(view.rewards.size());
-    flights_.clear();
-    for (const FarmOrderReward& r : view.rewards) flights_.push_back({r.item, r.amount, false});
     drawRow(o);
+    // The whole delivery in the tap's commit: the products, the rewards (a level-up with them) and
+    // the next order. The icons only show the rewards' way; the row shows the next order at its end.
+    for (const FarmOrderReward& r : view.rewards) addItemCount(r.item, r.amount);
+    replaceFarmOrderRecord(o);
 
     const Row& row = rows_[static_cast<std::size_t>(o)];
     const engine::Vec2 target = convertToNodeSpace(CoinCounter::endPos);
@@ -227,11 +230,7 @@ void FarmOrdersPopup::deliver(int o) {
     if (rewardCount_ == 0) endDelivery();
 }
 
-void FarmOrdersPopup::arrive(std::size_t index, int, bool last) {
-    if (index < flights_.size() && !flights_[index].granted) {
-        flights_[index].granted = true;
-        addItemCount(flights_[index].item, flights_[index].amount);
-    }
+void FarmOrdersPopup::arrive(std::size_t, int, bool last) {
     if (!last || selected_ < 0) return;
     if (isFarmLevelUp()) {
         held_ = true;
@@ -245,8 +244,7 @@ void FarmOrdersPopup::endDelivery() {
     const int o = selected_;
     selected_ = -1;
     held_ = false;
-    flights_.clear();
-    if (o >= 0) replaceFarmOrder(o);
+    if (o >= 0) refreshFarmOrdersPopup();
 }
 
 void FarmOrdersPopup::finishFarmOrderDelivery() {
@@ -265,15 +263,7 @@ void FarmOrdersPopup::finishFarmOrderDelivery() {
 }
 
 void FarmOrdersPopup::onExit() {
-    // The board goes before its flights land: what is still in flight is paid now, and the order
-    // is replaced, so nothing is paid twice or left half delivered.
-    for (Flight& f : flights_) {
-        if (f.granted) continue;
-        f.granted = true;
-        addItemCount(f.item, f.amount);
-    }
-    flights_.clear();
-    if (selected_ >= 0) replaceFarmOrderRecord(selected_);
+    // The delivery was stored whole at its tap: only its show ends here.
     selected_ = -1;
     held_ = false;
     Popup::onExit();

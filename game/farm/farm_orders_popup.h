@@ -46,10 +46,6 @@ private:
         engine::Node* notReady = nullptr;
         engine::Node* deliver = nullptr;
     };
-    struct Flight {
-        int item = 0, amount = 0;
-        bool granted = false;
-    };
     void onButton(int tag);
     void drawRow(int o);
     void deliver(int o);
@@ -64,7 +60,6 @@ private:
     int selected_ = -1;       // the order being delivered; -1 when none
     int rewardCount_ = 0;     // of the selected order
     bool held_ = false;       // the level-up popup holds the delivery's end
-    std::vector<Flight> flights_;
 };
 
 // The order refresh popup: confirms the coin price of replacing one order (its tag).

@@ -94,6 +94,7 @@ WinResult winLevel(const CardTable& table, int levelNumber) {
     gFlow.lastWinKnown = true;
 
     if (links.addLevelChestLevel) links.addLevelChestLevel(1);
+    if (links.keepQuestPoints) links.keepQuestPoints();
     if (links.finishLevelStars) links.finishLevelStars();
     if (links.monthlyQuestAddFinishedLevel) links.monthlyQuestAddFinishedLevel();
     if (links.countAdventurePassTask) {

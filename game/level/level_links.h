@@ -38,6 +38,7 @@ struct LevelLinks {
     std::function<void()> keepAdventurePassGains;  // the win stores what its level counted
     std::function<bool()> questPointsPending;
     std::function<void()> discardQuestPoints;     // a lost level drops its quest points
+    std::function<void()> keepQuestPoints;        // a won level's points stored with the win
     // Guides, piggy bank.
     std::function<void(float x, float y, int kind)> showBoosterGuide;
     // Returns true when it took over the end of a won level (it calls showLevelResult later).

@@ -13,10 +13,13 @@
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
 #include "game/app/text_tables.h"
+#include "game/home/decoration/home_completion_state.h"
 #include "game/home/decoration/home_event_state.h"
 #include "game/home/decoration/home_rewards.h"
 #include "game/home/decoration/home_ui.h"
 #include "game/home/decoration/room_build_panel.h"
+#include "game/progress/items/coins.h"
+#include "game/progress/items/reward_flight.h"
 
 namespace game {
 namespace {
@@ -149,9 +152,13 @@ void HomeCollectItemPopup::onCollect() {
     playSoundEffect("glassIsLan_bro_wine");
     homeSetEnabled(button_, false);
     engine::Node* parent = getParent();
-    // The piece is paid now; after an app stop only its flight to the build panel is left.
-    setHomeFoundState(kHomeFoundPaid);
-    homeFlyCoins(parent ? parent : this, {static_cast<float>(layoutShiftX()) + 640, 252}, {60, 610}, reward_.reward);
+    // The piece's coins and its record (a chapter it finishes too) in the tap's commit; after an app
+    // stop only its flight to the build panel and its building are left to show.
+    recordHomeFoundPiece(HomeScreenStatics::m_index == 0 ? 0 : 1);
+    setHomeFoundState(kHomeFoundRecorded);
+    addCoins(reward_.reward);
+    showCoinsShownFlight(parent ? parent : this, {static_cast<float>(layoutShiftX()) + 640, 252}, {60, 610},
+                         reward_.reward);
     using namespace engine;
     runAction(Sequence::create(
         DelayTime::create(0.5f), CallFunc::create([this] {

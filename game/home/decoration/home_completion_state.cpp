@@ -46,6 +46,16 @@ namespace {
 constexpr const char* kClaimKey = "decorate_home_claim";
 }  // namespace
 
+void recordHomeFoundPiece(int room) {
+    const int p0 = homePhaseIndex();
+    nextHomeItem();
+    if (room == 0) addLivingRoomBuilt();
+    else addDiningRoomBuilt();
+    advanceHomePhase();
+    const int p1 = homePhaseIndex();
+    if (p1 != p0) earnHomeChapter(room, p1 - 1);
+}
+
 void earnHomeChapter(int room, int chapter) {
     room = homeClampRoom(room);
     if (chapter < 0 || chapter >= homeRoomChapters(room)) return;

@@ -21,6 +21,9 @@ void finishHomeRoom();
 // room's three rewards too, are stored at once with a claim marker. The popups that follow only
 // fly what was stored, and a relaunch before the claim offers the claim again without paying twice.
 void earnHomeChapter(int room, int chapter);
+// The found piece recorded in the room (0 the living room, 1 the dining room): the board moves on,
+// the room's built count and phase go up, and a chapter it finishes is earned.
+void recordHomeFoundPiece(int room);
 struct HomeClaim {
     int room = -1;     ///< -1: no claim waits
     int chapter = -1;  ///< the finished chapter, 0-based

@@ -172,8 +172,8 @@ void openHomeBlock(int k) {
     setSlot(kHomeSlotBlocks + k, 0);
 }
 
-int homeFoundState() { return std::clamp(slot(kHomeSlotFoundPending), 0, 2); }
-void setHomeFoundState(int state) { setSlot(kHomeSlotFoundPending, std::clamp(state, 0, 2)); }
+int homeFoundState() { return std::clamp(slot(kHomeSlotFoundPending), 0, 3); }
+void setHomeFoundState(int state) { setSlot(kHomeSlotFoundPending, std::clamp(state, 0, 3)); }
 
 int homeTicketCost() {
     int i = slot(kHomeSlotRoom);

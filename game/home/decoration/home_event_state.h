@@ -35,7 +35,8 @@ enum HomeSlot {
 enum HomeFoundState {
     kHomeFoundNone = 0,
     kHomeFoundUnpaid = 1,  // found on the board; the found-piece coins not yet paid
-    kHomeFoundPaid = 2,    // coins paid; waiting for a build panel to record the piece
+    kHomeFoundPaid = 2,    // coins paid; waiting for a build panel to record the piece (older saves)
+    kHomeFoundRecorded = 3,  // coins paid and piece recorded at the collect tap; its building to show
 };
 
 // Process-wide values the board, popups and panels hand each other (the board screen's statics).
@@ -43,7 +44,7 @@ struct HomeScreenStatics {
     static int m_index;            // room index copied when the board is built
     static std::int64_t endTime;   // activity end, rewritten by each time-left computation
     static int m_shop_type;        // out-of-tickets offer toggle: 0 shop next, 1 moments offer next
-    static bool bCollectBlock;     // a found piece waits for a build panel to record it
+    static bool bCollectBlock;     // a found piece waits for a build panel to show it built
     static bool bReStart;          // a panel recorded a piece; rebuild the board when it closes
 };
 

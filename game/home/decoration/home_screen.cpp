@@ -442,6 +442,8 @@ void HomeScreen::resumeFoundPiece() {
     // A chapter earned but not claimed when the app stopped: its congratulation comes first (its
     // rewards are already stored); after a room's last chapter the board then deals the next room.
     if (pendingHomeClaim().room >= 0) {
+        // Its chapter's congratulation shows the piece's end: nothing more waits for a panel.
+        if (homeFoundState() == kHomeFoundRecorded) setHomeFoundState(kHomeFoundNone);
         engine::Node* parent = getParent();
         if (!parent || parent->getChildByName(poolString(2218))) return;
         if (auto popup = HomeCongratsPopup::create()) {

@@ -166,18 +166,13 @@ void RoomBuildPanel::refreshProgress() {
 }
 
 void RoomBuildPanel::recordFoundPiece() {
-    const int built = builtCount();
-    const int p0 = homePhaseIndex();
-    nextHomeItem();
-    if (spec_.room == 0) {
-        addLivingRoomBuilt();
-    } else {
-        addDiningRoomBuilt();
-    }
-    advanceHomePhase();
-    const int p1 = homePhaseIndex();
-    // A finished chapter is earned with its piece: rewards and claim stored in this step.
-    if (p1 != p0) earnHomeChapter(spec_.room, p1 - 1);
+    // The collect tap recorded the piece (with a chapter it finished); a save from before that
+    // waits here for its record.
+    if (homeFoundState() != kHomeFoundRecorded) recordHomeFoundPiece(spec_.room);
+    setHomeFoundState(kHomeFoundNone);
+    const int built = std::max(0, builtCount() - 1);
+    const bool chapterEarned = pendingHomeClaim().room >= 0;
+    const int p0 = 0, p1 = chapterEarned ? 1 : 0;
     HomeScreenStatics::bCollectBlock = false;
     HomeScreenStatics::bReStart = true;
     homeSetEnabled(close_, false);

@@ -1,4 +1,4 @@
-// The chest-opening popup: entrance, opening with the cards' reveal, and the payout.
+// The chest-opening popup: entrance, opening with the cards' reveal, and the payout's coin flight.
 #include "game/progress/chests/chest_opening_popup.h"
 
 #include <algorithm>
@@ -62,9 +62,11 @@ engine::RefPtr<engine::Sequence> timedCalls(const Steps& steps, bool removeSelf)
 
 }  // namespace
 
-engine::RefPtr<ChestOpenPopup> ChestOpenPopup::create() { return Popup::create<ChestOpenPopup>(); }
+engine::RefPtr<ChestOpenPopup> ChestOpenPopup::create(const ChestRewards& paid) {
+    return Popup::create<ChestOpenPopup>(paid);
+}
 
-bool ChestOpenPopup::init() {
+bool ChestOpenPopup::init(const ChestRewards& paid) {
     PopupFrame frame;
     frame.closeFrom = 300;
     frame.closeTo = 320;
@@ -91,7 +93,7 @@ bool ChestOpenPopup::init() {
         setNodePicture(card.back, chestCardBack(GameConfigStore::card_theme));
     }
 
-    rewards_ = drawChestRewards();
+    rewards_ = paid;
     for (std::size_t k = 0; k < 3; ++k) {
         if (!cards_[k].slot) continue;
         const ChestReward& r = rewards_.slots[k];
@@ -136,7 +138,7 @@ void ChestOpenPopup::onButton() {
     else if (takeFirstTap(kButtonTag)) {
         button_->setEnabled(false);
         close();
-        payOut();
+        showPayout();
     }
 }
 
@@ -202,24 +204,20 @@ void ChestOpenPopup::revealCard(int index) {
         if (auto* burst = runCsbExtensionAnimation(kRevealBurst, card.face)) burst->setPosition(0, 0);
 }
 
-void ChestOpenPopup::payOut() {
-    if (paid_) return;
-    paid_ = true;
-    const int coins = grantChestItems(rewards_);
-    if (coins <= 0) return;
-    // The shower flies over the popup's parent (the home scene), which outlives the closing popup;
-    // a shower cut short still credits what it carries.
+void ChestOpenPopup::showPayout() {
+    if (shown_) return;
+    shown_ = true;
+    clearChestRewardsToShow();
+    const int coins = rewards_.coinTotal();
     engine::Node* over = getParent();
-    if (over && over->isRunning()) showCoinsFlyEffect(over, kCoinsFrom, CoinCounter::endPos, coins);
-    else grantItem(kItemCoins, coins);
+    if (coins > 0 && over && over->isRunning()) showCoinsShownFlight(over, kCoinsFrom, CoinCounter::endPos, coins);
 }
 
 void ChestOpenPopup::onExit() {
-    // The chest's count already started again when this popup opened: leaving any other way
-    // (the scene replaced) still pays what the chest held.
-    if (!paid_) {
-        paid_ = true;
-        grantItem(kItemCoins, grantChestItems(rewards_));
+    // Seen, if not to its end: a scene change does not offer it again; only a kill does.
+    if (!shown_) {
+        shown_ = true;
+        clearChestRewardsToShow();
     }
     Popup::onExit();
 }

@@ -1,4 +1,4 @@
-// ChestOpenPopup: a full progress chest opens on the first tap and pays its three rewards on the second.
+// ChestOpenPopup: a full progress chest, already paid, opens on the first tap and flies its coins on the second.
 #pragma once
 #include <array>
 
@@ -18,14 +18,16 @@ class ChestOpenPopup : public Popup {
 public:
     static constexpr int kButtonTag = 1;  // the one button of both taps (tag 0 would close)
 
-    // Builds the popup and draws its rewards; null when its scene file does not load.
-    static engine::RefPtr<ChestOpenPopup> create();
+    // Builds the popup over rewards already granted (openAndPayChest); null when its scene file
+    // does not load.
+    static engine::RefPtr<ChestOpenPopup> create(const ChestRewards& paid);
     // Builds the chest of the kind (0 the level chest, else the star chest) and starts its entrance.
     void setChestType(int kind);
 
     const ChestRewards& rewards() const { return rewards_; }
     bool isOpened() const { return opened_ != 0; }
-    bool isPaid() const { return paid_; }
+    // The second tap came: the coins fly and the stored rewards to show are cleared.
+    bool isShown() const { return shown_; }
     engine::SkeletonNode* chest() const { return chest_.get(); }
     engine::ui::Button* button() const { return button_; }
 
@@ -35,10 +37,10 @@ public:
 private:
     friend class Popup;
     ChestOpenPopup() = default;
-    bool init();
+    bool init(const ChestRewards& paid);
     void onButton();
     void openChest();
-    void payOut();
+    void showPayout();
     void revealCard(int index);
     void sparkle();
 
@@ -55,7 +57,7 @@ private:
     std::array<Card, 3> cards_{};
     ChestRewards rewards_;
     int opened_ = 0;
-    bool paid_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 // The chest-opening draw and its tables.
 #include "game/progress/chests/chest_opening_state.h"
 
+#include <string>
+
 #include "game/app/random_helpers.h"
+#include "game/app/settings_access.h"
 #include "game/progress/items/item_inventory.h"
 
 namespace game {
@@ -16,7 +19,12 @@ constexpr std::array<const char*, 6> kCardBacks{
 };
 constexpr const char* kDefaultCardBack = "although/nice_guid.png";
 
+constexpr const char* kToShowKey = "chest_open_show";
+
 int drawChestCoins() { return 1000 + 50 * (randomInt() % 10); }
+bool drawableCoins(const ChestReward& r) {
+    return r.kind == kItemCoins && r.amount >= 1000 && r.amount <= 1450 && r.amount % 50 == 0;
+}
 }  // namespace
 
 int ChestRewards::coinTotal() const {
@@ -41,6 +49,35 @@ int grantChestItems(const ChestRewards& rewards) {
         if (s.kind != kItemCoins) grantItem(s.kind, s.amount);
     return rewards.coinTotal();
 }
+
+ChestRewards openAndPayChest(int kind) {
+    const ChestRewards rewards = drawChestRewards();
+    grantItem(kItemCoins, grantChestItems(rewards));
+    std::string record = std::to_string(kind == 0 ? 0 : 1);
+    for (const auto& s : rewards.slots) record += " " + std::to_string(s.kind) + " " + std::to_string(s.amount);
+    storeString(kToShowKey, record);
+    return rewards;
+}
+
+bool chestRewardsToShow(ChestRewards& rewards, int& kind) {
+    const auto words = splitString(getStoredString(kToShowKey), " ", true);
+    if (words.size() != 7) return false;
+    int v[7];
+    for (std::size_t i = 0; i < 7; ++i) {
+        const std::string& w = words[i];
+        if (w.empty() || w.size() > 5 || w.find_first_not_of("0123456789") != std::string::npos) return false;
+        v[i] = std::stoi(w);
+    }
+    ChestRewards r;
+    for (std::size_t k = 0; k < 3; ++k) r.slots[k] = {v[1 + 2 * k], v[2 + 2 * k]};
+    const bool booster = r.slots[1].kind >= kItemWildCard && r.slots[1].kind <= kItemBooster6 && r.slots[1].amount == 1;
+    if (v[0] > 1 || !booster || !drawableCoins(r.slots[0]) || !drawableCoins(r.slots[2])) return false;
+    rewards = r;
+    kind = v[0];
+    return true;
+}
+
+void clearChestRewardsToShow() { storeString(kToShowKey, ""); }
 
 ChestSkeleton chestSkeletonFor(int kind) { return kind == 0 ? kBlueChest : kPurpleChest; }
 

@@ -21,6 +21,14 @@ ChestRewards drawChestRewards();
 // Grants every slot that is not coins with grantItem; returns the coins left to fly.
 int grantChestItems(const ChestRewards& rewards);
 
+// A full chest opened (kind 0 the level chest, 1 the star chest): the rewards drawn and granted,
+// coins too, and kept to show in "chest_open_show", in the caller's commit with the count's restart.
+ChestRewards openAndPayChest(int kind);
+// The opened chest whose popup has not been shown to its end: false when there is none (or the
+// stored record is not one the draw can give).
+bool chestRewardsToShow(ChestRewards& rewards, int& kind);
+void clearChestRewardsToShow();
+
 struct ChestSkeleton {
     const char* skeleton;
     const char* atlas;

@@ -17,6 +17,7 @@
 #include "game/app/effect_helpers.h"
 #include "game/app/home_scene.h"
 #include "game/app/popup.h"
+#include "game/app/popup_routing.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
@@ -223,16 +224,34 @@ void ProgressChestIcon::onTouch(int type) {
 void ProgressChestIcon::openChest() {
     // One chest, one popup: while one is open the count stays, so no opening is lost to a double tap.
     if (holder_->getChildByName(kOpenPopupName)) return;
-    auto popup = ChestOpenPopup::create();
-    if (!popup) {
-        ENGINE_LOG_ERROR("chest not opened: its popup was not built");
-        return;
-    }
-    button_->removeChildByName(kGuideName);
-    popup->setChestType(chest_ == ProgressChest::Level ? 0 : 1);
-    addPopupOnce(holder_, popup.get(), kOpenPopupName, 0);
+    const int kind = chest_ == ProgressChest::Level ? 0 : 1;
+    // The whole opening in the tap's commit: the count's restart, the three rewards and the record
+    // to show them again after a relaunch; the popup only shows what was paid.
+    const ChestRewards rewards = openAndPayChest(kind);
     restartChestAfterOpening(chest_);
+    button_->removeChildByName(kGuideName);
+    showOpenedChest(rewards, kind);
     refresh();
+}
+
+bool ProgressChestIcon::showOpenedChest(const ChestRewards& rewards, int kind) {
+    if (holder_->getChildByName(kOpenPopupName)) return false;
+    auto popup = ChestOpenPopup::create(rewards);
+    if (!popup) {
+        ENGINE_LOG_ERROR("opened chest not shown: its popup was not built");
+        clearChestRewardsToShow();
+        return false;
+    }
+    popup->setChestType(kind);
+    return addPopupOnce(holder_, popup.get(), kOpenPopupName, 0);
+}
+
+bool showChestLeftOpen() {
+    ChestRewards rewards;
+    int kind = 0;
+    if (!chestRewardsToShow(rewards, kind)) return false;
+    ProgressChestIcon* icon = ProgressChestIcon::current(kind == 0 ? ProgressChest::Level : ProgressChest::Star);
+    return icon && icon->showOpenedChest(rewards, kind);
 }
 
 void ProgressChestIcon::onStarArrived() {
@@ -318,6 +337,8 @@ void buildHomeChests(HomeScene& home) {
 const bool kHomeHooks = [] {
     registerHomeBuildStep(kHomeBuildWidgets, "progress chests", buildHomeChests);
     registerHomeBuildStep(kHomeBuildLast, "won level stars", flyPendingStars);
+    registerPopupCandidate(PopupQueueSlot::ChestLeftOpen, "opened chest",
+                           [](const PopupQueueContext&) { return showChestLeftOpen(); });
     // A won level counts into the level chest and leaves its stars for the home scene to fly in.
     levelLinks().addLevelChestLevel = addLevelChestLevel;
     levelLinks().finishLevelStars = [] {

@@ -1,6 +1,7 @@
 // The level chest and star chest widgets of the home scene: progress, tip bubble, pointing hand, opening.
 #pragma once
 #include "engine/nodes/node.h"
+#include "game/progress/chests/chest_opening_state.h"
 #include "game/progress/chests/level_chest_state.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ private:
     void onTouch(int type);
     void openTip();
     void openChest();
+    // The opened chest's popup over rewards already paid; false when it cannot show.
+    bool showOpenedChest(const ChestRewards& rewards, int kind);
+    friend bool showChestLeftOpen();
     engine::Node* part(int entry) const;
 
     ProgressChest chest_;
@@ -62,6 +66,9 @@ void refreshLevelChestIcon();
 void refreshStarChestIcon();
 void closeLevelChestTip();
 void closeStarChestTip();
+// An opened chest whose popup a kill cut short is shown again, over its chest icon; false when
+// there is none (the home popup queue asks it).
+bool showChestLeftOpen();
 // One star flown in by the home scene: stored even when no star chest is bound.
 void addStarChestProgress();
 

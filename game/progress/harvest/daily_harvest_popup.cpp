@@ -144,6 +144,13 @@ void DailyHarvestPopup::collect() {
     if (leaving_ || dailyHarvestClaimedToday() || !takeFirstTap(kCollect)) return;
     playSoundEffect(kClickSound);
     const int k = dailyHarvestDayIndex();
+    // The whole claim in the tap's commit: a kill during the rain or the flights loses nothing.
+    reward_ = dailyHarvestReward(k, randomInt(), randomInt());
+    claimedDay_ = k;
+    claimDailyHarvest();
+    addCoins(reward_.coins);
+    for (int j = 0; j < reward_.boosterCount; ++j) addItemCount(reward_.boosters[static_cast<std::size_t>(j)], 1);
+    claimed_ = true;
 
     // At 0 s: the rain.
     collect_->setEnabled(false);
@@ -163,9 +170,6 @@ void DailyHarvestPopup::collect() {
         engine::DelayTime::create(kClaimAt), engine::CallFunc::create([this, k] {
             if (engine::Node* rain = flowerHolder_->getChildByName(kRainName)) rain->removeFromParent();
             if (flower_) flower_->setAnimation(0, plant(k + 1) + "_" + std::to_string(k + 2), false);
-            claimedDay_ = dailyHarvestDayIndex();
-            claimDailyHarvest();
-            claimed_ = true;
             setTextFromIdArg(status_, kStatusAfterId, 3);
             if (statusPanel_)
                 statusPanel_->runAction(engine::Sequence::create(
@@ -181,8 +185,7 @@ void DailyHarvestPopup::collect() {
 }
 
 void DailyHarvestPopup::showDailyHarvestRewards() {
-    if (drawn_) return;
-    const int k = claimed_ ? claimedDay_ : dailyHarvestDayIndex();
+    if (drawn_ || !claimed_) return;
     const float b = static_cast<float>(layoutShiftX());
     const engine::Vec2 start{b + 390, 360};
 
@@ -198,12 +201,7 @@ void DailyHarvestPopup::showDailyHarvestRewards() {
         addChild(mask, 1);
     }
 
-    const int r1 = randomInt();
-    const int r2 = randomInt();
-    reward_ = dailyHarvestReward(k, r1, r2);
     drawn_ = true;
-    coinsOwed_ = true;
-    boostersOwed_ = {reward_.boosterCount > 0, reward_.boosterCount > 1};
 
     const float coinX = reward_.boosterCount == 0 ? 640.0f : reward_.boosterCount == 1 ? 540.0f : 490.0f;
     const engine::Vec2 coinLanding{b + coinX, 360};
@@ -226,10 +224,8 @@ void DailyHarvestPopup::showDailyHarvestRewards() {
             engine::JumpTo::create(1.0f, coinLanding, 100, 1), engine::DelayTime::create(1.0f),
             engine::CallFunc::create([this, coinLanding, flightParent, inParent] {
                 refreshDailyHarvest();
-                if (!coinsOwed_) return;
-                coinsOwed_ = false;
                 engine::Node* parent = flightParent();
-                showCoinsFlyEffect(parent, inParent(parent, coinLanding),
+                showCoinsShownFlight(parent, inParent(parent, coinLanding),
                                    reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint()),
                                    reward_.coins);
             }),
@@ -243,7 +239,7 @@ void DailyHarvestPopup::showDailyHarvestRewards() {
     for (int j = 0; j < reward_.boosterCount; ++j) {
         const int kind = reward_.boosters[static_cast<std::size_t>(j)];
         auto node = getItemEffectNode(kind, 1, 0, true);
-        if (!node) continue;  // its grant stays owed and is paid on leaving
+        if (!node) continue;
         node->setPosition(start);
         node->setVisible(false);
         addChild(node, 2);
@@ -255,14 +251,11 @@ void DailyHarvestPopup::showDailyHarvestRewards() {
                 playSoundEffect("thusactually");
             }),
             engine::Show::create(), engine::JumpTo::create(1.0f, landing, 100, 1), engine::DelayTime::create(1.0f),
-            engine::CallFunc::create([this, j, kind, landing, flightParent, inParent] {
-                auto& owed = boostersOwed_[static_cast<std::size_t>(j)];
-                if (!owed) return;
-                owed = false;
+            engine::CallFunc::create([kind, landing, flightParent, inParent] {
                 engine::Node* parent = flightParent();
-                showItemDescriptionEffect(kind, parent, inParent(parent, landing),
-                                          reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint()), 1,
-                                          0.6f, false);
+                showItemShownFlight(kind, parent, inParent(parent, landing),
+                                    reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint()), 1, 0.6f,
+                                    false);
                 playSoundEffect("thusactually");
             }),
             engine::DelayTime::create(0.3f), engine::ScaleTo::create(0.5f, 0), engine::CallFunc::create([this, last] {
@@ -295,25 +288,7 @@ void DailyHarvestPopup::closeDailyHarvest() { leave(kAutoCloseRemoval, true); }
 
 void DailyHarvestPopup::close() { leave(kButtonCloseRemoval, false); }
 
-void DailyHarvestPopup::grantOwed() {
-    if (!claimed_) return;
-    if (!drawn_) {
-        reward_ = dailyHarvestReward(claimedDay_, randomInt(), randomInt());
-        drawn_ = true;
-        coinsOwed_ = true;
-        boostersOwed_ = {reward_.boosterCount > 0, reward_.boosterCount > 1};
-    }
-    if (coinsOwed_) addCoins(reward_.coins);
-    for (int j = 0; j < 2; ++j)
-        if (boostersOwed_[static_cast<std::size_t>(j)]) addItemCount(reward_.boosters[static_cast<std::size_t>(j)], 1);
-    coinsOwed_ = false;
-    boostersOwed_ = {false, false};
-}
-
-void DailyHarvestPopup::onExit() {
-    grantOwed();
-    Popup::onExit();
-}
+void DailyHarvestPopup::onExit() { Popup::onExit(); }
 
 bool openDailyHarvestFromQueue(const PopupQueueContext& ctx) {
     if (!ctx.home || !dailyHarvestCanShow()) return false;

@@ -53,7 +53,6 @@ private:
     friend class Popup;
     DailyHarvestPopup() = default;
     void leave(float removeAfter, bool askNext);
-    void grantOwed();
 
     engine::Node* dim_ = nullptr;
     engine::Node* close_ = nullptr;
@@ -66,13 +65,11 @@ private:
     std::array<DaySlot, kHarvestDays> days_{};
     bool leaving_ = false;
 
-    // What the claim earned and no flight carries yet: paid on leaving, so nothing claimed is lost.
+    // The claim, drawn and paid at the tap; the flights only show it.
     bool claimed_ = false;
     bool drawn_ = false;
     int claimedDay_ = 0;
     HarvestReward reward_;
-    bool coinsOwed_ = false;
-    std::array<bool, 2> boostersOwed_{};
 };
 
 // The home queue's candidate: opens the popup in the home scene when it may show.

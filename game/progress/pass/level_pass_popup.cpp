@@ -258,7 +258,8 @@ void LevelPassPanel::collect() {
         return;
     }
     parent->addChild(list.get(), kRewardListZ);
-    // Counters are stored before the flight; the reward list grants at its end (or when cut short).
+    // The claim is stored and paid at the tap; the reward list only shows it.
+    list->setShowOnly(true);
     const std::vector<LevelPassReward> gathered = levelPassClaim();
     for (const LevelPassReward& r : gathered) list->addRewardListItem(r.kind, r.amount);
     if (gathered.empty()) {

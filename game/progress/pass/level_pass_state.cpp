@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "game/app/settings_access.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/level/level_flow.h"
 
 namespace game {
@@ -155,6 +156,8 @@ std::vector<LevelPassReward> levelPassClaim() {
     LevelPassRecord rec = loadLevelPass();
     std::vector<LevelPassReward> gathered = levelPassClaim(rec, playerLevel());
     saveLevelPass(rec);
+    for (const LevelPassReward& r : gathered)
+        if (r.kind >= 0 && r.kind < kItemKindCount && r.amount > 0) addItemCount(r.kind, r.amount);
     return gathered;
 }
 

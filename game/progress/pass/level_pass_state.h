@@ -54,7 +54,8 @@ bool levelPassIconCanShow();    // L > 35
 bool levelPassHasClaimPopup();  // the season's 200 levels are done
 bool levelPassHasUnclaimed();
 int levelPassClaimableCount();
-std::vector<LevelPassReward> levelPassClaim();  // stores the counters
+// Stores the counters and grants what they claim, in one commit; the reward list only shows it.
+std::vector<LevelPassReward> levelPassClaim();
 bool levelPassStartNextSeasonIfAnswered();      // stores
 void levelPassAnswerSeasonOver();               // "flower_reset" = 1
 

@@ -11,7 +11,8 @@ const bool kLinked = [] {
     links.assignQuest = assignQuest;
     links.getQuestType = getQuestType;
     links.questPointsPending = [] { return questTempCount() > 0; };
-    links.discardQuestPoints = [] { setQuestTempCount(0); };
+    links.discardQuestPoints = [] { discardQuestPoints(); };
+    links.keepQuestPoints = [] { keepQuestPointsOfWin(); };
     // The home queue opens nothing while a finished quest's reward waits to be shown.
     registerPopupQueueGate("quest reward", isQuestRewardPending);
     return true;

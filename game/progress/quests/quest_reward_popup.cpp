@@ -131,9 +131,10 @@ void QuestRewardPopup::onQuestRewardTouched(engine::Ref*, engine::ui::Widget::To
 }
 
 void QuestRewardPopup::collect() {
-    // The first tap only: a second would fly and credit everything again.
+    // The first tap only. The rewards were paid with the quest's count: the flights only show them.
     if (collected_) return;
     collected_ = true;
+    clearQuestRewardsToShow();
     tap_->setEnabled(false);
     timeline()->gotoFrameAndPlay(80, 100, false);
     runAction(engine::Sequence::create(
@@ -161,18 +162,17 @@ void QuestRewardPopup::collect() {
             continue;
         }
         const engine::Vec2 from = reward_frame::toNodeSpace(parent, reward_frame::worldPosition(icons_[i].get()));
-        showItemDescriptionEffect(kinds_[i], parent, from, target, amounts_[i], 0.6f, false);
+        showItemShownFlight(kinds_[i], parent, from, target, amounts_[i], 0.6f, false);
         playSoundEffect("thusactually");
     }
-    if (coins > 0) showCoinsFlyEffect(parent, reward_frame::toNodeSpace(parent, kCoinShowerStart), target, coins);
+    if (coins > 0) showCoinsShownFlight(parent, reward_frame::toNodeSpace(parent, kCoinShowerStart), target, coins);
 }
 
 void QuestRewardPopup::onExit() {
-    // Taken away untapped (its scene replaced): the quest's rewards are credited, not lost, and
-    // the queue is no longer held for them.
+    // Taken away untapped (its scene replaced): seen, if not to its end; the queue is no longer held.
     if (!collected_ && tap_) {
         collected_ = true;
-        for (std::size_t i = 0; i < kinds_.size(); ++i) addItemCount(kinds_[i], amounts_[i]);
+        clearQuestRewardsToShow();
         setQuestRewardPending(false);
     }
     Popup::onExit();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 
 #include "engine/base/process_state.h"
 #include "game/app/game_clock.h"
@@ -33,6 +34,11 @@ const bool kReset = [] {
     });
     return true;
 }();
+
+constexpr const char* kPendingPointsKey = "quest_pending_points";
+constexpr const char* kToShowKey = "quest_reward_show";
+constexpr int kMaxPendingPoints = 100'000;  // far above a level's points
+constexpr int kMaxSettleSteps = 1'000'000;
 
 std::int64_t secondsLeft() { return questEndTime() - gameClockSeconds(); }
 int draw() { return static_cast<int>(gQuestRandom() & 0x7fffffff); }
@@ -178,5 +184,58 @@ QuestStep applyQuestProgressStep() {
     replaceExpiredQuest();
     return {QuestStepKind::Completed, reward, gQuest.tempCount >= 1, 0.02f};
 }
+
+void keepQuestPointsOfWin() { storeInt(kPendingPointsKey, std::clamp(gQuest.tempCount, 0, kMaxPendingPoints)); }
+
+void discardQuestPoints() {
+    gQuest.tempCount = 0;
+    storeInt(kPendingPointsKey, 0);
+}
+
+void loadStoredQuestPoints() {
+    const int stored = getStoredIntInRange(kPendingPointsKey, 0, kMaxPendingPoints, 0);
+    if (gQuest.tempCount <= 0 && stored > 0) gQuest.tempCount = stored;
+}
+
+std::vector<QuestReward> settleQuestPoints() {
+    std::vector<QuestReward> rewards;
+    for (int i = 0; i < kMaxSettleSteps; ++i) {
+        const QuestStep step = applyQuestProgressStep();
+        if (step.kind == QuestStepKind::FinishedTwice || step.kind == QuestStepKind::Completed)
+            rewards.push_back(step.reward);
+        if (step.kind == QuestStepKind::Stop || !step.more) break;
+    }
+    gQuest.tempCount = 0;
+    storeInt(kPendingPointsKey, 0);
+    // Shown rewards of an earlier count not yet seen stay in front of these.
+    std::vector<QuestReward> shown = questRewardsToShow();
+    for (const QuestReward& r : rewards) {
+        addItemCount(r.kind, r.amount);
+        if (shown.size() < static_cast<std::size_t>(kQuestRewardsShown)) shown.push_back(r);
+    }
+    std::string record;
+    for (const QuestReward& r : shown) record += std::to_string(r.kind) + " " + std::to_string(r.amount) + ";";
+    storeString(kToShowKey, record);
+    return rewards;
+}
+
+std::vector<QuestReward> questRewardsToShow() {
+    std::vector<QuestReward> out;
+    for (const std::string& pair : splitString(getStoredString(kToShowKey), ";", true)) {
+        const auto words = splitString(pair, " ", true);
+        if (words.size() != 2 || out.size() >= static_cast<std::size_t>(kQuestRewardsShown)) return {};
+        int v[2];
+        for (int k = 0; k < 2; ++k) {
+            const std::string& w = words[static_cast<std::size_t>(k)];
+            if (w.empty() || w.size() > 9 || w.find_first_not_of("0123456789") != std::string::npos) return {};
+            v[k] = std::stoi(w);
+        }
+        if (v[0] >= kItemKindCount || v[1] < 1) return {};
+        out.push_back({v[0], v[1]});
+    }
+    return out;
+}
+
+void clearQuestRewardsToShow() { storeString(kToShowKey, ""); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The home quest: stored record, targets, reward rows, level points and the progress step; no nodes.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -68,5 +69,22 @@ struct QuestStep {
     float delay = 0;           // seconds before it
 };
 QuestStep applyQuestProgressStep();
+
+// ---- the whole count ----
+// A won level's points wait in the store ("quest_pending_points") until the home quest counts them,
+// so that a kill on the way home loses none; a lost level drops them.
+void keepQuestPointsOfWin();
+void discardQuestPoints();
+// Binding after a relaunch: the stored points become the pending ones.
+void loadStoredQuestPoints();
+// Counts every pending point at once, in one commit: the quest's progress, each finished quest
+// paid and the next one started, and the rewards kept to show ("quest_reward_show"). Returns
+// the rewards, in the order the quests finished.
+std::vector<QuestReward> settleQuestPoints();
+// The rewards paid and not yet shown to their end (at most kQuestRewardsShown; a damaged record
+// reads as none).
+std::vector<QuestReward> questRewardsToShow();
+void clearQuestRewardsToShow();
+constexpr int kQuestRewardsShown = 16;
 
 }  // namespace game

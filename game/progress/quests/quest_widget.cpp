@@ -118,7 +118,6 @@ bool QuestWidget::init(engine::Node* root) {
     if (buttonImage_) timeText_ = engine::findChild(buttonImage_.get(), "Text");
     gainText_ = reward_frame::child(button_.get(), kGainEntry);
     if (gainText_) {
-        setTextFromString(gainText_.get(), std::to_string(questTempCount()));
         gainText_->setVisible(false);
     }
     applyTheme();
@@ -133,10 +132,19 @@ void QuestWidget::applyTheme() {
 }
 
 void QuestWidget::bind() {
+    loadStoredQuestPoints();
     prepareQuestOnBind(secondsSinceLastWin());
+    gained_ = questTempCount();
+    if (gained_ >= 1) {
+        shown_ = {questCurrent(), questTarget(), questRewardKind(), questRewardCount()};
+        holding_ = true;
+        // The whole count in the bind's commit: the suits and the bar only show it.
+        settleQuestPoints();
+    }
     refreshQuestWidget();
     schedule([this](float) { refreshQuestWidget(); }, 1.0f, "quest_refresh");
-    if (questTempCount() >= 1) startGainAnimation();
+    if (gained_ >= 1) startGainAnimation();
+    else showPaidRewards();  // a count a kill cut short of its show
 }
 
 void QuestWidget::refreshQuestWidget() {
@@ -146,10 +154,12 @@ void QuestWidget::refreshQuestWidget() {
     if (title_) {
         setTextFromIdArg(title_.get(), kTitleFirstId + suit, 2);
     }
-    if (progressText_)
-        setTextFromString(progressText_.get(), std::to_string(questCurrent()) + "/" + std::to_string(questTarget()));
+    const int current = holding_ ? shown_.current : questCurrent();
+    const int target = holding_ ? shown_.target : questTarget();
+    if (progressText_) setTextFromString(progressText_.get(), std::to_string(current) + "/" + std::to_string(target));
     if (timeText_) setTextFromString(timeText_.get(), formatDuration(questEndTime() - gameClockSeconds()));
-    if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(bar_.get())) bar->setPercent(questProgressPercent());
+    if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(bar_.get()))
+        bar->setPercent(target <= 0 ? 0.0f : static_cast<float>(current) * 100.0f / static_cast<float>(target));
     const std::string picture = "although/poker_front" + std::to_string(suit) + ".png";
     for (engine::Node* s : suits_) setNodePicture(s, picture);
     if (!iconHolder_) return;
@@ -159,7 +169,9 @@ void QuestWidget::refreshQuestWidget() {
         iconSerial_ = questSerial();
     }
     if (!iconHolder_->getChildByName("item")) {
-        if (engine::RefPtr<engine::Node> icon = getItemIconNode(questRewardKind(), questRewardCount(), 5, true)) {
+        const int kind = holding_ ? shown_.rewardKind : questRewardKind();
+        const int count = holding_ ? shown_.rewardCount : questRewardCount();
+        if (engine::RefPtr<engine::Node> icon = getItemIconNode(kind, count, 5, true)) {
             icon->setScale(0.39f);
             iconHolder_->addChild(icon, 0, "item");
         }
@@ -168,7 +180,7 @@ void QuestWidget::refreshQuestWidget() {
 
 void QuestWidget::startGainAnimation() {
     if (gainText_) {
-        setTextFromString(gainText_.get(), std::string("+").append(std::to_string(questTempCount())));
+        setTextFromString(gainText_.get(), std::string("+").append(std::to_string(gained_)));
         const engine::Vec2 home = gainText_->getPosition();
         gainText_->runAction(engine::Sequence::create(
             engine::DelayTime::create(kGainDelay), engine::Show::create(),
@@ -260,35 +272,27 @@ QuestRewardPopup* QuestWidget::rewardPopup() {
     return popup.get();
 }
 
-void QuestWidget::queueReward(int kind, int amount, bool show) {
-    const engine::Vec2 start = reward_frame::worldPosition(iconHolder_ ? iconHolder_.get() : root_.get());
-    if (QuestRewardPopup* popup = rewardPopup()) {
-        popup->addQuestReward(kind, amount, start);
-        if (show) popup->showQuestRewards();
-    } else {
-        // No popup to show it in: the finished quest still pays.
-        addItemCount(kind, amount);
-        setQuestRewardPending(false);
+void QuestWidget::showPaidRewards() {
+    const std::vector<QuestReward> rewards = questRewardsToShow();
+    if (rewards.empty()) return;
+    QuestRewardPopup* popup = rewardPopup();
+    if (!popup) {
+        clearQuestRewardsToShow();
+        return;
     }
+    setQuestRewardPending(true);
+    const engine::Vec2 start = reward_frame::worldPosition(iconHolder_ ? iconHolder_.get() : root_.get());
+    for (const QuestReward& r : rewards) popup->addQuestReward(r.kind, r.amount, start);
+    popup->showQuestRewards();
 }
 
 void QuestWidget::addQuestProgressStep() {
-    const QuestStep step = applyQuestProgressStep();
-    switch (step.kind) {
-    case QuestStepKind::Stop:
-        runAfterDelay(this, [this] { hideQuestBubble(); }, kStopCloseDelay);
-        return;
-    case QuestStepKind::FinishedTwice:
-        queueReward(step.reward.kind, step.reward.amount, false);
-        break;
-    case QuestStepKind::Advance:
-        break;
-    case QuestStepKind::Completed:
-        queueReward(step.reward.kind, step.reward.amount, true);
-        break;
-    }
+    const bool counted = holding_;
+    holding_ = false;
+    if (iconHolder_) iconHolder_->removeChildByName("item");
     refreshQuestWidget();
-    if (step.more) runAfterDelay(this, [this] { addQuestProgressStep(); }, step.delay);
+    if (counted) showPaidRewards();
+    runAfterDelay(this, [this] { hideQuestBubble(); }, kStopCloseDelay);
 }
 
 QuestWidget* attachQuestWidget(engine::Node* root, engine::Node* holder) {

@@ -22,6 +22,8 @@ public:
     ~QuestWidget() override;
 
     void refreshQuestWidget();
+    // The count of the points, stored whole at the bind, reaches the screen: the bar shows the
+    // stored quest and the paid rewards are shown.
     void addQuestProgressStep();
     void showQuestBubble();
     void hideQuestBubble();
@@ -39,7 +41,8 @@ private:
     void onLastSuitArrived();
     void openBubble();
     QuestRewardPopup* rewardPopup();
-    void queueReward(int kind, int amount, bool show);
+    // The rewards paid and not yet shown, in the reward popup (it pays nothing).
+    void showPaidRewards();
     void applyTheme();
     friend QuestWidget* attachQuestWidget(engine::Node* root, engine::Node* holder);
 
@@ -51,6 +54,12 @@ private:
     engine::RefPtr<engine::Timeline> timeline_;
     bool bubbleOpen_ = false;
     int iconSerial_ = -1;
+    // The quest as it stood before the count, shown until the last suit lands.
+    struct Shown {
+        int current = 0, target = 0, rewardKind = 0, rewardCount = 0;
+    } shown_;
+    bool holding_ = false;
+    int gained_ = 0;
 };
 
 // Binds the widget over root (its scene's tree) and adds it to holder under pool entry 79's name.

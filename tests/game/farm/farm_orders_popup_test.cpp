@@ -64,6 +64,10 @@ TEST_F(FarmOrdersTest, DeliveryTakesItsPairsAndPaysEachRewardOnce) {
     EXPECT_EQ(game::farmBarnItemCount(1), 0);
     EXPECT_EQ(game::farmBarnItemCount(3), 0);
     EXPECT_EQ(game::farmBarnItemCount(5), 7);
+    // Paid and replaced with the products it took; the icons only show the rewards' way.
+    EXPECT_EQ(game::farmExp(), 10);
+    EXPECT_EQ(game::getCoins(), coins + 500);
+    EXPECT_EQ(game::farmCash(), 105);
     // While it flies the button is gone: nothing more can be taken.
     EXPECT_FALSE(rowPart(0, "Button_Deliver")->isVisibleInTree());
     EXPECT_EQ(game::farmBarnItemCount(0), 1);
@@ -109,16 +113,15 @@ TEST_F(FarmOrdersTest, ALevellingDeliveryWaitsForTheLevelUpOk) {
     const int coins = game::getCoins();
     open();
     ASSERT_TRUE(tap(rowPart(0, "Button_Deliver")));
+    EXPECT_EQ(game::farmLevel(), 1) << "levelled with the delivery's commit";
+    EXPECT_EQ(game::getCoins(), coins + 700 + 1000);  // the order's and level 0's coins
+    EXPECT_NE(game::farmOrderNpc(0), 6) << "the next order is stored with it";
     advance(3);
     ASSERT_NE(home_->getChildByName("FarmLayerLevelUp"), nullptr);
-    EXPECT_EQ(game::farmLevel(), 1);
-    EXPECT_EQ(game::getCoins(), coins + 700 + 1000);  // the order's and level 0's coins
-    EXPECT_EQ(game::farmOrder(0)[5], 10) << "kept while the level-up popup shows";
-    EXPECT_EQ(game::farmOrderNpc(0), 6);
+    EXPECT_TRUE(board()->isDelivering()) << "the row's end waits for the OK";
 
     ASSERT_TRUE(testsupport::tapNode("FarmLayerLevelUp/FarmLevelUpRoot/NodeAction/ButtonOk"));
     advance(2);
-    EXPECT_NE(game::farmOrderNpc(0), 6);
     EXPECT_FALSE(board()->isDelivering());
     EXPECT_EQ(game::getCoins(), coins + 700 + 1000);
 
@@ -130,6 +133,25 @@ TEST_F(FarmOrdersTest, ALevellingDeliveryWaitsForTheLevelUpOk) {
     ASSERT_TRUE(testsupport::tapNode("FarmLayerLevelUp/FarmLevelUpRoot/NodeAction/ButtonOk"));
     advance(2);
     EXPECT_EQ(game::farmOrder(1), before);
+}
+
+TEST_F(FarmOrdersTest, KilledDuringALevellingDeliveryItIsWhole) {
+    useStoreFile();
+    setOrder(0, {1, 0, 1, 2, game::kFarmRewardExp, 10, game::kFarmRewardCoins, 700});
+    game::addFarmBarnItem(0, 1);
+    game::addFarmExp(15);  // level 0 needs 20
+    game::setFarmOrderNpc(0, 6);
+    const int coins = game::getCoins();
+    open();
+    ASSERT_TRUE(tap(rowPart(0, "Button_Deliver")));
+    advance(0.3);  // the icons in flight, the level-up popup over them
+    home_ = nullptr;
+    relaunch();
+    EXPECT_EQ(game::farmBarnItemCount(0), 0);
+    EXPECT_EQ(game::farmLevel(), 1);
+    EXPECT_EQ(game::getCoins(), coins + 700 + 1000);
+    EXPECT_NE(game::farmOrderNpc(0), 6) << "a held delivery's order is replaced all the same";
+    EXPECT_NE(game::farmOrder(0)[5], 10);
 }
 
 TEST_F(FarmOrdersTest, RefreshCostsTwoThousandCoins) {

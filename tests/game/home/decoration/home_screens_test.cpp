@@ -206,7 +206,10 @@ TEST_F(HomeScreensTest, FoundPieceIsPaidFlownAndBuiltExactlyOnce) {
     EXPECT_EQ(textOf(popup->coinLabel()), reward == 2000 ? "2,000" : "1,000");
     testsupport::tapNode(popup->collectButton());
     testsupport::tapRefusedNode(popup->collectButton());
-    EXPECT_EQ(homeFoundState(), kHomeFoundPaid);
+    EXPECT_EQ(homeFoundState(), kHomeFoundRecorded);
+    EXPECT_EQ(getCoins(), coins + reward) << "paid at the tap, with the piece's record";
+    EXPECT_EQ(homeItemsFound(), 1);
+    EXPECT_EQ(livingRoomBuilt(), 1);
     advance(3.0);
     EXPECT_EQ(getCoins(), coins + reward) << "paid once";
     EXPECT_FALSE(named(2075));
@@ -230,6 +233,34 @@ TEST_F(HomeScreensTest, FoundPieceIsPaidFlownAndBuiltExactlyOnce) {
     EXPECT_EQ(screen->gridSide(), 3) << "the board moved on to the next piece";
     EXPECT_EQ(screen->blocks().size(), 9u);
     EXPECT_EQ(livingRoomBuilt(), 1);
+}
+
+TEST_F(HomeScreensTest, KilledWhileTheFoundPieceCoinsFlyThePieceIsPaidOnce) {
+    useStoreFile();
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    const int coins = getCoins();
+    findCurrentItem(screen);
+    auto* popup = dynamic_cast<HomeCollectItemPopup*>(named(2075));
+    ASSERT_TRUE(popup);
+    const int reward = popup->reward().reward;
+    advance(popup->reward().doubled ? 5.0 : 1.2);
+    testsupport::tapNode(popup->collectButton());
+    advance(0.5);  // the coins on their way
+    relaunch();
+    EXPECT_EQ(homeFoundState(), kHomeFoundRecorded);
+    EXPECT_EQ(getCoins(), coins + reward);
+    EXPECT_EQ(homeItemsFound(), 1);
+    EXPECT_EQ(livingRoomBuilt(), 1);
+    HomeScreen* again = openBoard();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(named(2075)) << "not offered for payment again";
+    advance(6.0);
+    EXPECT_TRUE(named(91)) << "its flight to the build panel comes back and shows it built";
+    EXPECT_EQ(homeFoundState(), kHomeFoundNone);
+    EXPECT_EQ(homeItemsFound(), 1) << "recorded once";
+    EXPECT_EQ(livingRoomBuilt(), 1);
+    EXPECT_EQ(getCoins(), coins + reward);
 }
 
 TEST_F(HomeScreensTest, CoinLabelRollsUpToTheReward) {

@@ -97,7 +97,7 @@ TEST(ChestTables, SkeletonByKindAndCardBackByTheme) {
 class ChestPopupTest : public progress_test::StateTest {
 protected:
     game::ChestOpenPopup* open(int kind) {
-        auto popup = game::ChestOpenPopup::create();
+        auto popup = game::ChestOpenPopup::create(game::openAndPayChest(kind));
         EXPECT_NE(popup, nullptr);
         if (!popup) return nullptr;
         popup->setChestType(kind);
@@ -189,28 +189,36 @@ TEST_F(ChestPopupTest, ATapBeforeTheStandbyKeepsTheOpeningAnimation) {
     EXPECT_EQ(p->chest()->getCurrentAnimation(), "oppen1") << "the entrance's standby must not cut the opening";
 }
 
-TEST_F(ChestPopupTest, SecondTapPaysItemsAtOnceAndCoinsAsTheyLandThenCloses) {
+TEST_F(ChestPopupTest, OpeningPaysEverythingAtOnceAndThePopupOnlyShowsIt) {
+    const int coins = game::getCoins();
+    std::map<int, int> items;
+    for (int k = 0; k <= 6; ++k) items[k] = game::getItemCount(k);
     game::ChestOpenPopup* p = open(0);
-    advance(2);
-    tapOpenAndWait(p);
     const game::ChestRewards r = p->rewards();
     const int kind = r.slots[1].kind;
-    const int items = game::getItemCount(kind);
-    const int coins = game::getCoins();
-    engine::RefPtr<game::ChestOpenPopup> keep(p);
+    EXPECT_EQ(game::getCoins(), coins + r.coinTotal()) << "paid with the opening, before any tap";
+    EXPECT_EQ(game::getItemCount(kind), items[kind] + 1);
+    game::ChestRewards shown;
+    int shownKind = -1;
+    ASSERT_TRUE(game::chestRewardsToShow(shown, shownKind)) << "kept to show after a relaunch";
+    EXPECT_EQ(shownKind, 0);
+    EXPECT_EQ(shown.slots[1].kind, kind);
+    EXPECT_EQ(shown.coinTotal(), r.coinTotal());
 
+    advance(2);
+    tapOpenAndWait(p);
+    engine::RefPtr<game::ChestOpenPopup> keep(p);
     ASSERT_TRUE(testsupport::tapNode(p->button()));
-    EXPECT_TRUE(p->isPaid());
+    EXPECT_TRUE(p->isShown());
+    EXPECT_FALSE(game::chestRewardsToShow(shown, shownKind)) << "shown to its end";
     EXPECT_FALSE(p->button()->isEnabled());
-    EXPECT_EQ(game::getItemCount(kind), items + 1);
-    EXPECT_EQ(game::getCoins(), coins) << "coins are paid as they land";
     EXPECT_EQ(engine::timelineOf(p->root())->getEndFrame(), 320);
-    p->button()->simulateClick();  // a second press of the same flow pays nothing more
+    p->button()->simulateClick();
     advance(0.4);
     EXPECT_EQ(p->getParent(), nullptr) << "removed 1/3 s after the tap";
     advance(2.5);
-    EXPECT_EQ(game::getCoins(), coins + r.coinTotal());
-    EXPECT_EQ(game::getItemCount(kind), items + 1);
+    EXPECT_EQ(game::getCoins(), coins + r.coinTotal()) << "the flight pays nothing";
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(game::getItemCount(k), items[k] + (k == kind ? 1 : 0)) << k;
 }
 
 TEST_F(ChestPopupTest, CoinsFlyFromTheCentreToTheCoinCounterPoint) {
@@ -230,46 +238,53 @@ TEST_F(ChestPopupTest, CoinsFlyFromTheCentreToTheCoinCounterPoint) {
     EXPECT_LT(nearest, 10) << "coins land on the counter point";
 }
 
-TEST_F(ChestPopupTest, CoinsInFlightArePaidOnceWhenTheirSceneGoesFirst) {
-    game::ChestOpenPopup* p = open(0);
-    advance(2);
-    tapOpenAndWait(p);
-    const int coins = game::getCoins();
-    const int total = p->rewards().coinTotal();
-    ASSERT_TRUE(testsupport::tapNode(p->button()));
-    advance(0.5);
-    scene()->removeAllChildren();
-    EXPECT_EQ(game::getCoins(), coins + total);
-    advance(3);
-    EXPECT_EQ(game::getCoins(), coins + total);
-}
-
-TEST_F(ChestPopupTest, LeavingBeforeTheSecondTapStillPaysTheChest) {
-    for (bool opened : {false, true}) {
-        SCOPED_TRACE(opened ? "after the opening" : "before the first tap");
+TEST_F(ChestPopupTest, LeavingAtAnyStagePaysNothingMoreAndShowsItNoMore) {
+    for (int stage : {0, 1, 2}) {
+        SCOPED_TRACE(stage);
         game::ChestOpenPopup* p = open(1);
-        advance(2);
-        if (opened) tapOpenAndWait(p);
-        const game::ChestRewards r = p->rewards();
-        const int items = game::getItemCount(r.slots[1].kind);
         const int coins = game::getCoins();
-        p->removeFromParent();
-        EXPECT_EQ(game::getItemCount(r.slots[1].kind), items + 1);
-        EXPECT_EQ(game::getCoins(), coins + r.coinTotal());
+        advance(2);
+        if (stage >= 1) tapOpenAndWait(p);
+        if (stage == 2) {
+            ASSERT_TRUE(testsupport::tapNode(p->button()));
+            advance(0.5);
+        }
+        scene()->removeAllChildren();
+        advance(3);
+        EXPECT_EQ(game::getCoins(), coins);
+        game::ChestRewards shown;
+        int kind = -1;
+        EXPECT_FALSE(game::chestRewardsToShow(shown, kind));
     }
 }
 
 TEST_F(ChestPopupTest, BothKindsDrawTheSameRewards) {
     engine::Random::seed(5150);
-    auto a = game::ChestOpenPopup::create();
+    const game::ChestRewards a = game::openAndPayChest(0);
     engine::Random::seed(5150);
-    auto b = game::ChestOpenPopup::create();
-    ASSERT_TRUE(a && b);
-    a->setChestType(0);
-    b->setChestType(1);
+    const game::ChestRewards b = game::openAndPayChest(1);
     for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(a->rewards().slots[k].kind, b->rewards().slots[k].kind);
-        EXPECT_EQ(a->rewards().slots[k].amount, b->rewards().slots[k].amount);
+        EXPECT_EQ(a.slots[k].kind, b.slots[k].kind);
+        EXPECT_EQ(a.slots[k].amount, b.slots[k].amount);
+    }
+}
+
+TEST_F(ChestDrawTest, RecordToShowIsReadOnlyWhenTheDrawCouldGiveIt) {
+    const struct {
+        const char* stored;
+        bool shown;
+    } cases[] = {
+        {"1 11 1200 4 1 11 1450", true},  {"0 11 1000 0 1 11 1000", true},   {"", false},
+        {"2 11 1200 4 1 11 1450", false}, {"0 11 1200 11 1 11 1450", false}, {"0 11 1210 4 1 11 1450", false},
+        {"0 11 1200 4 2 11 1450", false}, {"0 11 99999 4 1 11 1450", false}, {"0 11 1200 4 1 11", false},
+        {"0 11 -1200 4 1 11 1450", false}, {"0 11 1200 7 1 11 1450 9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store().setString("chest_open_show", c.stored);
+        game::ChestRewards r;
+        int kind = -1;
+        EXPECT_EQ(game::chestRewardsToShow(r, kind), c.shown);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/progress/chests/chest_opening_popup.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/chests/level_chest_state.h"
+#include "game/progress/items/coins.h"
 #include "game/progress/progress_test_util.h"
 #include "support/ui_helpers.h"
 
@@ -209,6 +210,42 @@ TEST_F(ChestWidgetTest, FullChestShowsTheHandUntilItsFirstOpening) {
         EXPECT_EQ(icon->button()->getChildByName("guide"), nullptr) << "the hand shows only until the first opening";
         icon->button()->simulateClick();
         EXPECT_EQ(game::chestCount(chest), level ? 20 : 7);
+    }
+}
+
+TEST_F(ChestWidgetTest, KilledAfterTheOpeningTapTheChestIsWholeAndShownAgain) {
+    useStoreFile();
+    for (double killAt : {1.0 / 60, 0.3, 2.5, 4.0}) {
+        SCOPED_TRACE(killAt);
+        scene()->removeAllChildren();
+        store().setInt("star_chest_star", 7);
+        store().setString("chest_open_show", "");
+        advance(0.1);
+        const int coins = game::getCoins();
+        game::ProgressChestIcon* icon = attach(ProgressChest::Star, {200, 300});
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(testsupport::tapNode(icon->button()));
+        advance(killAt);
+        relaunch();
+        game::ChestRewards shown;
+        int kind = -1;
+        EXPECT_EQ(game::chestCount(ProgressChest::Star), 0);
+        ASSERT_TRUE(game::chestRewardsToShow(shown, kind));
+        EXPECT_EQ(kind, 1);
+        EXPECT_EQ(game::getCoins(), coins + shown.coinTotal());
+        // The home queue offers the opened chest again; it pays nothing a second time.
+        icon = attach(ProgressChest::Star, {200, 300});
+        ASSERT_TRUE(game::showChestLeftOpen());
+        auto* popup = dynamic_cast<game::ChestOpenPopup*>(scene()->getChildByName("layerChestOpen"));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->rewards().coinTotal(), shown.coinTotal());
+        advance(2);
+        ASSERT_TRUE(testsupport::tapNode(popup->button()));
+        advance(2.5);
+        ASSERT_TRUE(testsupport::tapNode(popup->button()));
+        advance(3);
+        EXPECT_EQ(game::getCoins(), coins + shown.coinTotal());
+        EXPECT_FALSE(game::chestRewardsToShow(shown, kind));
     }
 }
 

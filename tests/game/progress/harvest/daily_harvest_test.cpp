@@ -146,10 +146,11 @@ TEST_P(DailyHarvestCollect, StoresTheClaimGrowsTheFlowerAndPaysOnce) {
     release(popup->collectButton());
     release(popup->collectButton());
     EXPECT_NE(popup->flowerHolder()->getChildByName("saRain"), nullptr);
-    advance(2.1);
-    EXPECT_FALSE(dailyHarvestClaimedToday());
-    advance(0.2);
+    // The claim and its pay are stored at the tap; the rain and the flights only show them.
     EXPECT_TRUE(dailyHarvestClaimedToday());
+    EXPECT_EQ(getCoins(), coins + c.coins);
+    EXPECT_EQ(boosters(), held + c.boosters);
+    advance(2.3);
     EXPECT_EQ(popup->flowerHolder()->getChildByName("saRain"), nullptr);
     EXPECT_EQ(popup->flower()->getCurrentAnimation(),
               "plant" + std::to_string(k + 1) + "_" + std::to_string(k + 2));
@@ -189,6 +190,30 @@ TEST_F(DailyHarvestTest, LeavingAfterTheClaimStillPaysEverythingOnce) {
         EXPECT_EQ(boosters(), held + 2);
         storeInt("daily_time_day", clockDayOfYear() - 1);
         storeInt("daily_time_index", 5);
+    }
+}
+
+TEST_F(DailyHarvestTest, KilledAnyMomentAfterTheTapTheClaimIsWholeAndPaidOnce) {
+    useStoreFile();
+    // From the frame of the tap (the earliest a kill can keep anything) to the flights.
+    for (double killAt : {1.0 / 60, 0.5, 2.3, 3.6, 5.0}) {
+        SCOPED_TRACE(killAt);
+        storeInt("daily_time_day", clockDayOfYear() - 1);
+        storeInt("daily_time_index", 5);  // day 7
+        advance(0.1);
+        const int coins = getCoins();
+        const int held = boosters();
+        {
+            auto popup = DailyHarvestPopup::create();
+            ASSERT_TRUE(popup);
+            scene()->addChild(popup);
+            release(popup->collectButton());
+        }
+        advance(killAt);
+        relaunch();
+        EXPECT_TRUE(dailyHarvestClaimedToday());
+        EXPECT_EQ(getCoins(), coins + 5000);
+        EXPECT_EQ(boosters(), held + 2);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(LevelPassScreenTest, NothingReachedAtTheFirstLevel) {
     EXPECT_FALSE(testsupport::nodeAt(kBadge, icon)->isVisible());
 }
 
-TEST_F(LevelPassScreenTest, CollectTakesOneTapAndGrantsAfterTheFlight) {
+TEST_F(LevelPassScreenTest, CollectTakesOneTapAndPaysWithTheCountersTheFlightOnlyShows) {
     setPlayerLevel(11);
     LevelPassIcon* icon = openIcon();
     ASSERT_TRUE(icon);
@@ -77,6 +77,7 @@ TEST_F(LevelPassScreenTest, CollectTakesOneTapAndGrantsAfterTheFlight) {
     EXPECT_EQ(rewardLists(), 1);
     EXPECT_EQ(getStoredInt("flower_collect_index"), 1) << "stored before the flight";
     EXPECT_EQ(getStoredInt("flower_vcollect_index"), 1);
+    EXPECT_EQ(getItemCount(3), before + 2) << "paid in the counters' commit";
     EXPECT_FALSE(testsupport::nodeAt(kBadge, icon)->isVisible()) << "the icon hears the claim";
     advance(2.2);
     EXPECT_EQ(getItemCount(3), before + 2);
@@ -100,6 +101,22 @@ TEST_F(LevelPassScreenTest, ClosingMidFlightStillPaysOnce) {
     EXPECT_EQ(panel->getParent(), nullptr);
     advance(3.0);
     EXPECT_EQ(getItemCount(4), before + 3);
+}
+
+TEST_F(LevelPassScreenTest, KilledDuringTheFlightTheClaimIsWhole) {
+    useStoreFile();
+    setPlayerLevel(41);
+    const int before = getItemCount(4);  // step 2 both rows, step 3 second row
+    {
+        engine::RefPtr<LevelPassPanel> panel = openPanel();
+        ASSERT_TRUE(panel);
+        panel->collect();
+    }
+    advance(0.5);
+    relaunch();
+    EXPECT_EQ(getStoredInt("flower_vcollect_index"), 4);
+    EXPECT_EQ(getItemCount(4), before + 3);
+    EXPECT_FALSE(levelPassHasUnclaimed());
 }
 
 TEST_F(LevelPassScreenTest, SeasonOverRoadStartsTheNextSeason) {

@@ -76,8 +76,9 @@ TEST_F(QuestRewardPopupTest, HiddenUntilShownThenIconsMoveIntoTheRow) {
     EXPECT_FLOAT_EQ(popup->icon(1)->getScale(), 0.8f);
 }
 
-TEST_F(QuestRewardPopupTest, FirstTapCreditsEverythingOnceAndCoinsFlyAsOneShower) {
+TEST_F(QuestRewardPopupTest, FirstTapFliesWhatTheCountPaidAndEndsItsShow) {
     setQuestRewardPending(true);
+    store().setString("quest_reward_show", "11 100;11 50;2 3;");
     progress_test::PostRecorder posts({"check_show_layer"});
     auto popup = open();
     ASSERT_TRUE(popup);
@@ -95,14 +96,15 @@ TEST_F(QuestRewardPopupTest, FirstTapCreditsEverythingOnceAndCoinsFlyAsOneShower
     tap(*popup);
     testsupport::tapRefusedNode(popup->tapArea());  // a second tap changes nothing
     EXPECT_FALSE(popup->tapArea()->isEnabled());
+    EXPECT_TRUE(questRewardsToShow().empty()) << "shown: a relaunch offers it no more";
     advance(1.05);
     EXPECT_FALSE(isQuestRewardPending());
     EXPECT_EQ(posts.posts.size(), 1u);
     advance(0.5);
     EXPECT_EQ(popup->getParent(), nullptr) << "removed 1.5 s after the tap";
     advance(2.0);
-    EXPECT_EQ(getCoins(), coins + 150);
-    EXPECT_EQ(getItemCount(kItemUndo), undo + 3);
+    EXPECT_EQ(getCoins(), coins) << "paid with the count, not by the flights";
+    EXPECT_EQ(getItemCount(kItemUndo), undo);
 }
 
 TEST_F(QuestRewardPopupTest, PendingPassTaskOpensItsLayerInsteadOfTheQueue) {
@@ -127,16 +129,18 @@ TEST_F(QuestRewardPopupTest, EmptyPopupClosesWithoutFlights) {
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 
-TEST_F(QuestRewardPopupTest, RemovedUntappedStillCredits) {
+TEST_F(QuestRewardPopupTest, RemovedUntappedReleasesTheQueueAndPaysNothing) {
     setQuestRewardPending(true);
+    store().setString("quest_reward_show", "11 2000;");
     auto popup = open();
     ASSERT_TRUE(popup);
     popup->addQuestReward(kItemCoins, 2000, {300, 300});
     popup->showQuestRewards();
     const int coins = getCoins();
     popup->removeFromParent();
-    EXPECT_EQ(getCoins(), coins + 2000);
+    EXPECT_EQ(getCoins(), coins);
     EXPECT_FALSE(isQuestRewardPending());
+    EXPECT_TRUE(questRewardsToShow().empty());
 }
 
 }  // namespace

@@ -104,9 +104,13 @@ TEST_F(QuestWidgetTest, EndedWindowIsReplacedAtTheNextRefresh) {
 TEST_F(QuestWidgetTest, LevelPointsFillTheQuestAndItsRewardIsCreditedOnTap) {
     quest(40, 50, 80, kItemCoins, 2000);
     setQuestTempCount(10);
+    const int coins = getCoins();
     widget_ = attach();
     ASSERT_TRUE(widget_);
     EXPECT_TRUE(isQuestRewardPending());
+    EXPECT_EQ(getCoins(), coins + 2000) << "the whole count is stored and paid at the bind";
+    EXPECT_EQ(questTarget(), 80);
+    EXPECT_EQ(text("Button_Main/Node_Bubble/Node_Progress/Text"), "40/50") << "shown as it was until the suits land";
     advance(1.2);
     EXPECT_TRUE(widget_->isBubbleOpen()) << "opened when the last suit lands";
     advance(1.5);
@@ -116,10 +120,9 @@ TEST_F(QuestWidgetTest, LevelPointsFillTheQuestAndItsRewardIsCreditedOnTap) {
     EXPECT_EQ(questTarget(), 80) << "the next quest started";
     EXPECT_EQ(questCurrent(), 0);
     EXPECT_EQ(questTempCount(), 0);
-    const int coins = getCoins();
     testsupport::tapNode(popup()->tapArea());
     advance(4.0);
-    EXPECT_EQ(getCoins(), coins + 2000);
+    EXPECT_EQ(getCoins(), coins + 2000) << "the popup only shows it";
     EXPECT_FALSE(isQuestRewardPending());
     EXPECT_EQ(popup(), nullptr);
 }
@@ -136,12 +139,39 @@ TEST_F(QuestWidgetTest, PointsForTwoQuestsQueueBothRewards) {
     EXPECT_EQ(popup()->rewardAmount(0), 2);
     EXPECT_EQ(questTempCount(), 0);
     EXPECT_EQ(questTarget(), 110) << "a third quest runs, 50 above the last";
-    const int kind = popup()->rewardKind(1);
-    const int amount = popup()->rewardAmount(1);
     const int undo = getItemCount(kItemUndo);
     popup()->tapArea()->simulateClick();
     advance(3.0);
-    EXPECT_EQ(getItemCount(kItemUndo), undo + 2 + (kind == kItemUndo ? amount : 0));
+    EXPECT_EQ(getItemCount(kItemUndo), undo);
+}
+
+TEST_F(QuestWidgetTest, KilledOnTheWayHomeTheWonPointsCountWholeAndTheRewardShowsAgain) {
+    useStoreFile();
+    quest(40, 50, 80, kItemUndo, 3);
+    setQuestTempCount(10);
+    keepQuestPointsOfWin();  // the win's commit
+    advance(0.1);
+    relaunch();  // killed before the home scene
+    const int undo = getItemCount(kItemUndo);
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    EXPECT_EQ(getItemCount(kItemUndo), undo + 3);
+    EXPECT_EQ(questTarget(), 80);
+    EXPECT_EQ(questCurrent(), 0);
+    advance(0.5);
+    relaunch();  // killed while the suits fly
+    EXPECT_EQ(getItemCount(kItemUndo), undo + 3) << "paid once";
+    EXPECT_EQ(questTarget(), 80);
+    widget_ = attach();
+    ASSERT_TRUE(widget_);
+    ASSERT_NE(popup(), nullptr) << "the paid reward is offered again";
+    EXPECT_TRUE(isQuestRewardPending());
+    ASSERT_EQ(popup()->rewardCount(), 1u);
+    EXPECT_EQ(popup()->rewardKind(0), kItemUndo);
+    popup()->tapArea()->simulateClick();
+    advance(3.0);
+    EXPECT_EQ(getItemCount(kItemUndo), undo + 3);
+    EXPECT_TRUE(questRewardsToShow().empty());
 }
 
 TEST_F(QuestWidgetTest, HomeSceneBindsTheWidgetAndFliesRewardsToItsCoinCounter) {
@@ -160,7 +190,7 @@ TEST_F(QuestWidgetTest, HomeSceneBindsTheWidgetAndFliesRewardsToItsCoinCounter) 
     const int coins = getCoins();
     testsupport::tapNode(reward->tapArea());
     advance(4.0);
-    EXPECT_EQ(getCoins(), coins + 4000);
+    EXPECT_EQ(getCoins(), coins) << "paid at the bind";
     EXPECT_EQ(home->getChildByName(poolString(287)), nullptr);
 }
 
