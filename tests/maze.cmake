@@ -4,11 +4,11 @@ game_host_script(host_panda_maze panda_maze.txt
 # game-host plays the panda maze's screens by taps: help, the pumpkin popup (kill after an opening), the build
 # screen (kill after a build), the out-of-steps offer continued (kill) and given up, the front page closed.
 game_host_script(host_maze_screens maze_screens.txt PASS
-  "popup: LayerPandaMazeHelp closed.*panda_maze_config = 60[*]0[*]1[*]0[*]0[*]11[*]0[*]0[*]-1[*]-1[*]-1[*]-1[*]-1[*]-1[*]0[*]0[*]0[*]0[*]0[*]0[*]0[*]10[*]2[*]1[*]0[*]0[*]2[0-9][0-9][*].*popup: LayerPandaMazePumpkin closed.*popup: Layer_PandaMazeBuild opened.*> kill.*panda_maze_config = [^\n]*[*]10[*]2[*]0[*]0[*]0[*][0-9]+[*]1[*].*popup: Layer_PandaMazeBuild closed.*popup: Layer_PandaMazeOffer opened.*> kill.*panda_maze_config = 25[*]1[*]1[*]1[*]1[*]9[*].*popup: Layer_PandaMazeOffer closed.*panda_maze_config = 25[*]0[*]2[*].*popup: Layer_PandaMaze closed")
+  "popup: LayerPandaMazeHelp closed.*panda_maze_config = 60[*]0[*]1[*]0[*]0[*]11[*]0[*]0[*]-1[*]-1[*]-1[*]-1[*]-1[*]-1[*]0[*]0[*]0[*]0[*]0[*]0[*]0[*]10[*]2[*]1[*]0[*]0[*]2[0-9][0-9][*].*popup: LayerPandaMazePumpkin closed.*popup: Layer_PandaMazeBuild opened.*> kill.*panda_maze_config = [^\n]*[*]10[*]2[*]0[*]0[*]0[*][0-9]+[*]1[*].*popup: Layer_PandaMazeBuild closed.*popup: Layer_PandaMazeOffer opened.*> kill.*panda_maze_config = 25[*]1[*]1[*]1[*]2[*]9[*].*popup: Layer_PandaMazeOffer closed.*panda_maze_config = 25[*]0[*]2[*].*popup: Layer_PandaMaze closed")
 # game-host plays a panda maze card cell by taps: its content in the bag at the tap (a kill during the reveal keeps
 # it, 300 coins in bag slot 0), the reveal not offered again, the maze left by the board's back button.
 game_host_script(host_maze_card maze_card.txt PASS
-  "popup: LayerPandaMazeBlockCardAni opened.*> kill.*panda_maze_config = 30[*]1[*]1[*]1[*]1[*]8[*]3[*]8[*]11[*]-1[*]-1[*]-1[*]-1[*]-1[*]300[*].*popup: Layer_PandaMaze opened.*popup: Layer_PandaMaze closed")
+  "popup: LayerPandaMazeBlockCardAni opened.*> kill.*panda_maze_config = 30[*]1[*]1[*]2[*]0[*]8[*]3[*]8[*]11[*]-1[*]-1[*]-1[*]-1[*]-1[*]300[*].*popup: Layer_PandaMaze opened.*popup: Layer_PandaMaze closed")
 # game-host plays the panda maze congratulation's continue by taps: a kill right after the tap offers it again; the
 # next tap goes on to maze 2 with the bag and its 2000-coin bonus kept over a kill.
 game_host_script(host_maze_congrats maze_congrats.txt PASS

@@ -230,7 +230,8 @@ void HomeShopPopup::claim(int pack) {
         const HomeReward r = homeShopReward(packIndex, i);
         engine::Node* slot = card ? homeChild(card, 2108, i + 1) : nullptr;
         const engine::Vec2 from = slot ? slot->convertToWorldSpace({0, 0}) : engine::Vec2{shift + 488, 300};
-        if (parent && r.kind >= 0 && r.count > 0) flyPaidIcon(parent, r.kind, r.count, from, 0.2f * static_cast<float>(i));
+        if (parent && r.kind >= 0 && r.count > 0)
+            flyPaidIcon(parent, r.kind, r.count, from, 0.2f * static_cast<float>(i));
     }
     if (close_) close_->stopAllActions();
     if (result == HomeShopClaim::ClaimedAndReset) {

@@ -199,7 +199,7 @@ void MailInboxPopup::claimSelected() {
     engine::Node* parent = getParent();
     const engine::Vec2 fromWorld = coins_ ? coins_->convertToWorldSpace({50, 50}) : engine::Vec2{640, 360};
     showCoinsShownFlight(parent, reward_frame::toNodeSpace(parent, fromWorld),
-                       reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint()), coins);
+                         reward_frame::toNodeSpace(parent, reward_frame::coinCounterWorldPoint()), coins);
 }
 
 void MailInboxPopup::close() {
