@@ -1,4 +1,6 @@
 // The runner's farm commands: `farm open F` (the factory panel of F), `farm state` and `farm map`.
+#include <algorithm>
+#include <climits>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -17,7 +19,8 @@ namespace {
 
 void printState(std::ostream& out) {
     out << "farm: level " << game::farmLevel() << " exp " << game::farmExp() << " cash " << game::farmCash()
-        << " barn " << game::farmBarnTotal() << "/" << game::farmBarnCapacity(game::farmBarnLevel() + 1) << "\n";
+        << " barn " << game::farmBarnTotal() << "/"
+        << game::farmBarnCapacity(std::min(game::farmBarnLevel(), INT_MAX - 1) + 1) << "\n";
     for (int f = 0; f < game::kFarmFactoryCount; ++f) {
         if (!game::farmFactoryLinked(f)) continue;
         out << "factory " << f << ": queue";

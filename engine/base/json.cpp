@@ -1,7 +1,10 @@
 // JSON parsing into one block of values: a few allocations per document, none per value.
 #include "engine/base/json.h"
 
+#include <cjson/cJSON.h>
+
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,6 +29,7 @@ namespace {
 class Reader {
 public:
     Reader(char* begin, char* end, std::vector<Value>& values) : p_(begin), end_(end), values_(values) {}
+    int oddNumbers() const { return odd_; }
 
     bool value(Value& v, int depth) {
         skip();
@@ -74,6 +78,10 @@ private:
             return false;
         }
         p_ = const_cast<char*>(stop);
+        if (v.number != 0 && std::fabs(v.number) < kTinyNumber) {
+            v.number = 0;
+            ++odd_;
+        }
         return true;
     }
 
@@ -221,6 +229,7 @@ private:
     char* p_;
     char* end_;
     std::vector<Value>& values_;
+    int odd_ = 0;
 };
 
 }  // namespace
@@ -240,8 +249,29 @@ bool Document::parse(std::string_view text) {
     values_.reserve(bound);
     Reader reader(begin, end, values_);
     ok_ = reader.value(values_.emplace_back(), 0);
+    oddNumbers_ = reader.oddNumbers();
     if (!ok_) values_.clear();
     return ok_;
+}
+
+int zeroOddNumbers(::cJSON* root) {
+    int odd = 0;
+    // Iterative: a deep tree costs no stack.
+    std::vector<::cJSON*> stack;
+    if (root) stack.push_back(root);
+    while (!stack.empty()) {
+        ::cJSON* node = stack.back();
+        stack.pop_back();
+        if (cJSON_IsNumber(node)) {
+            const double v = node->valuedouble;
+            if (v != 0 && std::fabs(v) < kTinyNumber) {
+                cJSON_SetNumberValue(node, 0);
+                ++odd;
+            }
+        }
+        for (::cJSON* c = node->child; c; c = c->next) stack.push_back(c);
+    }
+    return odd;
 }
 
 }  // namespace engine::json

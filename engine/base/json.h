@@ -7,7 +7,12 @@
 #include <string_view>
 #include <vector>
 
+struct cJSON;
+
 namespace engine::json {
+
+// Below this a number in a content file is damage, not a value (no size, scale or time is that small).
+constexpr double kTinyNumber = 1e-30;
 
 enum class Type : std::uint8_t { Null, False, True, Number, String, Array, Object };
 
@@ -42,11 +47,18 @@ public:
     bool parse(std::string_view text);
     // The parsed value, or null before a successful parse.
     const Value* root() const { return ok_ ? &values_[0] : nullptr; }
+    // Numbers too small to mean anything (below kTinyNumber): read as 0, for the caller to report.
+    // (A number beyond a double stays infinite: the readers refuse it themselves.)
+    int oddNumbers() const { return oddNumbers_; }
 
 private:
     std::unique_ptr<char[]> text_;  // strings point into it
     std::vector<Value> values_;     // reserved once: the links between values stay valid
     bool ok_ = false;
+    int oddNumbers_ = 0;
 };
+
+// The same rule over a tree of the other JSON reader: each tiny number set to 0; the count.
+int zeroOddNumbers(::cJSON* root);
 
 }  // namespace engine::json

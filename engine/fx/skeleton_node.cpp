@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/base/json.h"
 #include "engine/base/process_state.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -30,6 +31,8 @@ bool finiteIn(const cJSON* item, double lo, double hi) {
 
 std::shared_ptr<const SkeletonDesc> parseSkeletonDesc(std::string_view json, const std::string& file) {
     cJSON* root = cJSON_ParseWithLength(json.data(), json.size());
+    if (const int odd = json::zeroOddNumbers(root))
+        ENGINE_LOG_WARN("skeleton file \"%s\": %d number(s) too small to mean anything read as 0", file.c_str(), odd);
     auto desc = std::make_shared<SkeletonDesc>();
     std::string error;
     const cJSON* anims = root ? cJSON_GetObjectItemCaseSensitive(root, "animations") : nullptr;

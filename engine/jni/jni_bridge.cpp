@@ -2,6 +2,7 @@
 #include "engine/jni/jni_bridge.h"
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
@@ -78,6 +79,11 @@ jstring newString(JNIEnv* e, std::string_view s) {
             u.push_back(static_cast<char16_t>(cp));
         }
         i += len;
+    }
+    // jsize is 32-bit: a longer text would wrap to a wrong (even negative) length.
+    if (u.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
+        ENGINE_LOG_ERROR("java string of %zu units refused: longer than a Java string can be", u.size());
+        return nullptr;
     }
     return e->NewString(reinterpret_cast<const jchar*>(u.data()), static_cast<jsize>(u.size()));
 }

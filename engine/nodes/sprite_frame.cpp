@@ -3,9 +3,11 @@
 
 #include <cjson/cJSON.h>
 
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 
+#include "engine/base/json.h"
 #include "engine/base/process_state.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -78,6 +80,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
         return false;
     }
     Json root(cJSON_ParseWithLength(text->data(), text->size()));
+    if (const int odd = json::zeroOddNumbers(root.get()))
+        logf(LogLevel::Warn, "sprite sheet %s: %d number(s) too small to mean anything read as 0", sheet.c_str(), odd);
     const cJSON* frames = root ? cJSON_GetObjectItemCaseSensitive(root.get(), "frames") : nullptr;
     if (!cJSON_IsObject(frames)) {
         logLine(LogLevel::Error, "sprite sheet malformed: " + sheet);
@@ -138,8 +142,14 @@ Size pictureSize(const std::string& file) {
             size = {static_cast<float>(bigEndian32(&b[16])), static_cast<float>(bigEndian32(&b[20]))};
         } else {
             Json root(cJSON_ParseWithLength(reinterpret_cast<const char*>(b.data()), b.size()));
+            json::zeroOddNumbers(root.get());
             float s[2];
             if (root && readNumbers(cJSON_GetObjectItemCaseSensitive(root.get(), "size"), s, 2)) size = {s[0], s[1]};
+        }
+        // A picture that gives no size of its own is drawn with none: damage worth a line.
+        if (!(std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 && size.height > 0)) {
+            logf(LogLevel::Warn, "picture %s: neither a PNG nor a size description; drawn with no size", file.c_str());
+            size = {};
         }
     }
     cache[file] = size;

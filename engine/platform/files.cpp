@@ -92,6 +92,7 @@ void Files::forgetResolved() {
     std::lock_guard lock(resolvedMutex_);
     resolved_.clear();
     folders_.clear();
+    notFiles_.clear();
 }
 
 void Files::addSearchPath(const std::string& relativeFolder) {
@@ -186,23 +187,46 @@ bool Files::folderMissing(const std::string& candidate) const {
 
 std::string Files::search(std::string_view name, bool useFolders, bool& skipped) const {
     std::string candidate;
+    std::string notAFile;  // the first match that is a folder or a device, not a file
     auto tryPath = [&]() {
         if (useFolders && folderMissing(candidate)) {
             skipped = true;
             return false;
         }
-        return isRegularFile(candidate);
+        struct stat st{};
+        if (::stat(candidate.c_str(), &st) != 0) return false;
+        if (S_ISREG(st.st_mode)) return true;
+        if (notAFile.empty()) notAFile = candidate;
+        return false;
     };
+    std::string found;
     for (const auto& root : roots_) {
         const std::string base = root == "/" ? root : root + "/";
+        bool hit = false;
         for (const auto& folder : searchPaths_) {
             candidate.assign(base).append(folder).append("/").append(name);
-            if (tryPath()) return candidate;
+            if ((hit = tryPath())) break;
         }
-        candidate.assign(base).append(name);
-        if (tryPath()) return candidate;
+        if (!hit) {
+            candidate.assign(base).append(name);
+            hit = tryPath();
+        }
+        if (hit) {
+            found = candidate;
+            break;
+        }
     }
-    return {};
+    if (!notAFile.empty()) reportNotAFile(notAFile, found);
+    return found;
+}
+
+void Files::reportNotAFile(const std::string& path, const std::string& standIn) const {
+    {
+        std::lock_guard lock(resolvedMutex_);
+        if (!notFiles_.insert(path).second) return;
+    }
+    if (standIn.empty()) ENGINE_LOG_ERROR("files: %s is not a file; refused", printable(path).c_str());
+    else ENGINE_LOG_WARN("files: %s is not a file; %s stands in", printable(path).c_str(), printable(standIn).c_str());
 }
 
 std::string Files::remember(const std::string& name, const std::string& path) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,9 @@ private:
     // Folders of candidates, true when missing. A name found nowhere is looked up again without
     // them, so a folder (and file) made later is found.
     mutable std::unordered_map<std::string, bool> folders_;
+    // Matches that were folders or devices, each reported once.
+    mutable std::unordered_set<std::string> notFiles_;
+    void reportNotAFile(const std::string& path, const std::string& standIn) const;
     void forgetResolved();
     std::string remember(const std::string& name, const std::string& path) const;
     bool folderMissing(const std::string& candidate) const;

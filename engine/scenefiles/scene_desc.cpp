@@ -391,6 +391,9 @@ std::shared_ptr<const SceneDesc> Parser::parse(std::string_view json) {
         fail("is not a JSON object");
         return nullptr;
     }
+    if (doc.oddNumbers() > 0)
+        ENGINE_LOG_WARN("scene file \"%s\": %d number(s) too small to mean anything read as 0", file_.c_str(),
+                        doc.oddNumbers());
     auto scene = std::make_shared<SceneDesc>();
     scene->name = file_;
     const Value* include = top->get("include");

@@ -12,7 +12,15 @@ int GameConfigStore::card_theme = 1;
 namespace {
 constexpr int kGameConfigLength = 5;
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "game_config", {countSlot("win streak: levels above 25 won in a row"),
+     rangeSlot("deal difficulty percent for the next deal", -100, 100),
+     timeSlot("game-clock time of the last level win"),
+     countSlot("attempts of the current level"),
+     countSlot("counted losses since the last win")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("game_config", kGameConfigLength);
     return r;
 }

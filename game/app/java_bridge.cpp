@@ -195,7 +195,14 @@ int firstBoughtItem(int from, int to) {
 
 namespace java_reports {
 
-void itemBought(int item) { markItemBought(item, true); }
+void itemBought(int item) {
+    if (item < kFirstProductItem || item > kLastProductItem) {
+        ENGINE_LOG_ERROR("purchase report for item %d refused: the game sells items %d to %d", item, kFirstProductItem,
+                         kLastProductItem);
+        return;
+    }
+    markItemBought(item, true);
+}
 
 void videoStatus(int status) { RewardedVideoState::videoReady = (status == 1); }
 

@@ -85,9 +85,14 @@ void setVideoKindBeingPaid(int kind);
 
 extern std::atomic<bool> houseAdPending;
 
+// The product items the game sells (request 50 + n buys item n); nothing outside has a delivery.
+constexpr int kFirstProductItem = 1;
+constexpr int kLastProductItem = 99;
+
 // What the Java part reports; safe from any thread.
 namespace java_reports {
 // Raises "item_bought"<item> and commits it before it returns; the main thread's poll pays it.
+// An item outside the products the game sells is refused with a log line: it makes no store row.
 void itemBought(int item);
 void videoStatus(int status);    // videoReady = status is 1
 void videoWatched();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <map>
 #include <set>
 
 #include "engine/base/process_state.h"
@@ -24,7 +25,46 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
+std::map<std::string, RecordSlotTable, std::less<>>& slotTables() {
+    static std::map<std::string, RecordSlotTable, std::less<>> tables;
+    return tables;
+}
+
 }  // namespace
+
+bool registerRecordSlots(std::string key, std::vector<RecordSlot> slots, RecordSlot rest) {
+    RecordSlotTable table{key, {}, rest};
+    for (RecordSlot& s : slots) {
+        const int n = s.count;
+        s.count = 1;
+        for (int i = 0; i < n; ++i) table.slots.push_back(s);
+    }
+    slotTables()[std::move(key)] = std::move(table);
+    return true;
+}
+
+const RecordSlotTable* recordSlotTable(std::string_view key) {
+    const auto& tables = slotTables();
+    const auto it = tables.find(key);
+    return it == tables.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> recordSlotKeys() {
+    std::vector<std::string> out;
+    for (const auto& [key, table] : slotTables()) out.push_back(key);
+    return out;
+}
+
+std::vector<int> boundRecordSlots(const RecordSlotTable& table, std::vector<std::int32_t>& values) {
+    std::vector<int> bad;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const RecordSlot& r = table.slot(i);
+        if (values[i] >= r.min && values[i] <= r.max) continue;
+        values[i] = r.clamps ? std::clamp(values[i], r.min, r.max) : r.fallback;
+        bad.push_back(static_cast<int>(i));
+    }
+    return bad;
+}
 
 std::int32_t PackedRecord::toInt32(std::string_view text) {
     std::size_t i = 0;
@@ -102,8 +142,21 @@ std::string PackedRecord::format(const std::vector<std::int32_t>& values) {
 
 void PackedRecord::load() {
     textFresh_ = false;
-    values_ = parse(engine::Settings::instance().getString(key_));
+    const std::string stored = engine::Settings::instance().getString(key_);
+    values_ = parse(stored);
     if (values_.size() < static_cast<std::size_t>(minLength_)) values_.resize(minLength_, 0);
+    // A record is read through its slot table when its owner registered one.
+    const RecordSlotTable* table = recordSlotTable(key_);
+    if (!table) return;
+    const std::vector<int> bad = boundRecordSlots(*table, values_);
+    // Loaded again and again from the same damaged text, a record is reported once.
+    if (bad.empty() || stored == reported_) return;
+    reported_ = stored;
+    std::string list;
+    for (std::size_t i = 0; i < bad.size() && i < 8; ++i) list += (i ? ", " : "") + std::to_string(bad[i]);
+    if (bad.size() > 8) list += ", ...";
+    ENGINE_LOG_WARN("packed record %s: %zu slot(s) out of range (%s) read as their defaults", key_.c_str(),
+                    bad.size(), list.c_str());
 }
 
 void PackedRecord::save() {
@@ -149,6 +202,7 @@ std::vector<std::int32_t>& PackedRecord::freshKeeping(int length, std::initializ
 void PackedRecord::unload() {
     values_.clear();
     textFresh_ = false;
+    reported_.clear();
 }
 
 void PackedRecord::unloadAll() {

@@ -9,6 +9,71 @@
 
 namespace game {
 
+// One slot's range in a stored record: a stored value outside [min, max] reads as fallback.
+struct RecordSlot {
+    const char* name;  // what the slot holds, as the runner prints it
+    std::int32_t min;
+    std::int32_t max;
+    std::int32_t fallback;
+    int count = 1;  // consecutive slots of the same range, as registered (expanded to one per slot)
+    // Out of range reads as the nearest edge instead of the fallback (where the reader clamps).
+    bool clamps = false;
+};
+
+// Slot kinds most records are built from.
+// Counts have no cap of their own: what they reach is kept; their arithmetic is wide.
+constexpr std::int32_t kRecordCountCap = INT32_MAX;
+// Game-clock seconds run from 0 (the year 2000) up to where the 32-bit slot ends.
+constexpr RecordSlot countSlot(const char* name, std::int32_t cap = kRecordCountCap) { return {name, 0, cap, 0}; }
+// A flag: any positive value reads as set.
+constexpr RecordSlot flagSlot(const char* name) { return {name, 0, 1, 0, 1, true}; }
+constexpr RecordSlot timeSlot(const char* name) { return {name, 0, INT32_MAX, 0}; }
+// An index into a table of size entries; -1 only where the slot uses it for "none".
+constexpr RecordSlot indexSlot(const char* name, std::int32_t size, std::int32_t fallback = 0) {
+    return {name, fallback < 0 ? fallback : 0, size - 1, fallback};
+}
+constexpr RecordSlot rangeSlot(const char* name, std::int32_t min, std::int32_t max, std::int32_t fallback = 0) {
+    return {name, min, max, fallback};
+}
+// A tutorial step: small, though some guides mark their end with a step of their own (10).
+constexpr RecordSlot guideSlot(const char* name) { return {name, 0, 1000, 0}; }
+// Any value: a slot nothing reads, or one whose readers keep it in range themselves.
+constexpr RecordSlot anySlot(const char* name) { return {name, INT32_MIN, INT32_MAX, 0}; }
+// The slot read clamped to its range.
+constexpr RecordSlot clamped(RecordSlot s) {
+    s.clamps = true;
+    return s;
+}
+// n consecutive slots of one range.
+constexpr RecordSlot repeated(RecordSlot s, int n) {
+    s.count = n;
+    return s;
+}
+
+// Sums and products of stored numbers are taken in 64 bits and kept to the slot's 32.
+constexpr std::int32_t clampToInt32(std::int64_t v) {
+    return static_cast<std::int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+
+// Every slot of one record by its settings key; slots past the list read through `rest`.
+struct RecordSlotTable {
+    std::string key;
+    std::vector<RecordSlot> slots;
+    RecordSlot rest{"unused", INT32_MIN, INT32_MAX, 0};
+    // The range of slot i (the rest range past the listed slots).
+    const RecordSlot& slot(std::size_t i) const { return i < slots.size() ? slots[i] : rest; }
+};
+
+// A record's owner registers its slot table once (at static start-up); its loads are then bounded.
+bool registerRecordSlots(std::string key, std::vector<RecordSlot> slots,
+                         RecordSlot rest = {"unused", INT32_MIN, INT32_MAX, 0});
+// The slot table stored under key, or null when none is registered.
+const RecordSlotTable* recordSlotTable(std::string_view key);
+// Keys of every registered record, sorted.
+std::vector<std::string> recordSlotKeys();
+// Puts each out-of-range value to its slot's fallback; returns the slots that were out of range.
+std::vector<int> boundRecordSlots(const RecordSlotTable& table, std::vector<std::int32_t>& values);
+
 class PackedRecord {
 public:
     PackedRecord(std::string key, int minLength);
@@ -25,7 +90,9 @@ public:
     // Adds delta but never below 0 (the counters of tickets, dice, keys); saves; returns the value.
     std::int32_t addFloored(int slot, std::int32_t delta);
 
-    void load();   // replaces the list from the store (two or more fields), padded to minLength
+    // Replaces the list from the store (two or more fields), padded to minLength; a slot outside
+    // its registered range reads as its fallback, with one log line for the record.
+    void load();
     void save();   // writes the whole list (loaded first when it was never read)
     void reset();  // minLength zeros, saved
     // A new round's record: exactly length zeros but the kept slots, not saved yet (set, then save()).
@@ -57,6 +124,7 @@ private:
     std::string text_;
     std::vector<std::uint32_t> ends_;
     bool textFresh_ = false;
+    std::string reported_;  // the damaged text last logged
 };
 
 }  // namespace game

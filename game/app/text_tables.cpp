@@ -70,6 +70,30 @@ std::optional<int> parseId(std::string_view s) {
 
 Table parseTable(std::vector<std::uint8_t> bytes, const std::string& path);
 
+// True when text is well-formed UTF-8 (no stray continuation, overlong form, surrogate or value
+// past U+10FFFF).
+bool validUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (n == 0 || c > 0xF4 || i + n > text.size()) return false;
+        std::uint32_t cp = c & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (cc & 0x3F);
+        }
+        if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 // Deciphers and parses one table file; an unreadable or wrongly keyed file gives an empty table.
 Table readTable(const std::string& path) {
     auto bytes = engine::Files::instance().readBytes(path);
@@ -97,7 +121,7 @@ Table parseTable(std::vector<std::uint8_t> bytes, const std::string& path) {
     }
     std::string_view rest(text);
     rest.remove_prefix(3);
-    int shortRows = 0, badRows = 0;
+    int shortRows = 0, badRows = 0, badText = 0;
     bool ordered = true;
     while (!rest.empty()) {
         std::size_t nl = rest.find('\n');
@@ -115,6 +139,7 @@ Table parseTable(std::vector<std::uint8_t> bytes, const std::string& path) {
         unsigned tabs = 0;  // a 32-bit count the compiler does sixteen bytes at a time
         for (const char c : cells) tabs += c == '\t';
         if (tab == std::string_view::npos || tabs + 1 < static_cast<unsigned>(kLanguageCount)) ++shortRows;
+        if (!validUtf8(cells)) ++badText;
         if (!t.rows.empty() && t.rows.back().id >= *id) ordered = false;
         t.rows.push_back({*id, static_cast<std::uint32_t>(cells.data() - text.data()),
                           static_cast<std::uint32_t>(cells.size())});
@@ -129,6 +154,7 @@ Table parseTable(std::vector<std::uint8_t> bytes, const std::string& path) {
     }
     if (shortRows) ENGINE_LOG_WARN("text table %s: %d short rows (missing cells read as \"\")", path.c_str(), shortRows);
     if (badRows) ENGINE_LOG_WARN("text table %s: %d rows without a valid, unique id skipped", path.c_str(), badRows);
+    if (badText) ENGINE_LOG_WARN("text table %s: %d rows hold bad UTF-8 (shown byte by byte)", path.c_str(), badText);
     t.loaded = true;
     return t;
 }

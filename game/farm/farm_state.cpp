@@ -24,7 +24,34 @@ constexpr int kCapacity = 13;
 // An empty queue slot still takes this long to pass when the clock settles a factory.
 constexpr int kEmptySlotSeconds = 150;
 
+// The farm's slots: four counters, eight factories of eighteen, the barn, three orders, customers, unlocks.
+std::vector<RecordSlot> farmSlots() {
+    std::vector<RecordSlot> t{countSlot("farm level"), anySlot("experience within the level"), anySlot("farm cash"),
+                              countSlot("barn level")};
+    const RecordSlot product = rangeSlot("product (-1 empty)", -1, kFarmProductCount - 1, -1);
+    for (int f = 0; f < kFarmFactoryCount; ++f) {
+        t.push_back(flagSlot("factory opened"));
+        t.push_back(repeated(product, kFarmQueueSlots));
+        t.push_back(timeSlot("start time of the first queued product"));
+        t.push_back(repeated(product, kFarmStorageSlots));
+        t.push_back(rangeSlot("queue capacity", 0, kFarmQueueSlots));
+        if (f + 1 < kFarmFactoryCount) t.push_back(repeated(anySlot("not used"), 4));
+    }
+    t.push_back(repeated(anySlot("not used"), 5));
+    t.push_back(repeated(countSlot("barn count of product 0..23"), kFarmProductCount));
+    t.push_back(anySlot("not used"));
+    t.push_back(repeated(rangeSlot("order row: counts, products, kinds and amounts", -1, kRecordCountCap),
+                         kFarmOrderCount * kFarmOrderLength));
+    t.push_back(anySlot("not used"));
+    t.push_back(repeated(indexSlot("customer picture of order 0..2", kFarmNpcCount), kFarmOrderCount));
+    t.push_back(repeated(flagSlot("product 0..23 unlocked"), kFarmProductCount));
+    return t;
+}
+
+const bool kSlotsRegistered = registerRecordSlots("farm_config", farmSlots());
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("farm_config", kFarmConfigLength);
     return r;
 }

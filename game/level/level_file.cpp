@@ -347,7 +347,8 @@ bool loadLevelFromBytes(int level, const std::uint8_t* data, std::size_t size) {
     std::string error;
     auto f = readLevelBytes(data, size, &error);
     if (!f) {
-        ENGINE_LOG_ERROR("level %d: file does not load (%s); tables kept", level, error.c_str());
+        ENGINE_LOG_ERROR("level %d: file %s does not load (%s); tables kept", level, levelFilePath(level).c_str(),
+                         error.c_str());
         return false;
     }
     gCurrent = std::move(*f);

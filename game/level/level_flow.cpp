@@ -38,7 +38,7 @@ int dealDifficultyStep(std::int64_t t) {
     const int losses = std::max(0, getGameConfig(kGameConfigCountedLosses));
     int percent = 0;
     if (last > 0 && t - last > kLongAbsenceSeconds) percent = 50;  // welcome back after a long break
-    else if (losses >= 2) percent = std::min(100, 20 * losses);
+    else if (losses >= 2) percent = static_cast<int>(std::min<std::int64_t>(100, std::int64_t{20} * losses));
     setGameConfig(kGameConfigDealDifficulty, percent);
     return percent;
 }

@@ -1,5 +1,6 @@
 // The adventure pass screen's gain animation: task bars, completed tasks' points and the level bar.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -56,7 +57,8 @@ void AdventurePassLayer::animateTaskGain(int s) {
     const int g = gains_[static_cast<std::size_t>(s)];
     if (g < 1) return;
     const int target = adventurePassTaskTarget(s);
-    int value = g + adventurePassSlot(kPassSlotShownProgress + s);
+    const std::int64_t sum = std::int64_t{g} + adventurePassSlot(kPassSlotShownProgress + s);
+    int value = static_cast<int>(std::min<std::int64_t>(sum, target));
     marks_[static_cast<std::size_t>(s)] = false;
     if (value >= target) {
         marks_[static_cast<std::size_t>(s)] = true;

@@ -21,7 +21,27 @@ constexpr int kRecordLength = 42;
 constexpr const char* kRunEndKey = "refresh_run_endtime";
 constexpr int kLastSummedItem = 68;
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "adventure_pass_config",
+    {anySlot("read by nothing"),
+     rangeSlot("cycle", 0, 2, 1),
+     rangeSlot("pass level", 0, 1000),
+     anySlot("reserved"),
+     guideSlot("guide step"),
+     anySlot("reserved"),
+     countSlot("points held towards the next level"),
+     countSlot("points shown in the level bar"),
+     countSlot("bonus chests waiting"),
+     flagSlot("cycle 1 reached level 10"),
+     repeated(clamped(indexSlot("task type of task slot 0..2", 13)), 3),
+     repeated(clamped(rangeSlot("level of task slot 0..2", 0, 2)), 3),
+     repeated(countSlot("progress of task slot 0..2"), 3),
+     repeated(countSlot("progress of task slot 0..2 before the last gains"), 3),
+     repeated(flagSlot("normal-track reward of row 0..9 claimed"), 10),
+     repeated(flagSlot("extra-track reward of row 0..9 claimed"), 10)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("adventure_pass_config", kRecordLength);
     return r;
 }

@@ -14,7 +14,21 @@ namespace game {
 
 namespace {
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "panda_bingo_config",
+    {countSlot("bingo tickets"),
+     rangeSlot("stage, from 1", 0, kBingoStages + 1, 1),
+     anySlot("spare"),
+     anySlot("spare"),
+     guideSlot("guide step"),
+     rangeSlot("gift index", 0, 4),
+     flagSlot("stage complete"),
+     repeated(rangeSlot("number called, in draw order (0 empty)", 0, kBingoCalls), kBingoCalls),
+     repeated(rangeSlot("card number, row-major (0 free centre)", 0, kBingoCalls), 2 * kBingoCells),
+     repeated(flagSlot("card cell marked"), 2 * kBingoCells)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("panda_bingo_config", kBingoRecordSlots);
     return r;
 }

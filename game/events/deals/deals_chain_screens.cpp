@@ -2,6 +2,7 @@
 #include "game/events/deals/deals_chain_screens.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/app/java_bridge.h"
 #include "game/app/node_helpers.h"
+#include "game/app/packed_record.h"
 #include "game/app/screen_metrics.h"
 #include "game/app/sound.h"
 #include "game/app/string_pool.h"
@@ -166,7 +168,7 @@ bool DealsChainPanel::init() {
         slotPositions_[static_cast<std::size_t>(i)] = slot->getPosition();
         auto item = DealsChainItem::create();
         item->bindDealsChainItem(slot, this);
-        item->showDeal(position + i, i == 0);
+        item->showDeal(clampToInt32(std::int64_t{position} + i), i == 0);
         if (item->takeButton()) bindButton(item->takeButton(), [this](int) { onDealTaken(); });
         items_[static_cast<std::size_t>(i)] = item;
     }
@@ -185,7 +187,8 @@ bool DealsChainPanel::init() {
 
 void DealsChainPanel::refreshDealsChain() {
     const int position = dealsChainPosition();
-    for (int i = 0; i < kDealsChainSlots; ++i) items_[static_cast<std::size_t>(i)]->showDeal(position + i, i == 0);
+    for (int i = 0; i < kDealsChainSlots; ++i)
+        items_[static_cast<std::size_t>(i)]->showDeal(clampToInt32(std::int64_t{position} + i), i == 0);
     releaseTap(kPaidTap);
 }
 

@@ -16,7 +16,14 @@ namespace {
 
 constexpr int kNoPending = -1;
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "wonderdeals_config",
+    {countSlot("chain position (index of the open deal)"),
+     timeSlot("clock time of the last automatic show"),
+     rangeSlot("deal index of the last purchase request", -1, kRecordCountCap)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("wonderdeals_config", 3);
     return r;
 }

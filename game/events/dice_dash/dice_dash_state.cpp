@@ -457,12 +457,18 @@ void diceDashGrantPack(int pack) {
 }
 
 namespace {
+constexpr int kMaxPacksToShow = 1000;
+
+const bool kSlotsRegistered = registerRecordSlots(
+    "dice_dash_pack_show",
+    {repeated(clamped(rangeSlot("delivered popups of pack 0..2 not yet closed", 0, kMaxPacksToShow)), kDiceDashPacks)});
+
 // Per pack, the delivered popups the player has not yet closed.
 PackedRecord& packsToShow() {
+    (void)kSlotsRegistered;
     static PackedRecord r("dice_dash_pack_show", kDiceDashPacks);
     return r;
 }
-constexpr int kMaxPacksToShow = 1000;
 }  // namespace
 
 bool diceDashDeliverPack(int pack) {

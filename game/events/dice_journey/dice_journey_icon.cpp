@@ -1,6 +1,7 @@
 // The dice journey's home icon: time left, the dice badge, opens the board.
 #include "game/events/dice_journey/dice_journey_icon.h"
 
+#include "game/app/packed_record.h"
 #include "engine/scenefiles/timeline.h"
 #include "game/app/popup.h"
 #include "game/app/sound.h"
@@ -30,7 +31,7 @@ engine::RefPtr<DiceJourneyEventIcon> DiceJourneyEventIcon::create() {
 void DiceJourneyEventIcon::onRefresh(std::int64_t) {
     const int pieces = journeyPieces(), dice = journeyDiceCount();
     const bool something = pieces > 11 || dice >= 1;
-    showBadge(something, dice + pieces / 12 * 3);
+    showBadge(something, clampToInt32(std::int64_t{dice} + pieces / 12 * 3));
     if (!timeline() || something == looping_) return;
     looping_ = something;
     if (something) timeline()->gotoFrameAndPlay(0, 180, true);

@@ -27,7 +27,31 @@ constexpr std::array<std::array<JourneyReward, 3>, kJourneyBuildings> kBuildingR
 constexpr int kShowGap = 1201;
 constexpr int kBalloonReach = 30, kBalloonLastStart = 315;
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "asiajourney_config",
+    {countSlot("journey pieces"),
+     countSlot("dice"),
+     clamped(rangeSlot("last rolled side (8 reads as one)", 0, 8, 7)),
+     guideSlot("guide step"),
+     clamped(rangeSlot("marker position", 0, kJourneyLast)),
+     timeSlot("end time of the extra-coins window"),
+     timeSlot("end time of the super-dice window"),
+     repeated(rangeSlot("progress of building 0..6 (60 built)", 0, kJourneyBuildingFull), kJourneyBuildings),
+     rangeSlot("progress of the goal on the last cell", 0, kJourneyGoalFull),
+     countSlot("coins pot"),
+     timeSlot("task deadline"),
+     rangeSlot("task type", 0, 4),
+     countSlot("task need"),
+     countSlot("task progress"),
+     countSlot("tasks finished"),
+     repeated(timeSlot("bonus timer of building 0..6"), kJourneyBuildings),
+     anySlot("not used"),
+     guideSlot("task guide step"),
+     guideSlot("balloon guide step"),
+     timeSlot("time the board panel was last shown by itself")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("asiajourney_config", 32);
     return r;
 }

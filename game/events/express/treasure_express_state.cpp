@@ -20,7 +20,17 @@ constexpr int kItems[kTreasureExpressPositions] = {1, 3, 11, 4, 0, 2, 0, 5, 11, 
 constexpr int kCountsEven[kTreasureExpressPositions] = {1, 2, 20000, 2, 1, 5, 3, 2, 10000, 2, 3, 5};
 constexpr int kCountsOdd[kTreasureExpressPositions] = {3, 4, 50000, 4, 3, 10, 5, 4, 30000, 4, 5, 10};
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "treasure_express_config",
+    {countSlot("tickets"),
+     rangeSlot("free restarts left (below 1: paid)", -kRecordCountCap, kRecordCountCap),
+     rangeSlot("position of the light", 0, 11),
+     clamped(rangeSlot("prizes loaded", 0, 4)),
+     repeated(rangeSlot("board position of the prize in carriage 0..3", 0, 11), 4),
+     countSlot("runs started")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("treasure_express_config", kSlots);
     return r;
 }

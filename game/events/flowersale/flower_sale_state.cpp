@@ -25,7 +25,14 @@ constexpr std::array<std::array<Options, 3>, kFlowerSalePacks> kOptions{{
     {{{{{0, 9}, {1, 13}, {12, 8}, {6, 28}}}, {{{2, 50}, {3, 20}, {4, 15}, {5, 15}}}, {{{11, 24000}, {5, 12}, {6, 8}, {12, 3}}}}},
 }};
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "flower_sale_config",
+    {repeated(clamped(rangeSlot("chosen option of pack 0..2, slot 0..2 (-1: none)", -1, 3)), 9),
+     repeated(countSlot("times pack 0..2 was bought in this run (read as at most 2)"), 3),
+     rangeSlot("times the sale popup opened by itself in this run", 0, 24)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("flower_sale_config", kLength);
     return r;
 }

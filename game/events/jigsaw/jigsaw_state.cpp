@@ -21,7 +21,18 @@ namespace {
 
 enum Slot { kTickets = 0, kPage = 1, kDice = 2, kLastFace = 3, kConvertShown = 4, kGuide = 5, kFirstPiece = 6 };
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "jigsaw_config",
+    {countSlot("tickets won in levels"),
+     clamped(indexSlot("current page", kJigsawPages)),
+     countSlot("dice held"),
+     clamped(indexSlot("face of the last roll", kJigsawFaces)),
+     flagSlot("convert popup shown"),
+     guideSlot("guide step"),
+     repeated(flagSlot("piece owned on the current page"), 25)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("jigsaw_config", kJigsawSlots);
     return r;
 }
@@ -89,7 +100,9 @@ void setJigsawLastFace(int f) {
 bool jigsawConvertShown() { return record().get(kConvertShown) != 0; }
 void setJigsawConvertShown(bool shown) { record().set(kConvertShown, shown ? 1 : 0); }
 
-int jigsawBadgeDice() { return jigsawDiceCount() + jigsawTickets() / kJigsawTicketsPerRoll * kJigsawDicePerTen; }
+int jigsawBadgeDice() {
+    return clampToInt32(std::int64_t{jigsawDiceCount()} + jigsawTickets() / kJigsawTicketsPerRoll * kJigsawDicePerTen);
+}
 
 int convertJigsawTickets() {
     const int k = jigsawTickets() / kJigsawTicketsPerRoll;

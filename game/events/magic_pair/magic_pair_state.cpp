@@ -19,7 +19,17 @@ namespace {
 constexpr int kStoredSlots = 6;
 constexpr int kCycleCost = 30 + 32 + 34 + 36 + 36 + 38 + 38 + 38;
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "maigic_pair_config",
+    {countSlot("boosters held"),
+     rangeSlot("level of the round (past 8: the last level's cost, 5 moves)", 0, INT32_MAX, 1),
+     flagSlot("board cleared, progress not shown yet"),
+     countSlot("tickets"),
+     timeSlot("clock time of the last automatic show"),
+     flagSlot("pair-turn guide shown")});
+
 PackedRecord& raw() {
+    (void)kSlotsRegistered;
     static PackedRecord r("maigic_pair_config", 0);
     return r;
 }

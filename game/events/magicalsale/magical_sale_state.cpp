@@ -19,7 +19,15 @@ constexpr std::array<int, 5> kPackItems{1, 0, 5, 4, 6};
 constexpr int kPackItemCount = 3;
 constexpr int kPackCoins = 170'000;
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "magical_sale_config",
+    {clamped(rangeSlot("stages completed", 0, 4)),
+     clamped(rangeSlot("stars in the bar", 0, 3)),
+     countSlot("stars waiting to be shown"),
+     countSlot("automatic shows")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("magical_sale_config", 4);
     return r;
 }

@@ -32,7 +32,21 @@ constexpr std::array<OpenBoxReward, 10> kExtra{{{64, 5}, {3, 1}, {11, 5000}, {4,
 constexpr std::array<OpenBoxReward, 4> kSale{{{11, 12000}, {64, 16}, {1, 2}, {2, 2}}};
 constexpr const char* kShowTimeKey = "OpenBox_run_showtime";
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "open_box_config",
+    {countSlot("tickets"),
+     rangeSlot("stage: number of the next opening", 0, 9, 1),
+     countSlot("keys found"),
+     rangeSlot("board index", 0, 19),
+     anySlot("reserved"),
+     guideSlot("guide step"),
+     rangeSlot("quest pass rows of the second set claimed", 0, 10),
+     rangeSlot("quest pass rows of the first set claimed", 0, 10),
+     anySlot("not used"),
+     repeated(rangeSlot("state of box 0..7 (0 absent, 1 closed, 2 opened)", 0, 2), 8)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("open_box_config", 17);
     return r;
 }

@@ -16,7 +16,18 @@
 namespace game {
 
 namespace {
+const bool kSlotsRegistered = registerRecordSlots(
+    "car_real_config",
+    {repeated(rangeSlot("progress of racer 0..4 (15 and above: finished)", 0, 20), 5),
+     repeated(rangeSlot("step chance of driver 0..3, percent", 0, 100), 4),
+     repeated(rangeSlot("progress of racer 0..4 as last shown", 0, 20), 5),
+     timeSlot("clock time of the last driver step"),
+     anySlot("reserved"),
+     flagSlot("place reward granted"),
+     flagSlot("start popup shown")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("car_real_config", kCarRaceLength);
     return r;
 }
@@ -89,9 +100,11 @@ void catchUpCarRaceBots() {
     const int now = static_cast<int>(gameClockSeconds());
     if (v[14] == 0) {
         v[14] = now;
-    } else if (windowOpen() && now - v[14] >= 60) {
-        const int rounds = (now - v[14]) / 60;
-        for (int round = 0; round < rounds; ++round)
+    } else if (windowOpen() && std::int64_t{now} - v[14] >= 60) {
+        // A race lasts one window: a stored time far back (or a clock moved ahead) needs no more
+        // rounds than the window holds.
+        const std::int64_t rounds = std::min<std::int64_t>((std::int64_t{now} - v[14]) / 60, kCarRaceWindow / 60);
+        for (std::int64_t round = 0; round < rounds && carRacePodiumOpen(); ++round)
             for (int d = 0; d < 4; ++d)
                 if (carRacePodiumOpen()) {
                     tryCarRaceBotStep(d);

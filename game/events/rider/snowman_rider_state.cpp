@@ -17,13 +17,34 @@ constexpr int kPrices[8] = {30, 32, 34, 36, 36, 38, 38, 38};
 constexpr int kBlockCost = 282;
 constexpr const char* kPaidRunKey = "snowman_rider_paid_run";
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "snowman_rider_config",
+    {countSlot("tickets"),
+     flagSlot("run finished"),
+     rangeSlot("run number", 0, kRecordCountCap, 1),
+     repeated(rangeSlot("reward kind of reward slot 0..3 (-1 empty)", -1, kItemKindCount - 1, -1), 4),
+     rangeSlot("kind of reward slot 4 (coins)", -1, kItemKindCount - 1, 11),
+     repeated(countSlot("amount of reward slot 0..3"), 4),
+     countSlot("coins collected in the run"),
+     rangeSlot("rider lane", -1, 1),
+     flagSlot("this run's rewards bought"),
+     guideSlot("guide step")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("snowman_rider_config", 16);
     return r;
 }
 
 // Run number, then five kinds and five amounts: the rewards the shop's request offered.
+const bool kPurchaseSlotsRegistered = registerRecordSlots(
+    "snowman_rider_purchase",
+    {countSlot("run number of the request"),
+     repeated(rangeSlot("reward kind 0..4 offered (-1 empty)", -1, kItemKindCount - 1, -1), 5),
+     repeated(countSlot("amount of reward 0..4 offered"), 5)});
+
 PackedRecord& purchaseCopy() {
+    (void)kPurchaseSlotsRegistered;
     static PackedRecord r("snowman_rider_purchase", 11);
     return r;
 }
@@ -179,7 +200,7 @@ RiderPick pickSnowmanRiderItem(const RiderCell& cell) {
     if (cell.kind < 0 || cell.kind == kRiderFinishKind || snowmanRiderRunFinished()) return RiderPick::None;
     record().values();
     if (cell.kind == kRiderCoinPile || cell.kind == kRiderCoinBag) {
-        slot(12) += std::max(0, cell.amount);
+        slot(12) = clampToInt32(std::int64_t{slot(12)} + std::max(0, cell.amount));
         record().save();
         return RiderPick::Coins;
     }

@@ -14,7 +14,17 @@ namespace game {
 
 namespace {
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "super_roulette_config",
+    {countSlot("tickets"),
+     indexSlot("slot of the last main-wheel prize", 8),
+     rangeSlot("progress steps", 0, 2),
+     indexSlot("slot of the last 10x-wheel prize", 8),
+     timeSlot("time of the last automatic show"),
+     guideSlot("guide step")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("super_roulette_config", 6);
     return r;
 }

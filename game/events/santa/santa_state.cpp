@@ -34,7 +34,19 @@ const std::array<Row, 5> kShop{{
     {{{11, 50000}, {0, 2}, {5, 4}, {1, 4}, {6, 3}, {3, 6}, {4, 3}}},
 }};
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "jolly_santa_config",
+    {countSlot("tickets"),
+     rangeSlot("purchase step (index of the run cost table)", 0, 8, 1),
+     guideSlot("guide step"),
+     clamped(rangeSlot("gifts reached on the board (tier of the pack)", 0, 4)),
+     clamped(rangeSlot("gifts already celebrated", 0, 4)),
+     clamped(rangeSlot("stage on the staircase", 0, 30)),
+     countSlot("gold won in the run, not yet paid"),
+     countSlot("purchases of the pack counted")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("jolly_santa_config", 8);
     return r;
 }

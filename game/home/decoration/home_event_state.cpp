@@ -23,7 +23,27 @@ namespace {
 
 constexpr const char* kRunShowTimeKey = "DecorateHome_run_showtime";
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "decorate_home_config",
+    {countSlot("home tickets"),
+     countSlot("room (0 living, 1 dining; counted on)"),
+     guideSlot("first home guide step"),
+     guideSlot("later home guides step"),
+     flagSlot("shop pack 0 bought"),
+     flagSlot("shop pack 1 claimed"),
+     flagSlot("shop pack 2 claimed"),
+     anySlot("read by nothing"),
+     clamped(rangeSlot("phase within the room", 0, 3)),
+     countSlot("items found in the room"),
+     clamped(rangeSlot("living-room items built", 0, 21)),
+     clamped(rangeSlot("dining-room items built", 0, 14)),
+     rangeSlot("item cell row (-1 not placed)", -1, 5, -1),
+     rangeSlot("item cell column (-1 not placed)", -1, 5, -1),
+     repeated(rangeSlot("block cell covered", 0, 1, 1), kHomeBlockCells),
+     rangeSlot("found piece waiting (1 unpaid, 2 paid)", 0, 2)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("decorate_home_config", kHomeRecordLength);
     return r;
 }

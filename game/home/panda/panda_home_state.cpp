@@ -20,7 +20,24 @@ bool PandaHomeStatics::bCongratsWin = false;
 
 namespace {
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "panda_home_config",
+    {countSlot("tickets"),
+     rangeSlot("play step, from 1", 0, kRecordCountCap, 1),
+     guideSlot("guide step"),
+     flagSlot("paid pack bought, free packs waiting"),
+     flagSlot("free pack 1 claimed"),
+     flagSlot("free pack 2 claimed"),
+     anySlot("never read"),
+     clamped(rangeSlot("phase index", 0, 4)),
+     clamped(rangeSlot("items found in the cycle", 0, 30)),
+     clamped(rangeSlot("items recorded in the album", 0, 30)),
+     rangeSlot("item cell row (-1 not placed)", -1, 5, -1),
+     rangeSlot("item cell column (-1 not placed)", -1, 5, -1),
+     repeated(rangeSlot("block covers its cell", 0, 1, 1), kPandaBlockCells)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r(kPandaRecordKey, kPandaRecordLength);
     return r;
 }

@@ -21,7 +21,37 @@
 namespace game {
 
 namespace {
+const bool kSlotsRegistered = registerRecordSlots(
+    "merge_config",
+    {timeSlot("ruby market: next regeneration time"),
+     repeated(anySlot("ruby market offer field (8 offers of 6)"), 6 * kRubyMarketOffers),
+     anySlot("not used"),
+     countSlot("rubies"),
+     timeSlot("second order popup deadline"),
+     repeated(countSlot("chests waiting to be placed, kind 0..2"), 3),
+     anySlot("not used"),
+     timeSlot("clock time of the last board save"),
+     guideSlot("merge guide step"),
+     countSlot("item info bar count"),
+     timeSlot("item info bar time"),
+     rangeSlot("daily chests opened today", 0, 10),
+     rangeSlot("day of the year of that count", 0, 365),
+     timeSlot("daily chest last hidden or taken"),
+     countSlot("build v2: current build"),
+     countSlot("build v2: progress"),
+     countSlot("planes"),
+     repeated(timeSlot("build v2 node timer"), 51),
+     anySlot("build v2 toggle"),
+     rangeSlot("plane quest: claimed reward index", -1, kRecordCountCap),
+     countSlot("boss drops collected"),
+     anySlot("not used"),
+     rangeSlot("boss-drop pass: last claimed tier", -1, kRecordCountCap),
+     anySlot("not used"),
+     flagSlot("merge guide finished"),
+     countSlot("times the record was reset")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("merge_config", kMergeConfigLength);
     return r;
 }

@@ -2,6 +2,7 @@
 #include "game/progress/hud/win_ticket_panel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/scenefiles/scene_loader.h"
@@ -11,7 +12,11 @@
 
 namespace game {
 
-int winTicketBadgeDice(int tickets, int dice) { return tickets / kWinTicketsPerDice * 3 + dice; }
+int winTicketBadgeDice(int tickets, int dice) {
+    // Both come from the store: summed wide and kept to the int range.
+    const std::int64_t sum = std::int64_t{tickets} / kWinTicketsPerDice * 3 + dice;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 
 std::vector<int> winTicketCounts(float from, float to) {
     std::vector<int> out;

@@ -27,7 +27,15 @@ RotationState& state() {
     return s;
 }
 
+const bool kSlotsRegistered = registerRecordSlots(
+    "activities_config",
+    {repeated(countSlot("run count of activity 0..25"), kActivityCount),
+     repeated(anySlot("never written"), 75),
+     repeated(timeSlot("end time of activity 0..25"), kActivityCount),
+     repeated(anySlot("never written"), 75)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("activities_config", kActivityRecordLength);
     return r;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/actions/instant_actions.h"
@@ -201,7 +202,7 @@ void EggSmashLayer::buildChart() {
         if (Node* b = e.slot->getChildByName("tintB")) b->setColor(won ? Color3B{100, 100, 100} : Color3B{255, 255, 255});
     }
     setTextFromString(boardText_, localizedString(38) + " " + std::to_string(eggSmashBoard()));
-    const int big = (eggSmashBoard() - 1) / 5 * 5 + 5;
+    const std::int64_t big = (std::int64_t{eggSmashBoard()} - 1) / 5 * 5 + 5;
     setTextFromString(bigText_, localizedString(675) + " " + std::to_string(big) + " " + localizedString(676));
 }
 

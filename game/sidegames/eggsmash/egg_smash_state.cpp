@@ -14,7 +14,24 @@
 namespace game {
 
 namespace {
+const bool kSlotsRegistered = registerRecordSlots(
+    "egg_smash_config",
+    {countSlot("egg tickets"),
+     rangeSlot("board number, from 1", 0, kRecordCountCap, 1),
+     rangeSlot("reward set", 0, 1),
+     rangeSlot("smashes done on this board", 0, 10),
+     repeated(rangeSlot("prize slot of smash 1..10 (-1 not drawn)", -1, 9, -1), 10),
+     repeated(flagSlot("prize slot 0..9 won"), 10),
+     repeated(flagSlot("egg 0..9 smashed"), 10),
+     anySlot("not used"),
+     flagSlot("hammer armed"),
+     guideSlot("guide step"),
+     countSlot("position in the shop's offer chain"),
+     anySlot("not used"),
+     flagSlot("shop chain in its looping tail")});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("egg_smash_config", kEggRecordLength);
     return r;
 }
@@ -95,7 +112,7 @@ void setEggSmashed(int egg, bool smashed) {
 bool eggHammerArmed() { return get(kArmed) != 0; }
 void setEggHammerArmed(bool armed) { setFlag(kArmed, armed); }
 int eggShopPosition() { return std::max(get(kShop), 0); }
-void advanceEggShopPosition() { record().set(kShop, eggShopPosition() + 1); }
+void advanceEggShopPosition() { record().set(kShop, clampToInt32(std::int64_t{eggShopPosition()} + 1)); }
 void setEggShopPosition(int position) { record().set(kShop, std::max(position, 0)); }
 bool eggShopInTail() { return get(kShopTail) != 0; }
 void setEggShopInTail(bool on) { setFlag(kShopTail, on); }
@@ -174,7 +191,7 @@ EggSmashResult smashEgg(int egg) {
 
 void startNextEggBoard() {
     auto& v = record().values();
-    v[kBoard] = eggSmashBoard() + 1;
+    v[kBoard] = clampToInt32(std::int64_t{eggSmashBoard()} + 1);
     v[kDone] = 0;
     for (int slot = kOrder; slot < kOrder + 10; ++slot) v[static_cast<std::size_t>(slot)] = -1;
     for (int slot = kWon; slot <= kArmed; ++slot) v[static_cast<std::size_t>(slot)] = 0;

@@ -7,12 +7,36 @@
 #include "game/app/game_clock.h"
 #include "game/app/settings_access.h"
 #include "game/app/packed_record.h"
+#include "game/progress/items/item_inventory.h"
 #include "game/progress/rotation/event_rotation.h"
 
 namespace game {
 
 namespace {
+const bool kSlotsRegistered = registerRecordSlots(
+    "panda_maze_config",
+    {countSlot("maze tickets"),
+     flagSlot("maze started"),
+     rangeSlot("board layout", 0, 5, 1),
+     rangeSlot("panda row (-1 none)", -1, 6),
+     rangeSlot("panda column (-1 none)", -1, 9),
+     rangeSlot("panda pose", 0, 11, 11),
+     rangeSlot("goal row (-1 none)", -1, 6),
+     rangeSlot("goal column (-1 none)", -1, 9),
+     repeated(rangeSlot("item kind in bag slot 0..5 (-1 empty)", -1, kItemKindCount - 1, -1), 6),
+     repeated(countSlot("count in bag slot 0..5"), 6),
+     anySlot("reserved"),
+     guideSlot("guide step"),
+     countSlot("lives: steps left in the maze"),
+     countSlot("pumpkins waiting"),
+     rangeSlot("maze of the round", 0, 2),
+     rangeSlot("pumpkin stash", 0, 12),
+     countSlot("candies"),
+     rangeSlot("builds completed", 0, 30),
+     repeated(rangeSlot("cell state (0 hidden, 1 revealed, 2 item shown, 3 taken)", 0, 3), 70)});
+
 PackedRecord& record() {
+    (void)kSlotsRegistered;
     static PackedRecord r("panda_maze_config", kMazeRecordLength);
     return r;
 }

@@ -68,6 +68,18 @@ TEST(Json, NumbersBeyondADoubleReadAsInfinityAndNestingIsBounded) {
     EXPECT_FALSE(doc.parse("[" + deep + std::string(Document::kMaxDepth + 1, ']')));
 }
 
+// A size or scale of 1e-320 is damage: read as 0 and counted for the file's reader to report.
+TEST(Json, TinyNumbersReadAsZeroAndAreCounted) {
+    Document doc;
+    ASSERT_TRUE(doc.parse("[1e-320, 0, -2.5e-31, 1e-29, 3]"));
+    EXPECT_EQ(doc.oddNumbers(), 2);
+    EXPECT_EQ(doc.root()->at(0)->number, 0);
+    EXPECT_EQ(doc.root()->at(2)->number, 0);
+    EXPECT_EQ(doc.root()->at(3)->number, 1e-29);
+    ASSERT_TRUE(doc.parse("[1, 2]"));
+    EXPECT_EQ(doc.oddNumbers(), 0);
+}
+
 TEST(Json, TheTreeOutlivesTheTextItWasReadFrom) {
     Document doc;
     {

@@ -69,8 +69,10 @@ TEST_F(FilesTest, ResolvesRootsInOrderAndSearchPathsFirst) {
 
     LogCapture log;
     EXPECT_FALSE(files_.exists("missing.json"));
-    EXPECT_FALSE(files_.exists("ui")) << "a folder is not a file";
     EXPECT_EQ(log.size(), 0u) << "a miss is the caller's to report";
+    EXPECT_FALSE(files_.exists("ui")) << "a folder is not a file";
+    EXPECT_FALSE(files_.exists("ui"));
+    EXPECT_EQ(log.count(LogLevel::Error, "ui is not a file; refused"), 1) << "damage is said, once";
 
     files_.addSearchPath("../");
     EXPECT_EQ(log.count(LogLevel::Warn, "refused search path"), 1);
@@ -99,6 +101,17 @@ TEST_F(FilesTest, RememberedLookupsFollowFilesWrittenAndRemoved) {
     EXPECT_EQ(files_.readText("new/a.json"), "new folder");
     put(dir_.path() / "built/hd/b.json", "b");
     EXPECT_EQ(files_.readText("b.json"), "b");
+}
+
+// A folder where a file should be (a damaged pack given first): the next root's file stands in, and
+// the log says so once.
+TEST_F(FilesTest, AFolderInPlaceOfAFileIsSaidAndTheNextRootStandsIn) {
+    std::filesystem::create_directories(dir_.path() / "built/only_pack.json");
+    LogCapture log;
+    EXPECT_EQ(files_.readText("only_pack.json"), "only pack");
+    EXPECT_EQ(files_.readText("only_pack.json"), "only pack");
+    const std::string line = "built/only_pack.json is not a file; " + dir_.file("pack") + "/only_pack.json stands in";
+    EXPECT_EQ(log.count(LogLevel::Warn, line), 1);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(HomeSceneTest, QueueOpensTheFirstCandidateThatMayShow) {
 }
 
 TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
-    // Item numbers 191..194: no product pays them, so only this group does.
+    // Item numbers 191..194: no product pays them, so only this group does (the Java entry point
+    // refuses numbers the game does not sell; its counter step is the same).
     constexpr int kFirst = 191;
     std::vector<int> paid(5, 0);
     // A group pays its first pending item per pass, lowering the counter before paying.
@@ -118,7 +119,7 @@ TEST_F(HomeSceneTest, PurchasesFromEightThreadsArePaidOnce) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < kEach; ++i) game::java_reports::itemBought(kFirst + (t + i) % 4);
+            for (int i = 0; i < kEach; ++i) game::markItemBought(kFirst + (t + i) % 4, true);
         });
     for (auto& th : threads) th.join();
     advance(kThreads * kEach + 2.0);  // one payment a second

@@ -1,6 +1,8 @@
 // The Java part: requests, analytics, video flags and purchase reports from other threads.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <climits>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -14,6 +16,16 @@
 namespace {
 
 class JavaBridge : public testsupport::GameTest {};
+
+// A second connection that runs sql on the player's file (a refusing trigger stands for a full disk).
+void execSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
 
 TEST_F(JavaBridge, HostPartRecordsAndAnswers) {
     EXPECT_EQ(game::javaIntSetting(1), -1);
@@ -122,6 +134,51 @@ TEST_F(JavaBridge, PurchasesFromEightThreadsCountedOnce) {
     for (int item = 1; item <= 4; ++item) total += engine::Settings::instance().getInt(game::purchaseCounterKey(item));
     EXPECT_EQ(total, kThreads * kEach);
     EXPECT_EQ(engine::Settings::instance().getInt("item_bought1"), kThreads * kEach / 4);
+}
+
+// Only the products the game sells make a counter; any other number is refused with a line.
+TEST_F(JavaBridge, PurchaseReportOutsideTheProductsIsRefused) {
+    allowLog("purchase report for item");
+    for (int item : {INT_MIN, -5, 0, game::kLastProductItem + 1, INT_MAX}) {
+        SCOPED_TRACE(item);
+        clearLog();
+        game::java_reports::itemBought(item);
+        EXPECT_FALSE(engine::Settings::instance().has(game::purchaseCounterKey(item)));
+        EXPECT_EQ(countLogged("purchase report for item " + std::to_string(item) + " refused"), 1u);
+    }
+    for (int item : {game::kFirstProductItem, game::kLastProductItem}) {
+        game::java_reports::itemBought(item);
+        EXPECT_EQ(engine::Settings::instance().getInt(game::purchaseCounterKey(item)), 1);
+    }
+}
+
+// A report that finds the file refusing writes stays in memory, is said in the log, and is on the
+// file after the first frame whose commit succeeds.
+TEST_F(JavaBridge, PurchaseReportOnARefusingStoreIsWrittenByTheFirstCommitThatCan) {
+    useStoreFile();
+    auto& s = engine::Settings::instance();
+    const std::string path = s.path();
+    allowLog("kept in memory");
+    allowLog("refused");
+    execSql(path, "CREATE TRIGGER full BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    std::thread([] { game::java_reports::itemBought(2); }).join();
+    EXPECT_EQ(s.getInt(game::purchaseCounterKey(2)), 1) << "counted in memory";
+    EXPECT_TRUE(logged("kept in memory")) << "never dropped silently";
+    advance(0.5);  // frames whose commits fail keep it pending
+    s.finishBackgroundCommits();
+    EXPECT_GT(s.pendingWrites(), 0u);
+    {
+        engine::Settings other;
+        ASSERT_TRUE(other.open(path));
+        EXPECT_FALSE(other.has(game::purchaseCounterKey(2)));
+    }
+    execSql(path, "DROP TRIGGER full;");
+    advanceFrames(1);
+    s.finishBackgroundCommits();
+    EXPECT_EQ(s.pendingWrites(), 0u);
+    engine::Settings other;
+    ASSERT_TRUE(other.open(path));
+    EXPECT_EQ(other.getInt(game::purchaseCounterKey(2)), 1);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // Packed record form and the game config store over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "engine/base/process_state.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_config_store.h"
 #include "game/app/packed_record.h"
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -164,6 +168,57 @@ TEST_F(PackedRecordTest, GameConfigLoadsShortRecordsAndThemesReset) {
     engine::resetProcessState();
     EXPECT_EQ(game::GameConfigStore::ui_theme, 3);
     EXPECT_EQ(game::GameConfigStore::card_theme, 1);
+}
+
+// A record with a slot table: each slot read through its range, one log line per damaged text.
+const bool kBoundedTable = game::registerRecordSlots(
+    "test_bounded_rec", {game::countSlot("tickets", 500), game::indexSlot("page", 3), game::timeSlot("shown at"),
+                    game::rangeSlot("lane", -1, 1), game::repeated(game::flagSlot("owned"), 2)},
+    game::rangeSlot("past the table", -5, 5));
+
+TEST_F(PackedRecordTest, SlotTableBoundsEachSlotToItsRangeAndLogsOncePerText) {
+    ASSERT_TRUE(kBoundedTable);
+    struct Case {
+        const char* stored;
+        std::vector<std::int32_t> loaded;
+        int lines;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"500*2*2147483647*-1*1*0*5", {500, 2, INT32_MAX, -1, 1, 0, 5}, 0, "every slot at its edge"},
+        {"501*3*-1*-2*2*-1*6", {0, 0, 0, 0, 1, 0, 0}, 1, "every slot just past its edge (a flag clamps)"},
+        {"-2147483648*-2147483648*-2147483648", {0, 0, 0, 0, 0, 0}, 1, "hostile minimum, padded slots untouched"},
+        {"7*1", {7, 1, 0, 0, 0, 0}, 0, "a short record padded with zeros is no damage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        store().clearAll();
+        store().setString("test_bounded_rec", c.stored);
+        int lines = 0;
+        const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+            lines += line.find("packed record test_bounded_rec:") != std::string::npos;
+        });
+        game::PackedRecord rec("test_bounded_rec", 6);
+        EXPECT_EQ(rec.values(), c.loaded);
+        rec.load();  // the same damaged text again: no second line
+        EXPECT_EQ(rec.values(), c.loaded);
+        engine::removeLogSink(sink);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(store().getString("test_bounded_rec"), c.stored) << "a read writes nothing back";
+    }
+}
+
+TEST_F(PackedRecordTest, SlotTableIsQueryableSlotBySlot) {
+    const game::RecordSlotTable* table = game::recordSlotTable("test_bounded_rec");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->slots.size(), 6u) << "repeated slots listed one by one";
+    EXPECT_STREQ(table->slot(1).name, "page");
+    EXPECT_EQ(table->slot(1).max, 2);
+    EXPECT_STREQ(table->slot(5).name, "owned");
+    EXPECT_STREQ(table->slot(40).name, "past the table");
+    EXPECT_EQ(game::recordSlotTable("no_such_record"), nullptr);
+    const auto keys = game::recordSlotKeys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "test_bounded_rec"), keys.end());
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST_F(BingoRecord, LoaderNeedsTwoFieldsAndPadsTo182) {
     struct Case { std::string text; int first; std::size_t kept; };
     std::string twenty, full;
     for (int i = 0; i < 20; ++i) twenty += (i ? "*" : "") + std::to_string(i + 1);
-    for (int i = 0; i < 182; ++i) full += (i ? "*" : "") + std::to_string(i + 1);
+    // Values each slot may hold (numbers up to 75, marks 0/1); the last mark is 1.
+    for (int i = 0; i < 182; ++i) full += (i ? "*" : "") + std::to_string(i < 132 ? i % 75 + 1 : 1);
     for (const Case& c : {Case{"7", 0, 0}, Case{twenty, 1, 20}, Case{full, 1, 182}}) {
         store().setString("panda_bingo_config", c.text);
         reload();
@@ -97,7 +98,7 @@ TEST_F(BingoRecord, LoaderNeedsTwoFieldsAndPadsTo182) {
         EXPECT_EQ(v[0], c.first);
         for (std::size_t i = c.kept; i < 182; ++i) ASSERT_EQ(v[i], 0) << i;
         if (c.kept) {
-            EXPECT_EQ(v[c.kept - 1], static_cast<int>(c.kept));
+            EXPECT_EQ(v[c.kept - 1], c.kept == 182 ? 1 : static_cast<int>(c.kept));
         }
     }
 }

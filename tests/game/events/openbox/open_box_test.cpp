@@ -77,7 +77,8 @@ TEST_F(OpenBoxTest, RecordOpeningsCostsRevealResetAndLoader) {
     loadOpenBoxConfig();
     EXPECT_EQ(openBoxRecordValues().size(), 19u);
     saveOpenBoxConfig();
-    EXPECT_EQ(store().getString("open_box_config", ""), "1*2*3*4*5*6*7*8*9*10*11*12*13*14*15*16*17*18*19");
+    // Box states past 2 read as 0 (not on the board); the slots past the table are kept.
+    EXPECT_EQ(store().getString("open_box_config", ""), "1*2*3*4*5*6*7*8*9*0*0*0*0*0*0*0*0*18*19");
 
     setRecord({3, 1, 5});
     openBoxAddKeys(0);

@@ -110,7 +110,7 @@ TEST_F(ActivityRoundsTest, CarRaceDrawsBotChancesAndKeepsSlot17) {
     game::resetCarRace();
     const auto v = game::PackedRecord::parse(store().getString("car_real_config"));
     ASSERT_EQ(v.size(), 18u);
-    EXPECT_EQ(v[17], 42);
+    EXPECT_EQ(v[17], 1) << "the start popup's flag kept, read as set";
     EXPECT_EQ(v[14], now());
     for (int d = 0; d < 4; ++d) {
         EXPECT_GE(v[5 + d], 5);
