@@ -1,7 +1,7 @@
 // The flower sale screens in the real scenes: the picker and its packs.
 #include <algorithm>
 
-#include "../../progress/progress_test_util.h"
+#include "../common/sale_screens_test_util.h"
 #include "engine/core/director.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
@@ -29,31 +29,9 @@
 namespace game {
 namespace {
 
-std::string textOf(const engine::Node* n) {
-    if (auto* t = dynamic_cast<const engine::ui::Text*>(n)) return t->getString();
-    return "?";
-}
+using sales_test::textOf;
 
-class FlowerSaleScreens : public progress_test::StateTest {
-protected:
-    void SetUp() override {
-        StateTest::SetUp();
-        store().setInt("card_level", 40);
-        for (const char* key : {"merge_guide", "level_quest", "monthly_guide", "WelcomePack"}) store().setInt(key, 3);
-    }
-    void TearDown() override {
-        engine::Director::instance().end();
-        StateTest::TearDown();
-    }
-    template <class T>
-    T* named(const std::string& name) { return dynamic_cast<T*>(scene()->getChildByName(name)); }
-    MagicalSalePanel* openMagical() {
-        auto p = Popup::create<MagicalSalePanel>();
-        EXPECT_TRUE(p);
-        scene()->addChild(p.get(), 0, poolString(kMagicalPanelName));
-        return p.get();
-    }
-};
+class FlowerSaleScreens : public sales_test::SaleScreensTest {};
 
 TEST_F(FlowerSaleScreens, FlowerSaleOpensThePickerAndAsksOnlyForAFullPack) {
     setActivityEndTime(kActivityFlowerSale, now() + 80000);

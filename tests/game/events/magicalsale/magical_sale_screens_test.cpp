@@ -1,7 +1,7 @@
 // The magical sale screens in the real scenes: the stage sequence and the win screen's star.
 #include <algorithm>
 
-#include "../../progress/progress_test_util.h"
+#include "../common/sale_screens_test_util.h"
 #include "engine/core/director.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
@@ -29,24 +29,10 @@
 namespace game {
 namespace {
 
-std::string textOf(const engine::Node* n) {
-    if (auto* t = dynamic_cast<const engine::ui::Text*>(n)) return t->getString();
-    return "?";
-}
+using sales_test::textOf;
 
-class MagicalSaleScreens : public progress_test::StateTest {
+class MagicalSaleScreens : public sales_test::SaleScreensTest {
 protected:
-    void SetUp() override {
-        StateTest::SetUp();
-        store().setInt("card_level", 40);
-        for (const char* key : {"merge_guide", "level_quest", "monthly_guide", "WelcomePack"}) store().setInt(key, 3);
-    }
-    void TearDown() override {
-        engine::Director::instance().end();
-        StateTest::TearDown();
-    }
-    template <class T>
-    T* named(const std::string& name) { return dynamic_cast<T*>(scene()->getChildByName(name)); }
     MagicalSalePanel* openMagical() {
         auto p = Popup::create<MagicalSalePanel>();
         EXPECT_TRUE(p);
