@@ -296,7 +296,7 @@ std::string helpText() {
                    "  monkey SEED STEPS a seeded random player: taps what `buttons` lists, with kills, restarts\n"
                    "                    and time away among the taps (goes on after its own relaunches); an error\n"
                    "                    on a dead end: nothing to tap for 30 s, no way home within 270 steps, or\n"
-                   "                    a guide whose target lies off the screen\n"},
+                   "                    a guide whose target lies off the screen for 20 steps\n"},
         {"shortcuts", "\nshortcuts that bypass taps (a player cannot do these):\n"
                       "  set KEY VALUE     stores a value (committed at the next frame; `kill` before that loses it)\n"}};
     for (const auto& [group, heading] : groups) {

@@ -153,12 +153,18 @@ void eventCommand(std::istream& args, std::ostream& out) {
     out << "; the home shows it from its next build\n";
 }
 
-// A slot's meaning and range when the record's owner gives one; none is given today.
+// A slot's meaning and range, from the slot table its record's owner registered.
 struct SlotMeaning {
     std::string name;
     long long min = 0, max = 0;
 };
-bool slotMeaning(const std::string& /*key*/, int /*slot*/, SlotMeaning& /*out*/) { return false; }
+bool slotMeaning(const std::string& key, int slot, SlotMeaning& out) {
+    const game::RecordSlotTable* table = game::recordSlotTable(key);
+    if (!table || slot < 0) return false;
+    const game::RecordSlot& s = table->slot(static_cast<std::size_t>(slot));
+    out = {s.name ? s.name : "", s.min, s.max};
+    return true;
+}
 
 void recordCommand(std::istream& args, std::ostream& out) {
     std::string key;

@@ -26,6 +26,7 @@ constexpr long long kMaxSteps = 100000;
 constexpr int kAwayBeforeLeaving = 120;  // steps off the home before the monkey looks for a way out
 constexpr int kLeavingSteps = 150;       // steps of looking for a way out before it is a dead end
 constexpr double kMaxIdle = 30;          // seconds with nothing to tap before it is a dead end
+constexpr int kGuideSteps = 20;          // steps a guide may point off the screen before it is a dead end
 
 // What survives a kill: the run's place, beside the store.
 struct MonkeyState {
@@ -105,6 +106,7 @@ void Runner::monkey(std::istream& args) {
     if (!loadState(st) || st.seed != seed || st.steps != steps) st = {seed, steps, 0, 0};
     else out_ << "monkey: goes on at step " << st.step << " after the relaunch\n";
     double idle = 0;
+    int guideSteps = 0;  // a guide pointing off the screen may still pass on a tap anywhere
     const bool canRelaunch = !options_.script.empty();
     auto fail = [&](const std::string& what) {
         out_ << "error: monkey " << seed << ": dead end at step " << st.step << ": " << what << "\n";
@@ -115,7 +117,9 @@ void Runner::monkey(std::istream& args) {
         std::mt19937_64 rng(static_cast<std::uint64_t>(seed) * 1000003ULL + static_cast<std::uint64_t>(st.step));
         auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
         engine::Scene* scene = engine::Director::instance().getRunningScene();
-        if (const std::string guide = strandedGuide(scene); !guide.empty()) return fail("a guide " + guide);
+        if (const std::string guide = strandedGuide(scene); guide.empty()) guideSteps = 0;
+        else if (++guideSteps > kGuideSteps)
+            return fail("a guide " + guide + " for " + std::to_string(kGuideSteps) + " steps");
         st.awaySteps = atHome(scene) ? 0 : st.awaySteps + 1;
         if (st.awaySteps > kAwayBeforeLeaving + kLeavingSteps)
             return fail(std::to_string(st.awaySteps) + " steps and no way back home");

@@ -104,7 +104,7 @@ run events $'restart fresh\nset card_level 40\nrestart\nevent start bingo\nevent
 after 'event start bingo' | grep -q '^event: 23 bingo started, 86400s left' || fail "event start: $(after 'event start bingo')"
 nth events 1 | grep -q '^23 bingo: runs 1, running, 86400s left$' || fail "events: bingo not running: $(nth events 1 | grep bingo)"
 [ "$(nth events 1 | grep -c '^[0-9]* .*: ')" = 26 ] || fail "events: not every kind listed"
-after 'record activities_config' | grep -q '^  124 = 836568000$' || fail "record: no window end at slot 124"
+after 'record activities_config' | grep -q '^  124 = 836568000  .*\[' || fail "record: no window end with its meaning and range at slot 124"
 after 'tree --all EventIcons' | grep -q 'Bingo' || fail "event start: the home shows no bingo icon"
 after 'event end 23' | grep -q '^event: 23 bingo ended for its gap of 432000s' || fail "event end: $(after 'event end 23')"
 nth events 2 | grep -q '^23 bingo: runs 1, idle, next in 432000s$' || fail "event end: bingo still runs: $(nth events 2 | grep bingo)"
