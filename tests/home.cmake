@@ -18,10 +18,10 @@ game_host_script(host_panda_home panda_home.txt PASS
 # item through the last phase's claim, the complete, grand-prize and info popups to a new board.
 game_host_script(host_panda_home_phases panda_home_phases.txt PASS
   "popup: Layer_PandaHomeCongrats opened.*> kill.*expect: gold_count.*panda_home_config = [0-9]+\\*2\\*4\\*0\\*0\\*0\\*0\\*1\\*7\\*7\\*.*popup: Layer_PandaHomeCongrats opened.*popup: Layer_PandaHomeComplete opened.*expect: gold_count.*panda_home_config = [0-9]+\\*1\\*4\\*0\\*0\\*0\\*0\\*0\\*0\\*0\\*.*popup: Layer_PandaHomeFoundAll opened.*popup: Layer_PandaHomeInfo opened.*expect: gold_count.*popup: Layer_PandaHomeInfo closed.*popup: Layer_PandaHomeCollection closed.*popup: Layer_PandaHome closed")
-# game-host plays the dining room's last piece by taps: a kill after its collect offers it again; the congratulations,
-# the room reward (paid with the piece) and the unlock notice, whose OK starts the living room over.
+# game-host plays the dining room's last piece by taps: recorded at its collect (a kill right after keeps it), the
+# congratulations, the room reward (paid with the piece) and the unlock notice over the living room.
 game_host_script(host_home_rooms home_rooms.txt PASS
-  "popup: Layer_DecorateHomeCollectItem opened.*> kill.*room 1 found 13 living 21 dining 13.*popup: Layer_DecorateHomeCollectCongrats opened.*room 1 found 14 living 21 dining 14 phase 3.*popup: Layer_DecorateHomeRoomComplete opened.*popup: Layer_DecorateHomeRoomReward opened.*popup: Layer_DecorateHomeUnlock opened.*expect: gold_count.*popup: Layer_DecorateHomeUnlock closed.*popup: Layer_DiningRoomBuild closed.*room 0 found 0 living 0 dining 0 phase 0.*popup: Layer_DecorateHome closed")
+  "popup: Layer_DecorateHomeCollectItem opened.*> kill.*room 1 found 14 living 21 dining 14 phase 3.*popup: Layer_DecorateHomeCongrats opened.*room 0 found 0 living 0 dining 0 phase 0.*popup: Layer_DecorateHomeRoomComplete opened.*popup: Layer_DecorateHomeRoomReward opened.*popup: Layer_DecorateHomeUnlock opened.*expect: gold_count.*popup: Layer_DecorateHomeUnlock closed.*room 0 found 0 living 0 dining 0 phase 0.*popup: Layer_DecorateHome closed")
 # game-host plays a living-room chapter's end by taps: the last piece, the chapter congratulation's claim, the sign
 # board it opens animating the next chapter and closed once its close button wakes, the coins kept over a kill.
 game_host_script(host_home_chapter home_chapter.txt PASS

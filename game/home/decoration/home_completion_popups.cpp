@@ -144,18 +144,21 @@ void HomeCongratsPopup::followUp(engine::Node* parent, int room, int chapter) {
         return;
     }
     if (parent->getChildByName(poolString(2266))) return;
-    if (auto done = HomeRoomCompletePopup::create()) addPopupOnce(parent, done.get(), poolString(2266));
+    if (auto done = HomeRoomCompletePopup::create(room)) addPopupOnce(parent, done.get(), poolString(2266));
 }
 
 // ---- room complete ----
 
-engine::RefPtr<HomeRoomCompletePopup> HomeRoomCompletePopup::create() { return Popup::create<HomeRoomCompletePopup>(); }
+engine::RefPtr<HomeRoomCompletePopup> HomeRoomCompletePopup::create(int room) {
+    return Popup::create<HomeRoomCompletePopup>(room);
+}
 
-bool HomeRoomCompletePopup::init() {
+bool HomeRoomCompletePopup::init(int room) {
     if (!Popup::init(poolString(2302), completionFrame("glassIsLan_cou_relational"))) return false;
     engine::Node* panel = homeChildPath(root(), {3, 4});
     if (!panel) return false;
-    const bool dining = HomeScreenStatics::m_index == 1;
+    room_ = homeClampRoom(room >= 0 ? room : HomeScreenStatics::m_index);
+    const bool dining = room_ == 1;
     if (engine::Node* bg = homeChildNamed(panel, dining ? "bg_1" : "bg_2")) bg->setVisible(false);
     setTitle(panel, 13);
     setTextFromId(homeChild(panel, 377), 648);
@@ -174,7 +177,7 @@ void HomeRoomCompletePopup::onButton() {
     runAction(engine::Sequence::create(engine::DelayTime::create(4.0f / 15), engine::CallFunc::create([this] {
                                            engine::Node* parent = getParent();
                                            if (!parent || parent->getChildByName(poolString(2311))) return;
-                                           if (auto next = HomeRoomRewardPopup::create())
+                                           if (auto next = HomeRoomRewardPopup::create(room_))
                                                addPopupOnce(parent, next.get(), poolString(2311));
                                        }),
                                        engine::RemoveSelf::create()));
@@ -182,13 +185,13 @@ void HomeRoomCompletePopup::onButton() {
 
 // ---- room reward ----
 
-engine::RefPtr<HomeRoomRewardPopup> HomeRoomRewardPopup::create() { return Popup::create<HomeRoomRewardPopup>(); }
+engine::RefPtr<HomeRoomRewardPopup> HomeRoomRewardPopup::create(int room) { return Popup::create<HomeRoomRewardPopup>(room); }
 
-bool HomeRoomRewardPopup::init() {
+bool HomeRoomRewardPopup::init(int room) {
     if (!Popup::init(poolString(2312), completionFrame("glassIsLan_lak_snowy"))) return false;
     engine::Node* panel = homeChildPath(root(), {3, 4});
     if (!panel) return false;
-    room_ = homeClampRoom(HomeScreenStatics::m_index);
+    room_ = homeClampRoom(room >= 0 ? room : HomeScreenStatics::m_index);
     slots_ = homeChild(panel, 328);
     for (int i = 0; i < 3 && slots_; ++i) {
         const HomeReward rw = homeTopReward(room_, i);

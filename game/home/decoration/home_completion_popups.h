@@ -33,8 +33,9 @@ private:
 
 class HomeRoomCompletePopup : public HomePartsPopup {
 public:
-    static engine::RefPtr<HomeRoomCompletePopup> create();
-    bool init();
+    // room: the room just finished (the stored record may already have moved on); -1 the screen's.
+    static engine::RefPtr<HomeRoomCompletePopup> create(int room = -1);
+    bool init(int room);
     const char* typeName() const override { return "HomeRoomCompletePopup"; }
     void onButton();
     engine::Node* button() const { return button_; }
@@ -44,13 +45,14 @@ private:
     friend class Popup;
     HomeRoomCompletePopup() = default;
     engine::Node* button_ = nullptr;
+    int room_ = 0;
     bool done_ = false;
 };
 
 class HomeRoomRewardPopup : public HomePartsPopup {
 public:
-    static engine::RefPtr<HomeRoomRewardPopup> create();
-    bool init();
+    static engine::RefPtr<HomeRoomRewardPopup> create(int room = -1);
+    bool init(int room);
     const char* typeName() const override { return "HomeRoomRewardPopup"; }
     void onClaim();
     engine::Node* claimButton() const { return claim_; }
