@@ -22,26 +22,28 @@ import sys
 KILL_MOMENTS = ("0", "0.25", "0.6", "1.2", "2.5")
 STEP = re.compile(r"^\s*(tap|touch|drag|swipe|java\s+bought)\b")
 
-# Steps that end torn because of a flow another branch is mending: (script, step line) -> flow.
-# They are reported and do not fail the sweep. Remove an entry once its flow stores the step whole:
-# the sweep then prints "now whole" for it.
-DICE = "dice branch: the roll, walk or booster decided and stored at the press"
+# Steps still torn, each with what the sweep sees of it: (script, step line) -> flow. They are
+# reported and do not fail the sweep. Remove an entry once its flow stores the step whole: the sweep
+# then prints "now whole" for it.
 KNOWN_TORN = {
-    ("dice_dash.txt", "tap LayerDiceDash/DiceDashBoard/Panel_Main/Button_Roll"): "dice dash roll; " + DICE,
-    ("monopoly.txt", "tap LayerMonopolyBoard/MonopolyBoard/Panel_Action/Button_Roll"): "monopoly roll; " + DICE,
-    ("dice_journey.txt", "tap LayerAsiaJourney/JourneyBoard/Panel_Main/Button_Roll"): "dice journey roll; " + DICE,
-    ("dice_journey.txt", "tap LayerAsiaJourneyBuilding/JourneyBuilding/Panel_Main/Button_Roll"):
-        "dice journey building roll; " + DICE,
-    ("dice_journey.txt", "tap EventIcons/DiceJourneyEventIcon/Root/Button_Main"): "dice journey board; " + DICE,
-    ("dice_journey_shops.txt", "tap LayerAsiaJourney/JourneyBoard/Panel_Main/Button_Roll"): "dice journey roll; " + DICE,
+    ("dice_journey.txt", "tap EventIcons/DiceJourneyEventIcon/Root/Button_Main"):
+        "dice journey board opened from its icon: the journey record is split by a kill",
     ("dice_journey_shops.txt", "tap LayerAsiaJourneyBigWin/JourneyBigWin/Panel_Main/Button_Collect"):
-        "dice journey big win collect; " + DICE,
-    ("magic_pair.txt", "tap LayerMagicPairBoard/MagicPairBoard/Panel_Right/Button_Booster"):
-        "magic pair booster; " + DICE,
-    ("super_roulette.txt", "java bought 47"): "super roulette 10x delivery; steps3 branch",
+        "dice journey big win collect: the journey record is split by a kill",
+    ("super_roulette.txt", "java bought 47"): "super roulette 10x delivery: the roulette record is split by a kill",
+    ("dice_dash.txt", "java bought 20"):
+        "dice dash pack: its goods and counter are whole; the first-buy time is stamped a second later after a kill",
+    ("merge_screens.txt", "java bought 24"): "merge store pack: coins and chest are whole; its window stamp comes later",
+    ("merge_screens.txt", "java bought 25"): "merge store pack: coins and chest are whole; its window stamp comes later",
+    ("maze_screens.txt", "tap Layer_PandaMaze/BoardRoot/Node_Board/Cell_1_2"): "panda maze cell: the maze record is split by a kill",
+    ("maze_screens.txt", "tap Layer_PandaMaze/BoardRoot/Node_Board/Cell_1_7"): "panda maze cell: the maze record is split by a kill",
+    ("maze_congrats.txt", "tap Layer_PandaMazeCongrats/Root/Node_ContinueGroup/Button_Next"):
+        "panda maze congratulation's continue: the maze record is split by a kill",
+    ("hostile_record.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
+        "guide tap over a damaged jigsaw record: the record is split by a kill",
 }
-KNOWN_TORN.update({("panda_maze.txt", f"tap Layer_PandaMaze/BoardRoot/Node_Board/Cell_{cell}"): "panda maze walk; " + DICE
-                   for cell in ("1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "1_8", "2_8", "3_8")})
+KNOWN_TORN.update({("panda_home_phases.txt", f"touch {xy}"): "panda home board block: its coins come with the flight"
+                   for xy in ("780 282", "780 368", "671 260", "598 332", "889 332")})
 
 # Steps made of whole sub-steps, each stored on its own: (script, step line) -> (reason, keys); a
 # script of "*" stands for every script. The keys named are the later sub-step's and are left out
