@@ -40,7 +40,7 @@ const bool kSlotsRegistered = registerRecordSlots(
      rangeSlot("item cell row (-1 not placed)", -1, 5, -1),
      rangeSlot("item cell column (-1 not placed)", -1, 5, -1),
      repeated(rangeSlot("block cell covered", 0, 1, 1), kHomeBlockCells),
-     rangeSlot("found piece waiting (1 unpaid, 2 paid)", 0, 2)});
+     rangeSlot("found piece waiting (1 unpaid, 2 paid, 3 recorded and still to show)", 0, 3)});
 
 PackedRecord& record() {
     (void)kSlotsRegistered;
