@@ -35,10 +35,6 @@ KNOWN_TORN = {
         "dice dash pack: its goods and counter are whole; the first-buy time is stamped a second later after a kill",
     ("merge_screens.txt", "java bought 24"): "merge store pack: coins and chest are whole; its window stamp comes later",
     ("merge_screens.txt", "java bought 25"): "merge store pack: coins and chest are whole; its window stamp comes later",
-    ("maze_screens.txt", "tap Layer_PandaMaze/BoardRoot/Node_Board/Cell_1_2"): "panda maze cell: the maze record is split by a kill",
-    ("maze_screens.txt", "tap Layer_PandaMaze/BoardRoot/Node_Board/Cell_1_7"): "panda maze cell: the maze record is split by a kill",
-    ("maze_congrats.txt", "tap Layer_PandaMazeCongrats/Root/Node_ContinueGroup/Button_Next"):
-        "panda maze congratulation's continue: the maze record is split by a kill",
     ("hostile_record.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
         "guide tap over a damaged jigsaw record: the record is split by a kill",
 }
