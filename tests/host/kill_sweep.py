@@ -38,8 +38,6 @@ KNOWN_TORN = {
     ("hostile_record.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
         "guide tap over a damaged jigsaw record: the record is split by a kill",
 }
-KNOWN_TORN.update({("panda_home_phases.txt", f"touch {xy}"): "panda home board block: its coins come with the flight"
-                   for xy in ("780 282", "780 368", "671 260", "598 332", "889 332")})
 
 # Steps made of whole sub-steps, each stored on its own: (script, step line) -> (reason, keys); a
 # script of "*" stands for every script. The keys named are the later sub-step's and are left out
