@@ -35,8 +35,6 @@ KNOWN_TORN = {
         "dice dash pack: its goods and counter are whole; the first-buy time is stamped a second later after a kill",
     ("merge_screens.txt", "java bought 24"): "merge store pack: coins and chest are whole; its window stamp comes later",
     ("merge_screens.txt", "java bought 25"): "merge store pack: coins and chest are whole; its window stamp comes later",
-    ("hostile_record.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
-        "guide tap over a damaged jigsaw record: the record is split by a kill",
 }
 
 # Steps made of whole sub-steps, each stored on its own: (script, step line) -> (reason, keys); a
@@ -44,6 +42,7 @@ KNOWN_TORN = {
 # of that step's comparison ("key[i]": slot i of a record of "*"-separated slots); with no keys the
 # step is not swept at all.
 QUEST_REWARD = "tap Layer_QuestReward/QuestReward/Panel_Main/Button_Main"
+GUIDE_TAP = "tap TutorialGuideLayer/TutorialGuide/Button_Main"
 QUEUE_NEXT = "closing the quest reward lets the home queue open its next popup, a step of its own"
 SUB_STEPS = {
     ("*", QUEST_REWARD): (QUEUE_NEXT + " (the video coin offer counts its asks)", ["watchx2"]),
@@ -52,8 +51,14 @@ SUB_STEPS = {
     ("run_event.txt", "tap LayerWinStreak/WinStreakPanel/Panel_Main/Button_Continue"):
         ("back home the queue opens the run panel (its show time), which then plays the won level's advance",
          ["monkey_run_showtime"]),
-    ("day_in_the_game.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
-        ("the tap's next guide step shows a moment later and stores its own progress", ["decorate_home_config[3]"]),
+    # A guide step stores its progress when it shows, and that stored progress is what offers it again
+    # after a relaunch: advanced at the earlier tap, a kill would lose a step the player never saw.
+    ("day_in_the_game.txt", GUIDE_TAP):
+        ("the tap opens the board or a block (stored then); the next guide step shows a moment later and "
+         "stores its own progress", ["decorate_home_config[3]"]),
+    ("hostile_record.txt", GUIDE_TAP):
+        ("the tap opens the board, whose opening turns the tickets into dice; the board's next guide step shows "
+         "0.5 s later and stores its own progress", ["jigsaw_config[5]"]),
 }
 
 
