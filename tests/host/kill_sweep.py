@@ -3,7 +3,7 @@
 """Usage: kill_sweep.py [--jobs N] [--only LINE] GAME_HOST SCRIPT WORK_DIR
 
 Plays SCRIPT once from a fresh data folder with game-host's --sweep: before each player step (tap,
-touch, drag, swipe, java bought) forked copies of the game play these variants, each in its own
+touch, drag, swipe, java bought, home tap) forked copies of the game play these variants, each in its own
 copy of the store, and print the store once settled:
   without   the step left out, killed 4 s later, settled 2 s;
   without0  the step left out, killed at once, settled 6 s;
@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 KILL_MOMENTS = ("0", "0.25", "0.6", "1.2", "2.5")
-STEP = re.compile(r"^\s*(tap|touch|drag|swipe|java\s+bought)\b")
+STEP = re.compile(r"^\s*(tap|touch|drag|swipe|java\s+bought|home\s+tap)\b")
 
 # Steps still torn, each with what the sweep sees of it: (script, step line) -> flow. They are
 # reported and do not fail the sweep. Remove an entry once its flow stores the step whole: the sweep
