@@ -507,7 +507,7 @@ void PandaMazeEventPanel::touchEnded() {
     updatePandaPose(direction);
     // A step that leaves no lives ends in a fall: its pose is stored with the step; the fall is
     // only shown once the arrival has played.
-    if (pandaMazeLives() == 0 && arrival_.kind != kMazeGoal) pandaMazeSetPandaPose(pandaMazePoseAfter(pandaMazeFallPose(direction)));
+    if (pandaMazeLives() == 0 && arrival_.kind != kMazeGoal) pandaMazeSetPandaPose(pandaMazeFallPose(direction));
     playSoundEffect("currentquite");
     if (!pandaNode_) {
         arrive();
