@@ -70,6 +70,9 @@ TO_SHOW = [
     "quest_reward_show",         # the quest rewards' popup
     "decorate_home_config[50]",  # a found home piece's flight to its build panel
     "magical_sale_show",         # the magical sale's stage sequence, its stage already stored
+    "dice_dash_chest_show",      # a dice dash landing chest (gift box or timed gift), its prize already paid
+    "monopoly_lucky_show",       # monopoly's lucky prize overlay, its prize already paid
+    "asiajourney_chest_show",    # a dice journey chest landing's popup, its prize already stored
 ]
 
 
