@@ -9,6 +9,7 @@
 #include "engine/platform/local_clock.h"
 #include "game/app/game_clock.h"
 #include "game/app/random_helpers.h"
+#include "game/app/packed_record.h"
 #include "game/app/settings_access.h"
 #include "game/app/text_tables.h"
 #include "game/level/level_flow.h"
@@ -23,6 +24,9 @@ constexpr int kRewardCoins[10] = {90000, 45000, 30000, 24000, 21000, 18000, 1500
 constexpr int kBaseEndStars[kTournamentOpponents] = {174, 90, 80, 54, 46, 42, 28, 25, 23, 19, 14, 14, 11, 11, 11,
                                                      9,   8,  6,  6,  5,  5,  4,  4,  3,  3,  3,  2,  1,  1,  1};
 constexpr int kPlayerLabelText = 538;
+// One count per opponent.
+const bool kEndStarSlots = registerStoredFields(
+    "tournament_end_stars", repeatedGroup({countSlot("end stars")}, kTournamentOpponents));
 
 struct State {
     std::vector<std::string> names;
@@ -147,10 +151,9 @@ void newOpponentEndStars() {
 void loadOpponentStars() {
     auto& stars = state().stars;
     stars.clear();
-    for (const auto& piece : splitString(getStoredString("tournament_end_stars"), "*", false)) {
-        // A piece that is not a number counts 0.
-        stars.push_back(static_cast<int>(std::strtol(piece.c_str(), nullptr, 10)));
-    }
+    (void)kEndStarSlots;
+    StoredFields f("tournament_end_stars", getStoredString("tournament_end_stars"));
+    for (std::size_t i = 0; i < f.size(); ++i) stars.push_back(f[i]);
     const int left = std::max(tournamentTimeLeft(), 0);
     const float share = static_cast<float>(kTournamentWindow - left) / static_cast<float>(kTournamentWindow);
     for (int& v : stars) v = static_cast<int>(share * static_cast<float>(v));
