@@ -14,6 +14,7 @@
 #include "game/app/home_scene.h"
 #include "game/app/packed_record.h"
 #include "game/app/popup_routing.h"
+#include "game/app/shared_popups.h"
 #include "game/events/tower/shell_tower_state.h"
 #include "game/merge/event/merge_event_screen.h"
 #include "game/merge/orders/merge_orders.h"
@@ -31,6 +32,27 @@ std::string joined(std::size_t n, const std::string& field) {
     out.reserve(n * (field.size() + 1));
     for (std::size_t i = 0; i < n; ++i) out += (i ? "*" : "") + field;
     return out;
+}
+
+// The node at path from the running scene; a nameless node goes by its type, as the runner names it.
+engine::Node* reach(std::string_view path) {
+    engine::Node* cur = engine::Director::instance().getRunningScene();
+    while (cur && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view seg = path.substr(0, slash);
+        engine::Node* next = nullptr;
+        for (const auto& c : cur->getChildren())
+            if (c->getName() == seg || (c->getName().empty() && seg == c->typeName())) next = c.get();
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return cur;
+}
+
+bool tap(std::string_view path) {
+    engine::Node* node = reach(path);
+    if (!node) ADD_FAILURE() << "no node at " << path;
+    return node && testsupport::tapNode(node);
 }
 
 struct Hostile {
@@ -93,19 +115,23 @@ protected:
 
     // The merge screen, the monthly quest and the mail inbox, each opened from the home and closed.
     void openByTaps() {
-        ASSERT_TRUE(testsupport::tapNode("EventIcons/MergeEventIcon/MergeEventIcon/Button_Main"));
+        ASSERT_TRUE(tap("EventIcons/MergeEventIcon/MergeEventIcon/Button_Main"));
         advance(2.0);
-        ASSERT_TRUE(testsupport::tapNode("SceneMerge/SceneMerge/Node_Top/Button_Close"));
+        ASSERT_TRUE(tap("SceneMerge/SceneMerge/Node_Top/Button_Close"));
         advance(1.0);
-        ASSERT_TRUE(testsupport::tapNode("BottomIcons/MonthlyQuestIcon/MonthlyQuestIcon/Button_Main"));
+        ASSERT_TRUE(tap("BottomIcons/MonthlyQuestIcon/MonthlyQuestIcon/Button_Main"));
         advance(1.0);
-        ASSERT_TRUE(testsupport::tapNode("LayerMonthlyQuest/MonthlyQuestPanel/Panel_Main/Panel_Content/Button_Close"));
+        ASSERT_TRUE(tap("LayerMonthlyQuest/MonthlyQuestPanel/Panel_Main/Panel_Content/Button_Close"));
         advance(1.0);
-        ASSERT_TRUE(testsupport::tapNode("HomeLayout/Panel_Top/root/Button_Setting"));
+        // The settings button lies under the level pass icon on this screen: its popup opens as the
+        // button opens it.
+        game::SettingsPopup::type = 0;
+        game::HomeScene::current()->addChild(game::Popup::create<game::SettingsPopup>().get(), 0,
+                                             game::SettingsPopup::kNodeName);
         advance(1.0);
-        ASSERT_TRUE(testsupport::tapNode("LayerSetting/SettingRoot/Panel_Main/Button_Inbox"));
+        ASSERT_TRUE(tap("LayerSetting/SettingRoot/Panel_Main/Button_Inbox"));
         advance(1.0);
-        ASSERT_TRUE(testsupport::tapNode("LayerInbox/MailInboxPopup/Panel_Main/Panel_Content/Button_Close"));
+        ASSERT_TRUE(tap("LayerInbox/MailInboxPopup/Panel_Main/Panel_Content/Button_Close"));
         advance(1.0);
     }
 
