@@ -69,7 +69,7 @@ std::vector<Hostile> hostileTexts(std::size_t n) {
         {"beyond 32 bits", joined(n, "99999999999999999999")},
         {"garbage", joined(n, "x%7 ")},
         {"empty fields", joined(n, "")},
-        {"too many", joined(3 * n + 5, "1")},
+        {"too many", joined(3 * n + 5, "0")},
         {"too few", "1*2*3"},
         {"very long", std::string(1 << 20, '9') + "*" + std::string(1 << 20, 'x')},
     };
