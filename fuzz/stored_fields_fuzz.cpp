@@ -105,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     readAsTheGame(key, text);
-    if (key != "merge_order_datas") check(store.getString(key) == text);  // a read writes nothing
+    // A read writes nothing, but where the reader draws a new record for a damaged one.
+    if (key != "merge_order_datas" && key != "tournament_end_stars") check(store.getString(key) == text);
     return 0;
 }
