@@ -135,9 +135,10 @@ TEST_P(HostileRecordTest, GameOpensEveryScreenAndKeepsEachSlotInRange) {
     }
 }
 
-// Texts of several fields the game reads without a slot table; each is left to mend.
+// Texts of several fields the game reads without a slot table: the opponents' names (text, kept to
+// their count and length by their reader) and the queue of merge items (each item checked, no cap).
 const std::set<std::string> kUnboundedRecords = {
-    "farm_layer_config", "merge_add_items", "tournament_names",
+    "merge_add_items", "tournament_names",
 };
 
 TEST_F(HostileRecordTest, EveryTextOfSeveralFieldsTheGameStoresHasASlotTable) {

@@ -16,6 +16,7 @@
 #include "game/app/popup_routing.h"
 #include "game/app/shared_popups.h"
 #include "game/events/tower/shell_tower_state.h"
+#include "game/farm/farm_map_state.h"
 #include "game/merge/event/merge_event_screen.h"
 #include "game/merge/orders/merge_orders.h"
 #include "game/merge/stores/merge_storage.h"
@@ -77,7 +78,7 @@ std::vector<Hostile> hostileTexts(std::size_t n) {
 
 // Every record of a form of its own the game registers; a new one joins this list (the first test says when).
 const std::vector<std::string> kStoredFieldKeys = {
-    "inbox_mails", "merge_bubbles", "merge_item_claim", "merge_item_unlock", "merge_order_datas", "merge_plate", "merge_plate2", "merge_plate_birth",
+    "farm_layer_config", "inbox_mails", "merge_bubbles", "merge_item_claim", "merge_item_unlock", "merge_order_datas", "merge_plate", "merge_plate2", "merge_plate_birth",
     "merge_storage", "merge_storage_birth", "monthly_collected", "monthly_collected_vip", "shell_rewards",
     "tournament_end_stars",
 };
@@ -145,6 +146,10 @@ protected:
         game::hasFreeStorageSlot();
         game::mailCount();
         game::monthlyQuestClaimableCount();
+        game::loadFarmMapConfig();
+        game::prepareFarmMap();
+        game::getNextFarmBuildCost();
+        game::getFarmChapterTotalCost();
     }
 };
 
