@@ -22,7 +22,9 @@ engine::RefPtr<DiceJourneyEventIcon> DiceJourneyEventIcon::create() {
     spec.screenZ = 1;
     spec.createScreen = []() -> engine::RefPtr<engine::Node> {
         playSoundEffect(kClickSound);
-        return Popup::create<DiceJourneyPanel>();
+        auto board = Popup::create<DiceJourneyPanel>();
+        if (board) markDiceJourneyShown();
+        return board;
     };
     if (!icon->initIcon(std::move(spec))) return nullptr;
     return icon;
