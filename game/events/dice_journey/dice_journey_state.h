@@ -90,8 +90,8 @@ void taskProgress(int type, int n);
 void newTask();
 
 bool canShowDiceJourney();
-// Slot 31 = now: the board was shown, by the home queue or from the icon (the queue then leaves it
-// alone for its gap, across a relaunch too).
+// Slot 31 = now: the board was shown by the home queue, or from the icon while the queue would have
+// shown it (the queue then leaves it alone for its gap, across a relaunch too).
 void markDiceJourneyShown();
 // The home queue's turn: opens the board while the window runs (diceJourneySecondsLeft above 0).
 bool diceJourneyQueueCandidate(const PopupQueueContext& context);
