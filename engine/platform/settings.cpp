@@ -873,22 +873,21 @@ int Settings::addInt(std::string_view key, int delta, int floor) {
     return now;
 }
 
-int Settings::addIntNow(std::string_view key, int delta, int floor) {
+int Settings::writeIntNow(std::string_view key, const std::function<int(const std::optional<std::string>&)>& value) {
     Impl::Locked lock(*impl_);
     auto& m = *impl_;
     m.commitHeld(false);  // an older text of the key handed to the writer must not land after this
     auto it = m.values.find(key);
     if (it == m.values.end()) it = m.values.emplace(std::string(key), Entry{std::string(), false}).first;
-    const int now = addedValue(it->second.present ? std::optional(it->second.text) : std::nullopt, delta, floor);
+    const int now = value(it->second.present ? std::optional(it->second.text) : std::nullopt);
     const bool wasDirty = it->second.dirty;
     it->second.text = numberText(now);
     it->second.changed();
     it->second.present = true;
     if (m.db) {
         std::string error;
-        const bool written = m.writeRaised(
-            it->first, [&](const std::optional<std::string>& file) { return numberText(addedValue(file, delta, floor)); },
-            error);
+        const bool written =
+            m.writeRaised(it->first, [&](const std::optional<std::string>& file) { return numberText(value(file)); }, error);
         if (written) {
             ++m.commits;
             if (!wasDirty) return now;  // the file and the map agree
@@ -900,6 +899,14 @@ int Settings::addIntNow(std::string_view key, int delta, int floor) {
     }
     m.markDirty(*it);
     return now;
+}
+
+int Settings::addIntNow(std::string_view key, int delta, int floor) {
+    return writeIntNow(key, [&](const std::optional<std::string>& text) { return addedValue(text, delta, floor); });
+}
+
+void Settings::setIntNow(std::string_view key, int value) {
+    writeIntNow(key, [value](const std::optional<std::string>&) { return value; });
 }
 
 void Settings::commit() {

@@ -1,8 +1,10 @@
 // The player's key-value store: reads from memory, writes committed to SQLite once per frame.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +69,8 @@ public:
     // (a frame half done on the main thread is not committed with it). When the file cannot be
     // written, the change stays pending like any write.
     int addIntNow(std::string_view key, int delta, int floor = 0);
+    // Stores value the same way: on the file before it returns, from any thread.
+    void setIntNow(std::string_view key, int value);
 
     // Writes every change since the last commit, and what frames handed to the background writer,
     // in one transaction, before it returns: the app on going to the background, a closing store,
@@ -94,6 +98,8 @@ public:
     void clearAll();
 
 private:
+    // The new value from the old text (missing: nullopt), in the map and on the file at once.
+    int writeIntNow(std::string_view key, const std::function<int(const std::optional<std::string>&)>& value);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,6 +1,8 @@
 // The Java part: host implementation, requests, analytics, rewarded-video flags and the reports.
 #include "game/app/java_bridge.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/base/process_state.h"
@@ -201,6 +203,8 @@ void itemBought(int item) {
                          kLastProductItem);
         return;
     }
+    // The time first: a counter on the file always has its report's time beside it.
+    engine::Settings::instance().setIntNow(purchaseTimeKey(item), static_cast<int>(std::clamp<std::int64_t>(gameClockSeconds(), 0, INT32_MAX)));
     markItemBought(item, true);
 }
 
@@ -217,5 +221,13 @@ void showOurBigAd() {
 }  // namespace java_reports
 
 std::string purchaseCounterKey(int item) { return "item_bought" + std::to_string(item); }
+std::string purchaseTimeKey(int item) { return "item_bought_time" + std::to_string(item); }
+
+std::int64_t purchaseReportTime(int item) {
+    const std::int64_t now = gameClockSeconds();
+    const std::int64_t at = engine::Settings::instance().getInt64(purchaseTimeKey(item), -1);
+    // A clock set back since the report, or a damaged value: the purchase counts as arriving now.
+    return at >= 0 && at <= now ? at : now;
+}
 
 }  // namespace game

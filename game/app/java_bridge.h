@@ -1,6 +1,7 @@
 // The Java part behind one interface (JNI when a JVM loads us, the host one otherwise) and its calls.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -91,7 +92,8 @@ constexpr int kLastProductItem = 99;
 
 // What the Java part reports; safe from any thread.
 namespace java_reports {
-// Raises "item_bought"<item> and commits it before it returns; the main thread's poll pays it.
+// Stores the report's time, raises "item_bought"<item> and commits both before it returns; the main
+// thread's poll pays it.
 // An item outside the products the game sells is refused with a log line: it makes no store row.
 void itemBought(int item);
 void videoStatus(int status);    // videoReady = status is 1
@@ -101,6 +103,11 @@ void showOurBigAd();             // houseAdPending from the level of setting 21 
 }  // namespace java_reports
 
 std::string purchaseCounterKey(int item);
+// "item_bought_time"<n>: the game-clock second of item n's last purchase report, stored with it.
+std::string purchaseTimeKey(int item);
+// When item n's purchase arrived (its last report), for what a delivery stamps; now when no report
+// time is stored or it lies ahead of the clock.
+std::int64_t purchaseReportTime(int item);
 // "item_bought"<n> above 0.
 bool isItemBought(int n);
 // Raises the counter by one and commits it at once (the Java part's purchase report, from any

@@ -26,15 +26,6 @@ STEP = re.compile(r"^\s*(tap|touch|drag|swipe|java\s+bought|home\s+tap)\b")
 # reported and do not fail the sweep. Remove an entry once its flow stores the step whole: the sweep
 # then prints "now whole" for it.
 KNOWN_TORN = {
-    ("dice_journey.txt", "tap EventIcons/DiceJourneyEventIcon/Root/Button_Main"):
-        "dice journey board opened from its icon: the journey record is split by a kill",
-    ("dice_journey_shops.txt", "tap LayerAsiaJourneyBigWin/JourneyBigWin/Panel_Main/Button_Collect"):
-        "dice journey big win collect: the journey record is split by a kill",
-    ("super_roulette.txt", "java bought 47"): "super roulette 10x delivery: the roulette record is split by a kill",
-    ("dice_dash.txt", "java bought 20"):
-        "dice dash pack: its goods and counter are whole; the first-buy time is stamped a second later after a kill",
-    ("merge_screens.txt", "java bought 24"): "merge store pack: coins and chest are whole; its window stamp comes later",
-    ("merge_screens.txt", "java bought 25"): "merge store pack: coins and chest are whole; its window stamp comes later",
 }
 
 # Steps made of whole sub-steps, each stored on its own: (script, step line) -> (reason, keys); a

@@ -199,7 +199,7 @@ int payDiceDashPurchases(engine::Scene* scene) {
         const int item = kDiceDashPackFirstItem + pack;
         if (!isItemBought(item)) continue;
         markItemBought(item, false);
-        diceDashDeliverPack(pack);
+        diceDashDeliverPack(pack, purchaseReportTime(item));
         ++paid;
         if (!scene) continue;
         showDeliveredPack(scene, pack);

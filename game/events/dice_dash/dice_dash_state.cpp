@@ -495,15 +495,17 @@ PackedRecord& packsToShow() {
 }
 }  // namespace
 
-bool diceDashDeliverPack(int pack) {
+bool diceDashDeliverPack(int pack, std::int64_t boughtAt) {
     const int p = std::clamp(pack, 0, kDiceDashPacks - 1);
     diceDashGrantPack(p);
     packsToShow().set(p, std::clamp(packsToShow().get(p), 0, kMaxPacksToShow - 1) + 1);
-    const long long now = gameClockSeconds();
+    // The purchase's own second, not the poll's: a delivery paid after a relaunch stamps what it
+    // would have stamped without the kill.
+    const std::int64_t at = std::clamp<std::int64_t>(boughtAt, 0, INT_MAX);
     const long long last = store().getInt("intervalFirstBuyTime", 0);
-    if (static_cast<double>(now - last) <= kDiceDashFirstGiftGap) return false;
+    if (static_cast<double>(at - last) <= kDiceDashFirstGiftGap) return false;
     setDiceDashFirstBuy(true);
-    store().setInt("intervalFirstBuyTime", nowSeconds());
+    store().setInt("intervalFirstBuyTime", static_cast<int>(at));
     return true;
 }
 

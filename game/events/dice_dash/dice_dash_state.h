@@ -1,5 +1,6 @@
 // Dice dash: its stored keys, level tables and board rules (activity 6).
 #pragma once
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -176,9 +177,9 @@ const DiceDashPack& diceDashPack(int pack);
 // Grants the pack's dice and items.
 void diceDashGrantPack(int pack);
 // A delivered pack, in the step that lowers its purchase counter: the goods, a stored "to show" mark
-// for its popup and, once a day (more than 86,399 s after the stored "intervalFirstBuyTime"), the
-// first-purchase gift with the time. True when the gift was set.
-bool diceDashDeliverPack(int pack);
+// for its popup and, once a day (boughtAt more than 86,399 s after the stored "intervalFirstBuyTime"),
+// the first-purchase gift with boughtAt as the new time. True when the gift was set.
+bool diceDashDeliverPack(int pack, std::int64_t boughtAt);
 // The first pack whose delivered popup is still to be shown, or -1.
 int diceDashPackToShow();
 // The delivery popup's OK: its mark is cleared; posts "add_dice_num", and "dream_dash_first_gift"

@@ -22,7 +22,12 @@ engine::RefPtr<DiceJourneyEventIcon> DiceJourneyEventIcon::create() {
     spec.screenZ = 1;
     spec.createScreen = []() -> engine::RefPtr<engine::Node> {
         playSoundEffect(kClickSound);
-        return Popup::create<DiceJourneyPanel>();
+        // Opened while the home queue would open it by itself: that counts as the queue's showing,
+        // stored with the tap (else a relaunch before the queue's turn would show it again).
+        const bool queueDue = canShowDiceJourney();
+        auto board = Popup::create<DiceJourneyPanel>();
+        if (board && queueDue) markDiceJourneyShown();
+        return board;
     };
     if (!icon->initIcon(std::move(spec))) return nullptr;
     return icon;

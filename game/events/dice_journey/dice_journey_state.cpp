@@ -174,8 +174,10 @@ bool canShowDiceJourney() {
 void markDiceJourneyShown() { record().set(kJourneyShownAt, nowInt()); }
 
 void resetDiceJourney() {
+    // The last showing is kept too: a round restarted under the open board (the big win's collect)
+    // has just been shown, and the home queue must not open it again at the next launch.
     auto& v = record().freshKeeping(32, {kJourneyGuide, kJourneyExtraCoinsEnd, kJourneySuperPackEnd, kJourneyTaskGuide,
-                                         kJourneyBalloonGuide});
+                                         kJourneyBalloonGuide, kJourneyShownAt});
     v[kJourneySide] = 7;
     v[kJourneyPieces] = 0;
     v[kJourneyDice] = 2;

@@ -90,10 +90,12 @@ void taskProgress(int type, int n);
 void newTask();
 
 bool canShowDiceJourney();
+// Slot 31 = now: the board was shown by the home queue, or from the icon while the queue would have
+// shown it (the queue then leaves it alone for its gap, across a relaunch too).
 void markDiceJourneyShown();
 // The home queue's turn: opens the board while the window runs (diceJourneySecondsLeft above 0).
 bool diceJourneyQueueCandidate(const PopupQueueContext& context);
-// Keeps slots 3, 5, 6, 29, 30; two dice, side 7; draws a task.
+// Keeps slots 3, 5, 6, 29, 30, 31; two dice, side 7; draws a task.
 void resetDiceJourney();
 // Opening the board: each 12 pieces become 3 dice.
 void journeyOnOpen();

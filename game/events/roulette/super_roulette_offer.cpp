@@ -97,6 +97,7 @@ void SuperRoulette10xPopup::onButton(int tag) {
     case kBuy:
         if (!takeFirstTap(kBuy)) return;
         playSoundEffect(kClickSound);
+        askSuperRoulette10x();
         sendJavaMessage(kBuyRequest);
         runAfterDelay(this, [this] { releaseTap(kBuy); }, kBuyTapHold);
         break;

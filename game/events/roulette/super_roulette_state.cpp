@@ -21,7 +21,8 @@ const bool kSlotsRegistered = registerRecordSlots(
      rangeSlot("progress steps", 0, 2),
      indexSlot("slot of the last 10x-wheel prize", 8),
      timeSlot("time of the last automatic show"),
-     guideSlot("guide step")});
+     guideSlot("guide step"),
+     rangeSlot("10x-wheel slot drawn for the purchase asked, plus one (0: none)", 0, kSuperRouletteSlots)});
 
 PackedRecord& record() {
     (void)kSlotsRegistered;
@@ -29,7 +30,7 @@ PackedRecord& record() {
     return r;
 }
 
-enum Slot { kTickets = 0, kLastMain = 1, kProgress = 2, kLast10x = 3, kShownAt = 4, kGuide = 5 };
+enum Slot { kTickets = 0, kLastMain = 1, kProgress = 2, kLast10x = 3, kShownAt = 4, kGuide = 5, kAsked10x = 6 };
 
 constexpr std::array<RoulettePrize, kSuperRouletteSlots> kWheel{{
     {11, 50000}, {1, 1}, {11, 4000}, {3, 2}, {11, 10000}, {0, 1}, {2, 3}, {4, 2},
@@ -92,9 +93,16 @@ RouletteSpin spinSuperRouletteStored() {
     return spin;
 }
 
+void askSuperRoulette10x() {
+    if (record().get(kAsked10x) > 0) return;
+    record().set(kAsked10x, drawSuperRouletteSlot() + 1);
+}
+
 RouletteSpin deliverSuperRoulette10x() {
     RouletteSpin spin;
-    spin.slot = drawSuperRouletteSlot();
+    const int asked = record().get(kAsked10x);
+    spin.slot = asked > 0 ? asked - 1 : drawSuperRouletteSlot();
+    record().set(kAsked10x, 0);
     spin.prize = superRoulettePrize(spin.slot, true);
     record().set(kLast10x, spin.slot);
     addItemCount(spin.prize.item, spin.prize.count);

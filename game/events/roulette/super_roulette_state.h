@@ -54,8 +54,11 @@ struct RouletteSpin {
     int progressAfter = 0;
 };
 RouletteSpin spinSuperRouletteStored();
-// The 10x delivery in the step that lowers the counter: the 10x slot drawn (slot 3), ten times its
-// count granted, progress 0.
+// The buy request: its 10x slot is drawn and stored before the request leaves (kept until a delivery
+// uses it), so that a delivery paid after a relaunch pays what it would have paid without the kill.
+void askSuperRoulette10x();
+// The 10x delivery in the step that lowers the counter: the asked slot (drawn now when none was
+// asked) stored as the last 10x slot (slot 3), ten times its count granted, progress 0.
 RouletteSpin deliverSuperRoulette10x();
 
 }  // namespace game

@@ -124,7 +124,10 @@ bool canShowDailyChest() {
     return mergeChestCount(0) == 0;
 }
 
-void restartDailyChestWait() { setMergeConfig(kMergeDailyChestWaitSlot, static_cast<int>(gameClockSeconds())); }
+void restartDailyChestWait() { restartDailyChestWaitAt(gameClockSeconds()); }
+void restartDailyChestWaitAt(std::int64_t at) {
+    setMergeConfig(kMergeDailyChestWaitSlot, static_cast<int>(std::clamp<std::int64_t>(at, 0, INT_MAX)));
+}
 
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // Merge chests and tickets: counts per chest kind, what a chest puts on the board, the daily chest's rules.
 #pragma once
+#include <cstdint>
 
 #include <functional>
 #include <string>
@@ -52,5 +53,7 @@ void setMergeChestRefreshDone(bool done);
 bool canShowDailyChest();
 // The daily chest's wait starts again (slot 62 = now).
 void restartDailyChestWait();
+// The same from the second at (a delivered purchase's own), kept to the clock's range.
+void restartDailyChestWaitAt(std::int64_t at);
 
 }  // namespace game

@@ -84,6 +84,9 @@ void payMergeStorePurchase(engine::Scene* scene) {
         engine::RefPtr<Popup> shown;
         if (p.chestKind >= 0) {
             changeMergeChestCount(1, p.chestKind);
+            // The chest's change restarts the daily chest's wait, from the purchase's second and with
+            // the chest, whether or not the board's widget is there to hear it.
+            restartDailyChestWaitAt(purchaseReportTime(p.item));
             addCoins(p.coins);
             MergeStageCompletePopup::type() = p.chestKind;
             auto popup = Popup::create<MergeStageCompletePopup>();

@@ -282,6 +282,21 @@ TEST(Settings, AddIntNowCommitsTheRaiseAloneOnTopOfTheFile) {
     EXPECT_EQ(s.addIntNow("high", 1), std::numeric_limits<int>::max());
 }
 
+// A set from another thread reaches the file at once and alone, over a pending frame's own text.
+TEST(Settings, SetIntNowCommitsTheValueAloneAndLaterFramesKeepIt) {
+    TempDir dir;
+    const std::string path = dir.file("player.db");
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    s.setInt("coins", 500);
+    s.setInt("at", 3);  // a frame's older text of the same key, not yet committed
+    s.setIntNow("at", 42);
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"at", "42"}}));
+    EXPECT_EQ(s.getInt("at"), 42);
+    s.commit();
+    EXPECT_EQ(onDisk(path), (std::vector<std::pair<std::string, std::string>>{{"at", "42"}, {"coins", "500"}}));
+}
+
 TEST(Settings, AddIntNowOfEightThreadsLosesNothingBesideFrames) {
     TempDir dir;
     const std::string path = dir.file("player.db");

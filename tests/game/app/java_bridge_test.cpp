@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/platform/local_clock.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "game/app/game_clock.h"
 #include "game/app/java_bridge.h"
 #include "support/game_test.h"
 
@@ -116,6 +118,7 @@ TEST_F(JavaBridge, PurchaseReportIsOnTheFileWhenItReturns) {
     engine::Settings other;
     ASSERT_TRUE(other.open(path));
     EXPECT_EQ(other.getInt(game::purchaseCounterKey(3)), 1);
+    EXPECT_EQ(other.getInt64(game::purchaseTimeKey(3)), game::gameClockSeconds()) << "with its time";
     EXPECT_FALSE(other.has("gold_count")) << "only the report is committed by it";
     other.close();
     s.open(":memory:");
@@ -144,12 +147,31 @@ TEST_F(JavaBridge, PurchaseReportOutsideTheProductsIsRefused) {
         clearLog();
         game::java_reports::itemBought(item);
         EXPECT_FALSE(engine::Settings::instance().has(game::purchaseCounterKey(item)));
+        EXPECT_FALSE(engine::Settings::instance().has(game::purchaseTimeKey(item)));
         EXPECT_EQ(countLogged("purchase report for item " + std::to_string(item) + " refused"), 1u);
     }
     for (int item : {game::kFirstProductItem, game::kLastProductItem}) {
         game::java_reports::itemBought(item);
         EXPECT_EQ(engine::Settings::instance().getInt(game::purchaseCounterKey(item)), 1);
     }
+}
+
+// A delivery stamps its purchase's own second; a time missing, damaged or ahead of the clock is now.
+TEST_F(JavaBridge, PurchaseReportTimeIsTheReportsSecondOrNow) {
+    auto& s = engine::Settings::instance();
+    const std::int64_t reported = game::gameClockSeconds();
+    game::java_reports::itemBought(5);
+    advance(3);
+    const std::int64_t now = game::gameClockSeconds();
+    ASSERT_EQ(now, reported + 3);
+    EXPECT_EQ(game::purchaseReportTime(5), reported);
+    EXPECT_EQ(game::purchaseReportTime(6), now) << "no report time stored";
+    for (const char* text : {"soon", "-3", "99999999999"}) {
+        s.setString(game::purchaseTimeKey(5), text);
+        EXPECT_EQ(game::purchaseReportTime(5), now) << text;
+    }
+    s.setInt64(game::purchaseTimeKey(5), now + 60);
+    EXPECT_EQ(game::purchaseReportTime(5), now) << "a clock set back since the report";
 }
 
 // A report that finds the file refusing writes stays in memory, is said in the log, and is on the

@@ -448,17 +448,19 @@ TEST_F(DiceDashTest, PacksGrantTheirDiceAndItems) {
 }
 
 TEST_F(DiceDashTest, TheDeliveryArmsTheDailyGiftAndMarksItsPopupWhichTheOkAnnounces) {
+    // The gate and the stamp go by the purchase's second (3 s before the poll that pays it here).
     struct Case { long long sinceLast; bool gift; };
     for (const Case c : {Case{86399, false}, Case{86400, true}}) {
         freshState();
         useSettingsFile();
         store().clearAll();
-        const long long last = now() - c.sinceLast;
+        const long long boughtAt = now() - 3;
+        const long long last = boughtAt - c.sinceLast;
         store().setInt("intervalFirstBuyTime", static_cast<int>(last));
         testsupport::NotificationRecorder posts;
-        EXPECT_EQ(game::diceDashDeliverPack(1), c.gift) << c.sinceLast;
+        EXPECT_EQ(game::diceDashDeliverPack(1, boughtAt), c.gift) << c.sinceLast;
         EXPECT_EQ(game::getDiceDashDice(), 3 + 12);
-        EXPECT_EQ(store().getInt("intervalFirstBuyTime"), c.gift ? now() : last);
+        EXPECT_EQ(store().getInt("intervalFirstBuyTime"), c.gift ? boughtAt : last);
         EXPECT_EQ(posts.count("dream_dash_first_gift"), 0u) << "announced by the popup, not the delivery";
         // Killed while the delivered popup is up: the gift and the popup's mark were stored with the dice.
         relaunch();

@@ -178,6 +178,8 @@ TEST_F(SuperRouletteScreens, TenTimesDeliveryBuyGiveUpAndKeep) {
     SuperRoulette10xPopup* o = offer();
     ASSERT_NE(o, nullptr);
     advance(0.5);
+    // The buy draws the prize's slot (0: 500,000 coins) and stores it before the request leaves.
+    engine::Random::seed(seedForSlot(0));
     ASSERT_TRUE(tap(o->buyButton()));
     ASSERT_FALSE(java().messages().empty());
     EXPECT_EQ(java().messages().back(), 97);
@@ -192,8 +194,7 @@ TEST_F(SuperRouletteScreens, TenTimesDeliveryBuyGiveUpAndKeep) {
     EXPECT_NE(offer(), nullptr);
     EXPECT_EQ(superRouletteProgress(), 2);
 
-    // The purchase: slot 0 pays 500,000 coins with the delivery; the offer only shows it.
-    engine::Random::seed(seedForSlot(0));
+    // The purchase: the asked slot pays with the delivery; the offer only shows it.
     markItemBought(kSuperRoulette10xItem, true);
     checkPurchases(home_);
     EXPECT_EQ(getCoins(), 500000);

@@ -116,4 +116,40 @@ TEST_F(SuperRouletteRecord, EachTenTimesDeliveryPaysItsPrizeAndEmptiesTheBar) {
     EXPECT_EQ(game::getCoins(), expectCoins) << "two deliveries, two prizes";
 }
 
+// The buy request draws the 10x slot and stores it before the request leaves; the delivery pays that
+// slot also when a kill put a relaunch (a new random sequence) between them.
+TEST_F(SuperRouletteRecord, TheAskedSlotIsWhatTheDeliveryPaysAcrossARelaunch) {
+    useStoreFile();
+    game::resetSuperRoulette();
+    game::setSuperRouletteProgress(2);
+    engine::Random::seed(3);
+    game::askSuperRoulette10x();
+    const auto fields = game::PackedRecord::parse(stored());
+    ASSERT_EQ(fields.size(), 7u);
+    const int asked = fields[6] - 1;
+    ASSERT_GE(asked, 0);
+    game::askSuperRoulette10x();  // a second request keeps the first draw
+    EXPECT_EQ(game::PackedRecord::parse(stored())[6], asked + 1);
+    advance(0.1);  // the frame's commit (the request itself commits before it leaves)
+    relaunch();
+    engine::Random::seed(99);
+    const int before = game::getItemCount(game::superRoulettePrize(asked, true).item);
+    const game::RouletteSpin spin = game::deliverSuperRoulette10x();
+    EXPECT_EQ(spin.slot, asked);
+    EXPECT_EQ(game::lastSuperRoulette10xReward(), asked);
+    EXPECT_EQ(game::getItemCount(spin.prize.item), before + game::superRoulettePrize(asked, true).count);
+    EXPECT_EQ(game::PackedRecord::parse(stored())[6], 0) << "used up by its delivery";
+
+    // Without an asked slot (or with a damaged one) the delivery draws its own.
+    for (const char* text : {"30*0*2*0*0*0*0", "30*0*2*0*0*0*9", "30*0*2*0*0*0*-4"}) {
+        SCOPED_TRACE(text);
+        allowLog("super_roulette_config");
+        load(text);
+        engine::Random::seed(5);
+        const int drawn = game::drawSuperRouletteSlot();
+        engine::Random::seed(5);
+        EXPECT_EQ(game::deliverSuperRoulette10x().slot, drawn);
+    }
+}
+
 }  // namespace

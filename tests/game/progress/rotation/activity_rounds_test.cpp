@@ -56,7 +56,7 @@ TEST_F(ActivityRoundsTest, NewRoundsWriteTheirStartValuesAndKeepTheGuide) {
          {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {7, -1}, {8, -1}}},
         {"magical_sale_config", game::resetMagicalSale, 4, -1, {}},
         {"super_roulette_config", game::resetSuperRoulette, 6, -1, {{0, 30}}},
-        {"asiajourney_config", game::resetDiceJourney, 32, 30, {{1, 2}, {2, 7}, {3, 5}, {5, 5}, {6, 5}, {29, 5}}},
+        {"asiajourney_config", game::resetDiceJourney, 32, 30, {{1, 2}, {2, 7}, {3, 5}, {5, 5}, {6, 5}, {29, 5}, {31, 5}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
