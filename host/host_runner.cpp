@@ -193,6 +193,12 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "--seed wants a whole number";
                 return false;
             }
+        } else if (a == "--aspect") {
+            if (!value(v)) return false;
+            if (!parseWhole(v, o.aspect) || o.aspect < 100 || o.aspect > 400) {
+                error = "--aspect wants the screen's long side over its short side times 100, 100..400";
+                return false;
+            }
         } else if (a == "--autoplay") {
             if (!value(v)) return false;
             if (!parseWhole(v, o.autoplay) || o.autoplay < 1 || o.autoplay > 4600) {
@@ -250,6 +256,8 @@ std::string helpText() {
         "  --data DIR        the data folder (settings store); one game-host per folder (default: data)\n"
         "  --assets DIR      an asset folder tried before the built-in pack\n"
         "  --seed N          the random seed (default 1); every launch starts from it\n"
+        "  --aspect N        the screen's shape: its long side over its short one times 100 (default 216;\n"
+        "                    178 is 16:9, 133 is 4:3)\n"
         "  --now \"YYYY-MM-DD HH:MM:SS\"  the local time at start (default: the system time)\n"
         "  --script FILE     the commands to run (default: standard input)\n"
         "  --autoplay N      plays N levels, prints each result and ends (skips the home and the lives\n"
@@ -353,7 +361,7 @@ bool Runner::boot() {
     files.addRoot(GAME_SOURCE_ASSETS_DIR);
 
     gJava = std::make_shared<game::HostJavaPart>();
-    gJava->setValue(1, 216);  // a 2.16 screen
+    gJava->setValue(1, options_.aspect);
     gJava->setValue(20, 10);
     gJava->setValue(21, 20);
     gJava->setValue(22, 120);
@@ -544,7 +552,8 @@ void Runner::relaunch(bool commitStore, bool fresh) {
     // A kill lands between two frames: the frames already ended are on disk by then (their
     // background write takes microseconds), the changes of none in progress are.
     if (!commitStore && !fresh) settings.finishBackgroundCommits();
-    std::vector<std::string> args = {"--data", options_.dataDir, "--seed", std::to_string(options_.seed)};
+    std::vector<std::string> args = {"--data", options_.dataDir, "--seed", std::to_string(options_.seed), "--aspect",
+                                     std::to_string(options_.aspect)};
     if (!options_.assetsDir.empty()) args.insert(args.end(), {"--assets", options_.assetsDir});
     if (!options_.script.empty()) args.insert(args.end(), {"--script", options_.script});
     if (!options_.sweepDir.empty()) {

@@ -20,6 +20,7 @@ struct Options {
     std::string dataDir = "data";
     std::string assetsDir;  // tried before the built-in pack; empty: the built-in pack alone
     unsigned seed = 1;
+    int aspect = 216;       // the screen's long side over its short one, times 100, as the Java part reports it
     std::string now;        // "YYYY-MM-DD HH:MM:SS"; empty: the system time, then frames move it
     std::string script;     // empty: standard input
     int autoplay = 0;       // above 0: plays that many levels, prints each result, and ends

@@ -26,3 +26,8 @@ game_host_script(host_home_rooms home_rooms.txt PASS
 # board it opens animating the next chapter and closed once its close button wakes, the coins kept over a kill.
 game_host_script(host_home_chapter home_chapter.txt PASS
   "popup: Layer_DecorateHomeCongrats opened.*room 0 found 5 living 5 dining 0 phase 1.*popup: Layer_DecorateHomeSignBoard opened.*popup: Layer_DecorateHomeSignBoard closed.*expect: gold_count.*> kill.*expect: gold_count.*room 0 found 5 living 5 dining 0 phase 1")
+# game-host: on a 4:3 and on a 16:9 screen the settings button and each right-side icon take their taps.
+foreach(aspect 133 178)
+  game_host_script(host_narrow_screens_${aspect} narrow_screens.txt ARGS --aspect ${aspect}
+    PASS "popup: LayerSetting closed.*popup: LayerLevelPass closed.*popup: LayerSale closed.*popup: LayerFreeCoins closed.*> kill.*popup: LayerSetting closed")
+endforeach()

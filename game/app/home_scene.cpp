@@ -39,6 +39,7 @@ const bool kResetRegistered = (engine::addResetHook("home scene", [] {
 constexpr float kIconSpacing = 110.0f;
 constexpr float kLowestEventRow = 120.0f;  // the bottom bar's row stays free below it
 constexpr int kMostEventColumns = 8;
+constexpr float kScreenMargin = 4.0f;  // a right icon's box keeps this far inside the screen
 
 engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
     const float x = std::min(a.minX(), b.minX()), y = std::min(a.minY(), b.minY());
@@ -209,6 +210,37 @@ void HomeScene::layoutEventColumn() {
     }
 }
 
+// Icons go top to bottom, each moved in from the screen's right edge when its box would cross it;
+// a slot where an icon would meet a kept-clear widget (the top bar's settings button) or an icon
+// placed before is skipped, so none is covered on a narrow screen.
+void HomeScene::layoutRightColumn() {
+    std::vector<engine::Rect> taken = iconFreeAreas_;
+    auto& director = engine::Director::instance();
+    const float right = director.getVisibleOrigin().x + director.getVisibleSize().width - kScreenMargin;
+    const int rows = std::max(1, static_cast<int>((rightColumn_->getPositionY() - kLowestEventRow) / kIconSpacing) + 1);
+    int slot = 0;
+    for (const auto& icon : rightColumn_->getChildren()) {
+        auto place = [&](int at) {
+            icon->setPosition(0, -kIconSpacing * static_cast<float>(at));
+            const float over = touchBox(icon.get(), false).maxX() - right;
+            if (over > 0) icon->setPositionX(-over);
+        };
+        const int first = slot;
+        for (; slot < rows; ++slot) {
+            place(slot);
+            const engine::Rect box = touchBox(icon.get(), false);
+            if (std::none_of(taken.begin(), taken.end(), [&](const engine::Rect& r) { return r.intersects(box); })) break;
+        }
+        if (slot == rows) {
+            ENGINE_LOG_WARN("right icons: no free slot left for icon %d", first);
+            slot = first;
+            place(slot);
+        }
+        taken.push_back(touchBox(icon.get(), false));
+        ++slot;
+    }
+}
+
 void HomeScene::updateEventIcons() {
     eventColumn_->removeAllChildren();
     for (auto& h : detail::eventIcons().ordered()) h.fn(*this, eventColumn_.get());
@@ -218,7 +250,7 @@ void HomeScene::updateEventIcons() {
 void HomeScene::buildRightIcons() {
     rightColumn_->removeAllChildren();
     for (auto& h : detail::rightIcons().ordered()) h.fn(*this, rightColumn_.get());
-    layoutColumn(rightColumn_.get(), true);
+    layoutRightColumn();
 }
 
 void HomeScene::refreshBottomIcons() {

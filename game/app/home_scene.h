@@ -28,7 +28,7 @@ public:
     engine::Node* rightIconColumn() const { return rightColumn_.get(); }
     engine::Node* bottomBar() const { return bottomBar_.get(); }
 
-    // Event icons keep clear of this widget's box (its own and its touchable widgets', as placed now).
+    // Event and right-side icons keep clear of this widget's box (its own and its touchable widgets', as placed now).
     void keepIconsClearOf(const engine::Node* widget);
     void updateEventIcons();
     void buildRightIcons();
@@ -48,6 +48,7 @@ private:
     HomeScene() = default;
     void layoutColumn(engine::Node* column, bool vertical);
     void layoutEventColumn();
+    void layoutRightColumn();
 
     engine::RefPtr<engine::Node> layout_;
     engine::RefPtr<engine::Node> eventColumn_, rightColumn_, bottomBar_;

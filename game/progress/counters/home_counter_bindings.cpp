@@ -13,7 +13,8 @@ constexpr int kSettingsButtonEntry = 196;
 constexpr int kCoinBonusSceneEntry = 259;
 constexpr int kStarSceneEntry = 299;
 constexpr engine::Vec2 kCoinBonusPosition{1110, 590};  // in the 1280-unit layout, under the coins
-constexpr engine::Vec2 kStarPosition{480, 680};        // left of the lives
+// Between the farm's star counter (around 420, when the farm is home) and the lives (from 700).
+constexpr engine::Vec2 kStarPosition{600, 680};
 
 const bool kRegistered = [] {
     registerHomeBuildStep(kHomeBuildWidgets, "settings button", [](HomeScene& home) {
@@ -28,13 +29,14 @@ const bool kRegistered = [] {
         spot->getParent()->addChild(root);
         spot->setVisible(false);
         if (auto button = attachSettingsButton(root.get(), &home)) button->setName("SettingsButton");
+        home.keepIconsClearOf(root.get());
     });
     registerHomeBuildStep(kHomeBuildWidgets, "coin bonus icon", [](HomeScene& home) {
         engine::Node* layout = home.layout();
         if (!layout) return;
         engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(kCoinBonusSceneEntry));
         if (!root) return;
-        root->setPosition(kCoinBonusPosition.x + static_cast<float>(layoutShiftX()), kCoinBonusPosition.y);
+        root->setPosition(kCoinBonusPosition);  // the layout itself is already centred on the screen
         layout->addChild(root);
         attachCoinBonusIcon(root.get(), &home);
     });
@@ -43,7 +45,7 @@ const bool kRegistered = [] {
         if (!layout) return;
         engine::RefPtr<engine::Node> root = engine::loadSceneFile(poolString(kStarSceneEntry));
         if (!root) return;
-        root->setPosition(kStarPosition.x + static_cast<float>(layoutShiftX()), kStarPosition.y);
+        root->setPosition(kStarPosition);
         layout->addChild(root);
         attachStarCounter(root.get(), &home);
     });
