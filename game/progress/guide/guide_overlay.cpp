@@ -588,9 +588,9 @@ void TutorialGuideLayer::showStreakCopy(engine::Node* target) {
     engine::RefPtr<engine::Node> root = engine::loadSceneFile(cardRunSceneFile(GameConfigStore::ui_theme));
     if (!root) return;
     holder->addChild(root.get());
-    auto copy = attachCardRunBar(root.get(), holder);
-    if (!copy) return;
-    if (const CardRunBar* real = currentCardRunBar()) copy->setRun(real->run());
+    const CardRunBar* real = currentCardRunBar();
+    const card_run::RunRecord shown = real ? real->run() : card_run::RunRecord{};
+    if (!attachCardRunBar(root.get(), holder, &shown)) return;
     laySameAs(root.get(), holder, root.get(), target);
 }
 

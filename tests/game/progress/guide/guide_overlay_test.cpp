@@ -10,6 +10,8 @@
 #include "game/app/text_tables.h"
 #include "game/events/dice_journey/dice_journey_state.h"
 #include "engine/core/view.h"
+#include "engine/platform/random.h"
+#include "game/app/random_helpers.h"
 #include "game/events/rider/snowman_rider_state.h"
 #include "game/events/bingo/bingo_state.h"
 #include "game/level/card_node.h"
@@ -195,7 +197,11 @@ TEST_F(GuideOverlayTest, TheStreakGuideShowsALiveBarWithTheLevelsRunOverTheRealO
     ASSERT_EQ(bar->run().length, 2);
 
     auto* g = build();
+    engine::Random::seed(5);
+    const int expected = randomInt();
+    engine::Random::seed(5);
     ASSERT_TRUE(g->showStreakGuide(bar->root()));
+    EXPECT_EQ(randomInt(), expected) << "the copy takes no random number from the level's deal";
     CardRunBar* copy = liveCopy<CardRunBar>(g);
     ASSERT_NE(copy, nullptr) << "a live bar, not a picture";
     EXPECT_NE(copy, currentCardRunBar()) << "the level still drives its own bar";
