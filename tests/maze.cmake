@@ -9,7 +9,7 @@ game_host_script(host_maze_screens maze_screens.txt PASS
 # it, 300 coins in bag slot 0), the reveal not offered again, the maze left by the board's back button.
 game_host_script(host_maze_card maze_card.txt PASS
   "popup: LayerPandaMazeBlockCardAni opened.*> kill.*panda_maze_config = 30[*]1[*]1[*]2[*]0[*]8[*]3[*]8[*]11[*]-1[*]-1[*]-1[*]-1[*]-1[*]300[*].*popup: Layer_PandaMaze opened.*popup: Layer_PandaMaze closed")
-# game-host plays the panda maze congratulation's continue by taps: a kill right after the tap offers it again; the
-# next tap goes on to maze 2 with the bag and its 2000-coin bonus kept over a kill.
+# game-host plays the panda maze congratulation's continue by taps: the tap stores maze 2 with its start, goal and
+# first reveal and the bag with its 2000-coin bonus, so a kill right after it reopens on maze 2's board.
 game_host_script(host_maze_congrats maze_congrats.txt PASS
-  "popup: Layer_PandaMazeCongrats opened.*> kill.*popup: Layer_PandaMazeCongrats opened.*popup: Layer_PandaMazeCongrats closed.*> kill.*panda_maze_config = 30[*]1[*]2[*]-1[*]-1[*]11[*]-1[*]-1[*]58[*]11[*]-1[*]-1[*]-1[*]-1[*]2[*]2300[*].*[*]10[*]10[*]0[*]1[*].*popup: Layer_PandaMaze closed")
+  "popup: Layer_PandaMazeCongrats opened.*> kill.*panda_maze_config = 30[*]1[*]2[*]4[*]8[*]11[*]0[*]0[*]58[*]11[*]-1[*]-1[*]-1[*]-1[*]2[*]2300[*].*[*]10[*]10[*]0[*]1[*].*popup: Layer_PandaMaze opened.*popup: Layer_PandaMaze closed")

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -20,10 +21,33 @@ std::set<PackedRecord*>& liveRecords() {
     return records;
 }
 
+// The damaged text of each stored record last logged, so a record read again and again logs once.
+std::map<std::string, std::size_t, std::less<>>& reportedFields() {
+    static std::map<std::string, std::size_t, std::less<>> reported;
+    return reported;
+}
+
 const bool kResetRegistered = [] {
-    engine::addResetHook("packed records", [] { PackedRecord::unloadAll(); });
+    engine::addResetHook("packed records", [] {
+        PackedRecord::unloadAll();
+        reportedFields().clear();
+    });
     return true;
 }();
+
+// A whole decimal number (blanks around it allowed) within 32 bits.
+bool readField(std::string_view text, std::int32_t& out) {
+    std::size_t b = 0, e = text.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    if (b + 1 < e && text[b] == '+' && text[b + 1] != '-') ++b;
+    const char* first = text.data() + b;
+    const char* last = text.data() + e;
+    if (first == last) return false;
+    const auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last;
+}
 
 std::map<std::string, RecordSlotTable, std::less<>>& slotTables() {
     static std::map<std::string, RecordSlotTable, std::less<>> tables;
@@ -53,6 +77,68 @@ std::vector<std::string> recordSlotKeys() {
     std::vector<std::string> out;
     for (const auto& [key, table] : slotTables()) out.push_back(key);
     return out;
+}
+
+bool registerStoredFields(std::string key, std::vector<RecordSlot> slots) {
+    registerRecordSlots(key, std::move(slots));
+    slotTables()[key].packed = false;
+    return true;
+}
+
+std::vector<RecordSlot> repeatedGroup(std::initializer_list<RecordSlot> group, int n) {
+    std::vector<RecordSlot> out;
+    for (int i = 0; i < n; ++i) out.insert(out.end(), group.begin(), group.end());
+    return out;
+}
+
+StoredFields::StoredFields(std::string_view key, std::string_view text, char separator)
+    : key_(key), table_(recordSlotTable(key)), hash_(std::hash<std::string_view>{}(text)) {
+    (void)kResetRegistered;
+    if (!text.empty() && text.back() == separator) text.remove_suffix(1);
+    if (text.empty()) return;
+    // Only as many fields as the table holds are split off; the rest are counted.
+    const std::size_t room = table_ ? table_->slots.size() : 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        if (stored_ < room) {
+            const RecordSlot& slot = table_->slots[stored_];
+            std::int32_t v = 0;
+            const bool number = readField(text.substr(start, end == std::string_view::npos ? end : end - start), v);
+            const bool inRange = number && v >= slot.min && v <= slot.max;
+            if (!inRange) bad_.push_back(stored_);
+            values_.push_back(inRange ? v : number && slot.clamps ? std::clamp(v, slot.min, slot.max) : slot.fallback);
+            good_.push_back(inRange);
+        }
+        ++stored_;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    if (!table_) notes_.push_back("no slot table, nothing read");
+    else if (stored_ > room) notes_.push_back(std::to_string(stored_) + " fields, the form holds " + std::to_string(room));
+}
+
+std::int32_t StoredFields::operator[](std::size_t i) const {
+    if (i < values_.size()) return values_[i];
+    return table_ && i < table_->slots.size() ? table_->slots[i].fallback : 0;
+}
+
+void StoredFields::damage(std::string what) { notes_.push_back(std::move(what)); }
+
+StoredFields::~StoredFields() {
+    if (!damaged()) return;
+    auto& reported = reportedFields();
+    const auto it = reported.find(key_);
+    if (it != reported.end() && it->second == hash_) return;
+    reported[key_] = hash_;
+    std::string what;
+    if (!bad_.empty()) {
+        what = std::to_string(bad_.size()) + " field(s) out of range (";
+        for (std::size_t i = 0; i < bad_.size() && i < 8; ++i) what += (i ? ", " : "") + std::to_string(bad_[i]);
+        what += bad_.size() > 8 ? ", ...) read as their defaults" : ") read as their defaults";
+    }
+    for (const auto& n : notes_) what += (what.empty() ? "" : "; ") + n;
+    ENGINE_LOG_WARN("stored record %s: %s", key_.c_str(), what.c_str());
 }
 
 std::vector<int> boundRecordSlots(const RecordSlotTable& table, std::vector<std::int32_t>& values) {

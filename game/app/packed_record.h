@@ -60,6 +60,8 @@ struct RecordSlotTable {
     std::string key;
     std::vector<RecordSlot> slots;
     RecordSlot rest{"unused", INT32_MIN, INT32_MAX, 0};
+    // False for a record of a form of its own, read through StoredFields rather than PackedRecord.
+    bool packed = true;
     // The range of slot i (the rest range past the listed slots).
     const RecordSlot& slot(std::size_t i) const { return i < slots.size() ? slots[i] : rest; }
 };
@@ -71,8 +73,45 @@ bool registerRecordSlots(std::string key, std::vector<RecordSlot> slots,
 const RecordSlotTable* recordSlotTable(std::string_view key);
 // Keys of every registered record, sorted.
 std::vector<std::string> recordSlotKeys();
+// A record of a form of its own (fields joined by one separator) registers its table here; it is
+// read through StoredFields. Fields past the table are more than the form holds.
+bool registerStoredFields(std::string key, std::vector<RecordSlot> slots);
+// A list of records of one shape: the group's slots n times over.
+std::vector<RecordSlot> repeatedGroup(std::initializer_list<RecordSlot> group, int n);
 // Puts each out-of-range value to its slot's fallback; returns the slots that were out of range.
 std::vector<int> boundRecordSlots(const RecordSlotTable& table, std::vector<std::int32_t>& values);
+
+// One read of a stored record of a form of its own: the text split on the separator (a separator at
+// the end closes the last field), each field read within its registered slot (a field that is not a
+// decimal number, or lies outside the slot's range, reads as the slot's fallback). Fields past the
+// table are not read. A damaged text is logged in one line when the read ends, once per text.
+class StoredFields {
+public:
+    StoredFields(std::string_view key, std::string_view text, char separator = '*');
+    ~StoredFields();
+    StoredFields(const StoredFields&) = delete;
+    StoredFields& operator=(const StoredFields&) = delete;
+
+    std::size_t size() const { return values_.size(); }  // fields read (no more than the table holds)
+    std::size_t stored() const { return stored_; }       // fields in the text
+    // Field i; past the fields read, the slot's fallback.
+    std::int32_t operator[](std::size_t i) const;
+    // Whether field i was stored in range (false past the fields read).
+    bool ok(std::size_t i) const { return i < good_.size() && good_[i]; }
+    // The reader's own finding on the form (too few fields, a group cut short, ...).
+    void damage(std::string what);
+    bool damaged() const { return !bad_.empty() || !notes_.empty(); }
+
+private:
+    std::string key_;
+    const RecordSlotTable* table_;
+    std::vector<std::int32_t> values_;
+    std::vector<bool> good_;
+    std::vector<std::size_t> bad_;
+    std::vector<std::string> notes_;
+    std::size_t stored_ = 0;
+    std::size_t hash_;
+};
 
 class PackedRecord {
 public:

@@ -45,7 +45,15 @@ MapState& state() {
     return s;
 }
 
+// The chapter past the last (all built) is kept; a chapter's parts fit its table row.
+const bool kSlots = registerStoredFields(
+    kKey, {anySlot("counter"), clamped(rangeSlot("chapter", 0, kFarmChapterCount)), guideSlot("guide step"),
+           repeated(countSlot("parts built", kFarmChapterSlots), kFarmChapterCount),
+           repeated(flagSlot("chapter complete"), kFarmChapterCount),
+           repeated(countSlot("area progress"), kFarmChapterCount)});
+
 const bool kResetRegistered = [] {
+    (void)kSlots;
     engine::addResetHook("farm map record", [] { state() = MapState{}; });
     return true;
 }();
@@ -85,15 +93,8 @@ void loadFarmMapConfig() {
     auto& c = state().configs;
     c.clear();
     // Unlike "farm_config", a single piece is read too.
-    const std::string text = engine::Settings::instance().getString(kKey);
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t star = text.find('*', from);
-        c.push_back(PackedRecord::toInt32(std::string_view(text).substr(from, star - from)));
-        if (star == std::string::npos) break;
-        from = star + 1;
-    }
-    if (c.size() < kFarmMapConfigLength) c.resize(kFarmMapConfigLength, 0);
+    StoredFields f(kKey, engine::Settings::instance().getString(kKey));
+    for (std::size_t i = 0; i < kFarmMapConfigLength; ++i) c.push_back(f[i]);
 }
 
 void saveFarmMapConfig() { engine::Settings::instance().setString(kKey, PackedRecord::format(configs())); }

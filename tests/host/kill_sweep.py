@@ -3,7 +3,7 @@
 """Usage: kill_sweep.py [--jobs N] [--only LINE] GAME_HOST SCRIPT WORK_DIR
 
 Plays SCRIPT once from a fresh data folder with game-host's --sweep: before each player step (tap,
-touch, drag, swipe, java bought) forked copies of the game play these variants, each in its own
+touch, drag, swipe, java bought, home tap) forked copies of the game play these variants, each in its own
 copy of the store, and print the store once settled:
   without   the step left out, killed 4 s later, settled 2 s;
   without0  the step left out, killed at once, settled 6 s;
@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 KILL_MOMENTS = ("0", "0.25", "0.6", "1.2", "2.5")
-STEP = re.compile(r"^\s*(tap|touch|drag|swipe|java\s+bought)\b")
+STEP = re.compile(r"^\s*(tap|touch|drag|swipe|java\s+bought|home\s+tap)\b")
 
 # Steps still torn, each with what the sweep sees of it: (script, step line) -> flow. They are
 # reported and do not fail the sweep. Remove an entry once its flow stores the step whole: the sweep
@@ -35,21 +35,14 @@ KNOWN_TORN = {
         "dice dash pack: its goods and counter are whole; the first-buy time is stamped a second later after a kill",
     ("merge_screens.txt", "java bought 24"): "merge store pack: coins and chest are whole; its window stamp comes later",
     ("merge_screens.txt", "java bought 25"): "merge store pack: coins and chest are whole; its window stamp comes later",
-    ("maze_screens.txt", "tap Layer_PandaMaze/BoardRoot/Node_Board/Cell_1_2"): "panda maze cell: the maze record is split by a kill",
-    ("maze_screens.txt", "tap Layer_PandaMaze/BoardRoot/Node_Board/Cell_1_7"): "panda maze cell: the maze record is split by a kill",
-    ("maze_congrats.txt", "tap Layer_PandaMazeCongrats/Root/Node_ContinueGroup/Button_Next"):
-        "panda maze congratulation's continue: the maze record is split by a kill",
-    ("hostile_record.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
-        "guide tap over a damaged jigsaw record: the record is split by a kill",
 }
-KNOWN_TORN.update({("panda_home_phases.txt", f"touch {xy}"): "panda home board block: its coins come with the flight"
-                   for xy in ("780 282", "780 368", "671 260", "598 332", "889 332")})
 
 # Steps made of whole sub-steps, each stored on its own: (script, step line) -> (reason, keys); a
 # script of "*" stands for every script. The keys named are the later sub-step's and are left out
 # of that step's comparison ("key[i]": slot i of a record of "*"-separated slots); with no keys the
 # step is not swept at all.
 QUEST_REWARD = "tap Layer_QuestReward/QuestReward/Panel_Main/Button_Main"
+GUIDE_TAP = "tap TutorialGuideLayer/TutorialGuide/Button_Main"
 QUEUE_NEXT = "closing the quest reward lets the home queue open its next popup, a step of its own"
 SUB_STEPS = {
     ("*", QUEST_REWARD): (QUEUE_NEXT + " (the video coin offer counts its asks)", ["watchx2"]),
@@ -57,8 +50,14 @@ SUB_STEPS = {
     ("run_event.txt", "tap LayerWinStreak/WinStreakPanel/Panel_Main/Button_Continue"):
         ("back home the queue opens the run panel (its show time), which then plays the won level's advance",
          ["monkey_run_showtime"]),
-    ("day_in_the_game.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
-        ("the tap's next guide step shows a moment later and stores its own progress", ["decorate_home_config[3]"]),
+    # A guide step stores its progress when it shows, and that stored progress is what offers it again
+    # after a relaunch: advanced at the earlier tap, a kill would lose a step the player never saw.
+    ("day_in_the_game.txt", GUIDE_TAP):
+        ("the tap opens the board or a block (stored then); the next guide step shows a moment later and "
+         "stores its own progress", ["decorate_home_config[3]"]),
+    ("hostile_record.txt", GUIDE_TAP):
+        ("the tap opens the board, whose opening turns the tickets into dice; the board's next guide step shows "
+         "0.5 s later and stores its own progress", ["jigsaw_config[5]"]),
 }
 
 

@@ -7,8 +7,10 @@
 
 #include "engine/base/process_state.h"
 #include "engine/platform/local_clock.h"
+#include "engine/platform/log.h"
 #include "game/app/game_clock.h"
 #include "game/app/random_helpers.h"
+#include "game/app/packed_record.h"
 #include "game/app/settings_access.h"
 #include "game/app/text_tables.h"
 #include "game/level/level_flow.h"
@@ -23,6 +25,11 @@ constexpr int kRewardCoins[10] = {90000, 45000, 30000, 24000, 21000, 18000, 1500
 constexpr int kBaseEndStars[kTournamentOpponents] = {174, 90, 80, 54, 46, 42, 28, 25, 23, 19, 14, 14, 11, 11, 11,
                                                      9,   8,  6,  6,  5,  5,  4,  4,  3,  3,  3,  2,  1,  1,  1};
 constexpr int kPlayerLabelText = 538;
+// A drawn name is 9 characters; a stored one is kept within room for a few more.
+constexpr std::size_t kNameMaxBytes = 32;
+// One count per opponent.
+const bool kEndStarSlots = registerStoredFields(
+    "tournament_end_stars", repeatedGroup({countSlot("end stars")}, kTournamentOpponents));
 
 struct State {
     std::vector<std::string> names;
@@ -103,7 +110,8 @@ void resetTournament() {
 }
 
 void addTournamentStars(int n) {
-    if (running()) storeInt("tournament_user_star", getStoredInt("tournament_user_star", 0) + n);
+    if (running())
+        storeInt("tournament_user_star", clampToInt32(std::int64_t{getStoredInt("tournament_user_star", 0)} + n));
 }
 
 void creditTournamentLevelWin() {
@@ -115,7 +123,23 @@ std::vector<std::string>& tournamentNames() { return state().names; }
 
 void loadTournamentNames() {
     auto& names = state().names;
-    names = splitString(getStoredString("tournament_names"), "*", false);
+    const std::string text = getStoredString("tournament_names");
+    names = splitString(text, "*", false);
+    // Names past the opponents, or longer than a name is drawn, are damage: kept to their bounds.
+    bool damaged = names.size() > static_cast<std::size_t>(kTournamentOpponents);
+    if (damaged) names.resize(kTournamentOpponents);
+    for (auto& name : names) {
+        if (name.size() <= kNameMaxBytes) continue;
+        name.resize(kNameMaxBytes);
+        damaged = true;
+    }
+    static std::size_t reported = 0;  // the damaged text last logged
+    const std::size_t hash = std::hash<std::string>{}(text);
+    if (damaged && hash != reported) {
+        reported = hash;
+        ENGINE_LOG_WARN("stored record tournament_names: names past %d or longer than %zu bytes cut",
+                        kTournamentOpponents, kNameMaxBytes);
+    }
     if (names.size() < static_cast<std::size_t>(kTournamentOpponents)) newNames();
 }
 
@@ -147,10 +171,9 @@ void newOpponentEndStars() {
 void loadOpponentStars() {
     auto& stars = state().stars;
     stars.clear();
-    for (const auto& piece : splitString(getStoredString("tournament_end_stars"), "*", false)) {
-        // A piece that is not a number counts 0.
-        stars.push_back(static_cast<int>(std::strtol(piece.c_str(), nullptr, 10)));
-    }
+    (void)kEndStarSlots;
+    StoredFields f("tournament_end_stars", getStoredString("tournament_end_stars"));
+    for (std::size_t i = 0; i < f.size(); ++i) stars.push_back(f[i]);
     const int left = std::max(tournamentTimeLeft(), 0);
     const float share = static_cast<float>(kTournamentWindow - left) / static_cast<float>(kTournamentWindow);
     for (int& v : stars) v = static_cast<int>(share * static_cast<float>(v));

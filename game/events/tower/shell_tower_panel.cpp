@@ -20,6 +20,7 @@
 #include "game/app/text_tables.h"
 #include "game/app/theme_styler.h"
 #include "game/events/tower/shell_tower_state.h"
+#include "game/app/packed_record.h"
 #include "game/events/tower/shell_tower_ui.h"
 #include "game/app/game_config_store.h"
 #include "game/progress/items/coins.h"
@@ -58,9 +59,9 @@ int shownAmount(int kind, bool bonus) {
     int count = shellRewardCounts()[static_cast<std::size_t>(kind)];
     const bool top = bonus && shellFloor() >= kShellTop;
     if (kind == 0 && top && count == 0) count = 1;
-    int amount = shellUnit(kind) * count;
+    std::int64_t amount = std::int64_t{shellUnit(kind)} * count;
     if (kind == 0 && top) amount += 100000;
-    return count > 0 ? amount : 0;
+    return count > 0 ? clampToInt32(amount) : 0;
 }
 
 class ShellDialog : public Popup {

@@ -20,6 +20,10 @@ constexpr std::array<int, kShellKinds> kUnit{1500, 30, 1, 1, 1, 1, 1, 1, 10, 10,
 constexpr std::array<int, 11> kTreatHundreds{0, 150, 150, 350, 350, 350, 350, 350, 350, 350, 350};
 constexpr int kTopBonus = 100000;
 
+// One find per floor climbed: no kind is found more often than the tower has floors.
+const bool kRewardSlots =
+    registerStoredFields("shell_rewards", repeatedGroup({countSlot("finds", kShellTop + 1)}, kShellKinds));
+
 int storedFloor() { return getStoredInt("shell_floor", -1); }
 
 void endClimb() {
@@ -72,11 +76,15 @@ std::array<int, kShellKinds>& shellRewardCounts() {
 }
 
 std::array<int, kShellKinds> parseShellRewards(const std::string& text) {
+    (void)kRewardSlots;
     std::array<int, kShellKinds> out{};
     if (text.size() < 23) return out;
-    const auto pieces = splitString(text, "*", false);
-    if (pieces.size() < kShellKinds) return out;
-    for (std::size_t i = 0; i < kShellKinds; ++i) out[i] = PackedRecord::toInt32(pieces[i]);
+    StoredFields f("shell_rewards", text);
+    if (f.stored() < kShellKinds) {
+        f.damage(std::to_string(f.stored()) + " fields, no finds");
+        return out;
+    }
+    for (std::size_t i = 0; i < kShellKinds; ++i) out[i] = f[i];
     return out;
 }
 
@@ -164,9 +172,9 @@ int collectShellRewards() {
     if (top && counts[0] == 0) counts[0] = 1;
     int coins = 0;
     for (int i = 0; i < kShellKinds; ++i) {
-        int amount = shellUnit(i) * counts[static_cast<std::size_t>(i)];
+        std::int32_t amount = clampToInt32(std::int64_t{shellUnit(i)} * counts[static_cast<std::size_t>(i)]);
         if (amount > 0) {
-            if (i == 0 && top) amount += kTopBonus;
+            if (i == 0 && top) amount = clampToInt32(std::int64_t{amount} + kTopBonus);
             if (i == 0) coins = amount;
             grantKind(i, amount);
         }

@@ -3,7 +3,6 @@
 
 #include "engine/actions/actions.h"
 #include "game/app/sound.h"
-#include "game/progress/items/coins.h"
 #include "game/progress/items/item_icon.h"
 #include "game/progress/items/reward_flight.h"
 
@@ -11,10 +10,6 @@ namespace game {
 
 engine::RefPtr<engine::Node> homeItemIcon(int kind, int amount, int yOffset) {
     return getItemIconNode(kind, amount, static_cast<float>(yOffset), false);
-}
-
-void homeFlyCoins(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount) {
-    showCoinsFlyEffect(parent, from, to, amount);
 }
 
 engine::RefPtr<HomeBonusCoins> HomeBonusCoins::create(int amount, int yOffset) {
@@ -29,28 +24,11 @@ void HomeBonusCoins::startAfter(float seconds, std::function<engine::Node*()> fl
                                 engine::Vec2 to) {
     using namespace engine;
     runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create([this, flightParent, from, to] {
-                                   paid_ = true;
                                    playSoundEffect("thusactually");
-                                   Node* parent = flightParent ? flightParent() : nullptr;
-                                   if (parent) {
-                                       homeFlyCoins(parent, from, to, amount_);
-                                   } else {
-                                       addCoins(amount_);
-                                   }
+                                   if (Node* parent = flightParent ? flightParent() : nullptr)
+                                       showCoinsShownFlight(parent, from, to, amount_);
                                }),
                                RemoveSelf::create()));
-}
-
-void HomeBonusCoins::onExit() {
-    payNow();
-    Node::onExit();
-}
-
-// Cut short before its shower started: the coins are credited here, once.
-void HomeBonusCoins::payNow() {
-    if (paid_) return;
-    paid_ = true;
-    addCoins(amount_);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/home/decoration/home_ui.h"
 #include "game/home/decoration/room_build_panel.h"
 #include "game/progress/guide/guide_overlay.h"
+#include "game/progress/items/coins.h"
 
 namespace game {
 namespace {
@@ -467,7 +468,10 @@ void HomeScreen::resumeFoundPiece() {
 
 bool HomeScreen::rollHomeCoinBonus(const DecorateBlockData& block) {
     const int amount = rollHomeCoinBonusAmount(homeGuideStep2());
-    if (amount <= 0 || !board_) return false;
+    if (amount <= 0) return false;
+    // Paid with the block's opening; the coin and its shower only show it.
+    addCoins(amount);
+    if (!board_) return true;
     engine::Vec2 origin = block.sprite ? block.sprite->getPosition() : homeCellCenter(block.row, block.column);
     engine::Vec2 corner = block.sprite ? block.sprite->convertToWorldSpace({0, 0}) : board_->convertToWorldSpace(origin);
     engine::Vec2 screenFrom = corner + engine::Vec2{163, 134.5f} * s_;

@@ -360,32 +360,25 @@ void PandaHomeEventPanel::breakBlock(const Block& b) {
 bool PandaHomeEventPanel::tryPandaHomeGold(engine::Node* block) {
     const int amount = rollPandaHomeGold(pandaHomeGuideStep());
     if (amount == 0) return false;
+    // Paid with the block's opening; the glow and the coin shower only show it.
+    addCoins(amount);
     engine::Node* parent = getParent();
     auto glow = getItemGlowNode(kItemCoins, amount, 15, true, false, 1.0f);
-    if (!glow || !parent) {
-        addCoins(amount);  // nothing to fly: the coins are still paid
-        return true;
-    }
+    if (!glow || !parent) return true;
     glow->setScale(0.1f);
     glow->setVisible(false);
     engine::Vec2 corner = block->convertToWorldSpace({0, 0});
     engine::Size size = block->getContentSize();
     glow->setPosition(convertToNodeSpace({corner.x + size.width * s_ / 2, corner.y + size.height * s_ / 2}));
     addChild(glow.get());
-    // Paid exactly once: by the coin shower, or here when the panel goes before the shower starts.
-    auto started = std::make_shared<bool>(false);
-    glow->addChild(PendingGrant::create([started, amount] {
-        if (!*started) addCoins(amount);
-    }).get());
     const float shift = pandaShift();
     engine::RefPtr<engine::Node> home(parent);
     glow->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.1f), engine::Show::create(),
         engine::Spawn::create(engine::JumpTo::create(0.6f, {640 + shift, 340}, 150, 1), engine::ScaleTo::create(0.6f, 1.0f)),
-        engine::DelayTime::create(0.5f), engine::CallFunc::create([started, home, amount, shift] {
-            *started = true;
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([home, amount, shift] {
             playSoundEffect("thusactually");
-            showCoinsFlyEffect(home.get(), {640 + shift, 330}, {65, 600}, amount);
+            showCoinsShownFlight(home.get(), {640 + shift, 330}, {65, 600}, amount);
         }),
         engine::RemoveSelf::create()));
     return true;

@@ -15,21 +15,6 @@ bool isFree(const MergeCells& cells, int c, int r) {
     return isUsableMergeCell(c, r) && cells[static_cast<std::size_t>(mergeCellIndex(c, r))].kind == 0;
 }
 
-std::vector<std::string> splitStars(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t star = text.find('*', start);
-        if (star == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            break;
-        }
-        pieces.push_back(text.substr(start, star - start));
-        start = star + 1;
-    }
-    return pieces;
-}
-
 // Sweeps rows 0..6 and columns 0..8 until count cells are taken, each empty one with the chance.
 std::vector<MergeCellRef> sweepTake(MergeCells& cells, int count, int percentBelowOrAt) {
     std::vector<MergeCellRef> taken;
@@ -199,26 +184,41 @@ std::string formatBoardRecord(const MergeCells& cells) {
     return text;
 }
 
+namespace {
+constexpr int kBirthFields = 7;
+const bool kBoardSlots = [] {
+    for (const char* key : {"merge_plate", "merge_plate2"})
+        registerStoredFields(key, repeatedGroup({rangeSlot("kind", 0, kMergeKindMax),
+                                                 rangeSlot("level", 0, kMergeMaxTableLevel)},
+                                                kMergeCellCount));
+    registerStoredFields("merge_plate_birth",
+                         repeatedGroup({indexSlot("column", kMergeColumns), indexSlot("row", kMergeRows),
+                                        countSlot("charges"), timeSlot("charge end"), flagSlot("fed"),
+                                        countSlot("feed 0"), countSlot("feed 1")},
+                                       kMergeCellCount));
+    return true;
+}();
+}  // namespace
+
 std::optional<std::array<MergeItemData, kMergeCellCount>> parseBoardRecord(const std::string& text) {
+    (void)kBoardSlots;
     if (text.size() < 2 * kMergeCellCount) return std::nullopt;
-    const auto pieces = splitStars(text);
-    if (pieces.size() < 2 * kMergeCellCount) {
-        ENGINE_LOG_WARN("merge board record: %zu numbers, no board", pieces.size());
+    StoredFields f(mergeBoardKey(), text);
+    if (f.stored() < 2 * kMergeCellCount) {
+        f.damage(std::to_string(f.stored()) + " fields, no board");
         return std::nullopt;
     }
     std::array<MergeItemData, kMergeCellCount> items{};
-    for (int i = 0; i < kMergeCellCount; ++i) {
-        int kind = PackedRecord::toInt32(pieces[static_cast<std::size_t>(2 * i)]);
-        int level = PackedRecord::toInt32(pieces[static_cast<std::size_t>(2 * i + 1)]);
-        if (!isStoredMergeItem(kind, level)) {
-            ENGINE_LOG_WARN("merge board record: cell %d item %d/%d dropped", i, kind, level);
-            kind = level = 0;
-        }
+    for (std::size_t i = 0; i < kMergeCellCount; ++i) {
+        // A cell with either number damaged is empty: half an item is none.
+        const bool whole = f.ok(2 * i) && f.ok(2 * i + 1);
+        int kind = whole ? f[2 * i] : 0;
+        int level = whole ? f[2 * i + 1] : 0;
         if (mergeSeason() == 0 && kind == 15) {
             kind = 23;
             level = 4;
         }
-        items[static_cast<std::size_t>(i)] = {kind, level};
+        items[i] = {kind, level};
     }
     return items;
 }
@@ -236,13 +236,14 @@ std::string formatBirthRecord(const MergeCells& cells) {
 }
 
 std::vector<MergeBirthRecord> parseBirthRecord(const std::string& text) {
+    (void)kBoardSlots;
     std::vector<MergeBirthRecord> out;
     if (text.size() <= 13) return out;
-    const auto pieces = splitStars(text);
-    for (std::size_t i = 0; i + 6 < pieces.size(); i += 7) {
-        auto n = [&](std::size_t k) { return PackedRecord::toInt32(pieces[i + k]); };
-        out.push_back({n(0), n(1), n(2), n(3), n(4) != 0, n(5), n(6)});
-    }
+    StoredFields f("merge_plate_birth", text);
+    for (std::size_t i = 0; i + kBirthFields <= f.size(); i += kBirthFields)
+        // A record whose cell is damaged belongs to no cell.
+        if (f.ok(i) && f.ok(i + 1)) out.push_back({f[i], f[i + 1], f[i + 2], f[i + 3], f[i + 4] != 0, f[i + 5], f[i + 6]});
+    if (f.stored() % kBirthFields != 0) f.damage("a record cut short");
     return out;
 }
 

@@ -39,6 +39,12 @@ MergeBubbleRecord* find(int column, int row) {
     return nullptr;
 }
 
+// One bubble on each cell at most.
+const bool kBubbleSlots = registerStoredFields(
+    "merge_bubbles",
+    repeatedGroup({indexSlot("column", kMergeColumns), indexSlot("row", kMergeRows), timeSlot("end")},
+                  kMergeColumns * kMergeRows));
+
 }  // namespace
 
 bool isMergeGridCell(int column, int row) {
@@ -48,28 +54,18 @@ bool isMergeGridCell(int column, int row) {
 const std::vector<MergeBubbleRecord>& mergeBubbles() { return records(); }
 
 void loadBubbles() {
+    (void)kBubbleSlots;
     auto& l = list();
     l.loaded = true;
     l.records.clear();
     const std::string text = engine::Settings::instance().getString("merge_bubbles");
     if (text.empty()) return;
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t star = text.find('*', start);
-        pieces.push_back(text.substr(start, star == std::string::npos ? std::string::npos : star - start));
-        if (star == std::string::npos) break;
-        start = star + 1;
+    StoredFields f("merge_bubbles", text);
+    for (std::size_t i = 0; i + 3 <= f.size(); i += 3) {
+        // A bubble whose cell is damaged belongs to no cell.
+        if (f.ok(i) && f.ok(i + 1)) l.records.push_back({f[i], f[i + 1], f[i + 2]});
     }
-    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3) {
-        const int c = PackedRecord::toInt32(pieces[i]);
-        const int r = PackedRecord::toInt32(pieces[i + 1]);
-        if (!isMergeGridCell(c, r)) {
-            ENGINE_LOG_WARN("merge_bubbles: bubble on cell %d/%d dropped", c, r);
-            continue;
-        }
-        l.records.push_back({c, r, PackedRecord::toInt32(pieces[i + 2])});
-    }
+    if (f.stored() % 3 != 0) f.damage("a bubble cut short");
 }
 
 void saveBubbles() {

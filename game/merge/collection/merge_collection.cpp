@@ -30,11 +30,19 @@ Flags& flags() {
     return f;
 }
 
+// One flag per item of the collection: "1" set, "0" not.
+const bool kFlagSlots = [] {
+    for (const char* key : {"merge_item_unlock", "merge_item_claim"})
+        registerStoredFields(key, repeatedGroup({rangeSlot("flag", 0, 1)}, kCollectionFlags));
+    return true;
+}();
+
 void loadFlags(std::vector<bool>& v, const char* key) {
     if (static_cast<int>(v.size()) >= kCollectionFlags) return;
     v.clear();
-    for (const auto& piece : splitString(engine::Settings::instance().getString(key, ""), "*", true))
-        v.push_back(PackedRecord::toInt32(piece) == 1);
+    (void)kFlagSlots;
+    StoredFields f(key, engine::Settings::instance().getString(key, ""));
+    for (std::size_t i = 0; i < f.size(); ++i) v.push_back(f[i] == 1);
     if (static_cast<int>(v.size()) < kCollectionFlags) v.resize(kCollectionFlags, false);
 }
 

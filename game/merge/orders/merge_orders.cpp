@@ -12,6 +12,7 @@
 #include "game/merge/board/merge_bubbles.h"
 #include "game/merge/collection/merge_collection.h"
 #include "game/app/packed_record.h"
+#include "game/progress/items/item_inventory.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,16 @@ const OrderTable& tableFor(int level) {
         if (t.level == level) return t;
     return orderTables().front();
 }
+
+constexpr int kOrderFields = 6;
+// The largest count an order table pays.
+constexpr int kOrderRewardCap = 60000;
+const bool kOrderSlots = registerStoredFields(
+    "merge_order_datas",
+    repeatedGroup({indexSlot("reward item", kItemKindCount), countSlot("reward count", kOrderRewardCap),
+                   rangeSlot("first type", 0, kMergeKindMax), rangeSlot("first level", 0, kMergeMaxTableLevel),
+                   rangeSlot("second type", 0, kMergeKindMax), rangeSlot("second level", 0, kMergeMaxTableLevel)},
+                  kMergeOrderMax));
 
 int draw(int n) { return n > 0 ? static_cast<int>(static_cast<unsigned>(randomInt()) % static_cast<unsigned>(n)) : 0; }
 
@@ -84,22 +95,26 @@ void loadMergeOrders() {
         return;
     }
     auto& list = mergeOrderList();
+    (void)kOrderSlots;
     const std::string text = engine::Settings::instance().getString("merge_order_datas", "");
     if (text.size() > 10) {
-        const auto pieces = splitString(text, "*", false);
-        if (pieces.size() > 17) {
+        StoredFields f("merge_order_datas", text);
+        if (f.stored() > 17) {
             list.clear();
-            for (std::size_t g = 0; g + 6 <= pieces.size() && list.size() < kMergeOrderMax; g += 6) {
+            for (std::size_t g = 0; g + kOrderFields <= f.size(); g += kOrderFields) {
                 MergeOrderData o;
-                o.rewardItem = PackedRecord::toInt32(pieces[g]);
-                o.rewardCount = PackedRecord::toInt32(pieces[g + 1]);
-                o.firstType = PackedRecord::toInt32(pieces[g + 2]);
-                o.firstLevel = PackedRecord::toInt32(pieces[g + 3]);
-                o.secondType = PackedRecord::toInt32(pieces[g + 4]);
-                o.secondLevel = PackedRecord::toInt32(pieces[g + 5]);
+                o.rewardItem = f[g];
+                o.rewardCount = f[g + 1];
+                o.firstType = f[g + 2];
+                o.firstLevel = f[g + 3];
+                o.secondType = f[g + 4];
+                o.secondLevel = f[g + 5];
                 list.push_back(o);
             }
+        } else {
+            f.damage(std::to_string(f.stored()) + " fields, no orders");
         }
+        if (f.stored() % kOrderFields != 0) f.damage("an order cut short");
     }
     if (list.empty()) generateMergeOrders();
     else countMergeOrderItems();

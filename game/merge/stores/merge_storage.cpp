@@ -31,6 +31,17 @@ std::vector<StoredMergeItem>& slots() {
     return s;
 }
 
+const bool kStorageSlots = [] {
+    registerStoredFields("merge_storage", repeatedGroup({rangeSlot("kind", 0, kMergeKindMax),
+                                                         rangeSlot("level", 0, kMergeMaxTableLevel)},
+                                                        kStorageMaxSlots));
+    registerStoredFields("merge_storage_birth",
+                         repeatedGroup({countSlot("charges"), timeSlot("charge end"), flagSlot("fed"),
+                                        countSlot("feed 0"), countSlot("feed 1")},
+                                       kStorageMaxSlots));
+    return true;
+}();
+
 bool owned(int index) { return index >= 0 && index < storageSlotCount(); }
 
 // The board's view of the storage while no test puts its own in place.
@@ -55,26 +66,33 @@ const bool kStorageHost = [] {
 }  // namespace
 
 void loadStorage() {
+    (void)kStorageSlots;
     auto& store = engine::Settings::instance();
     auto& list = slots();
     const int count = storageSlotCount();
-    const auto items = splitString(store.getString("merge_storage", ""), "*", false);
-    const auto births = splitString(store.getString("merge_storage_birth", ""), "*", false);
+    const std::string itemText = store.getString("merge_storage", "");
+    const std::string birthText = store.getString("merge_storage_birth", "");
+    StoredFields items("merge_storage", itemText);
+    StoredFields births("merge_storage_birth", birthText);
     const std::size_t pairs = items.size() / 2;
     const std::size_t groups = births.size() >= 5 ? births.size() / 5 : 0;
     const std::size_t n = std::max({pairs, groups, static_cast<std::size_t>(count)});
     list.assign(n, StoredMergeItem{});
     for (std::size_t i = 0; i < pairs; ++i) {
-        list[i].kind = PackedRecord::toInt32(items[2 * i]);
-        list[i].level = PackedRecord::toInt32(items[2 * i + 1]);
+        // A slot with either number damaged is empty: half an item is none.
+        if (!items.ok(2 * i) || !items.ok(2 * i + 1)) continue;
+        list[i].kind = items[2 * i];
+        list[i].level = items[2 * i + 1];
     }
     for (std::size_t i = 0; i < groups; ++i) {
-        list[i].birthCount = PackedRecord::toInt32(births[5 * i]);
-        list[i].birthRefreshEndTime = PackedRecord::toInt32(births[5 * i + 1]);
-        list[i].isPutIn = PackedRecord::toInt32(births[5 * i + 2]);
-        list[i].putInCount0 = PackedRecord::toInt32(births[5 * i + 3]);
-        list[i].putInCount1 = PackedRecord::toInt32(births[5 * i + 4]);
+        list[i].birthCount = births[5 * i];
+        list[i].birthRefreshEndTime = births[5 * i + 1];
+        list[i].isPutIn = births[5 * i + 2];
+        list[i].putInCount0 = births[5 * i + 3];
+        list[i].putInCount1 = births[5 * i + 4];
     }
+    if (items.stored() % 2 != 0) items.damage("a slot cut short");
+    if (births.stored() % 5 != 0) births.damage("a slot cut short");
 }
 
 void saveStorage() {

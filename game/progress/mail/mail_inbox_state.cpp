@@ -1,8 +1,6 @@
 // Mail inbox list over the settings key "inbox_mails".
 #include "game/progress/mail/mail_inbox_state.h"
 
-#include <charconv>
-#include <limits>
 
 #include "engine/base/process_state.h"
 #include "engine/core/notifications.h"
@@ -22,19 +20,11 @@ std::vector<Mail>& list() {
 }
 const bool kReset = (engine::addResetHook("mail inbox", [] { list().clear(); }), true);
 
-// Leading decimal of text; not a number gives 0, out of range clamps.
-std::int64_t toInt64(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::int64_t v = 0;
-    const char* first = text.data() + i;
-    const char* last = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec == std::errc::result_out_of_range) {
-        return *first == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    }
-    return ec == std::errc() ? v : 0;
-}
+constexpr std::size_t kMailFields = 4;
+const bool kMailSlots = registerStoredFields(
+    kMailsKey, repeatedGroup({rangeSlot("place", 0, kMailPlaceMax), countSlot("coins", kMailCoinsCap),
+                              anySlot("claimed (any non-zero)"), timeSlot("round end")},
+                             kMailMax));
 
 void ensureLoaded() {
     if (list().empty()) loadMails();
@@ -45,17 +35,20 @@ void ensureLoaded() {
 std::vector<Mail> parseMails(const std::string& text, std::int64_t now) {
     std::vector<Mail> out;
     if (text.empty()) return out;
-    const std::vector<std::string> pieces = splitString(text, "*", false);
-    for (std::size_t i = 0; i + 4 <= pieces.size(); i += 4) {
+    (void)kMailSlots;
+    StoredFields f(kMailsKey, text);
+    for (std::size_t i = 0; i + kMailFields <= f.size(); i += kMailFields) {
         Mail m;
-        m.place = PackedRecord::toInt32(pieces[i]);
-        m.coins = PackedRecord::toInt32(pieces[i + 1]);
-        m.claimed = PackedRecord::toInt32(pieces[i + 2]) != 0;
-        m.time = toInt64(pieces[i + 3]);
+        m.place = f[i];
+        m.coins = f[i + 1];
+        m.claimed = f[i + 2] != 0;
+        // A damaged time reads as now: the mail shows as new and a claimed one goes in 31 days.
+        m.time = f.ok(i + 3) ? f[i + 3] : now;
         // Compared as time <= now - 31 days so a corrupt time cannot overflow the difference.
         const bool old = m.time <= now - kMailKeepSeconds;
         if (!m.claimed || !old) out.push_back(m);
     }
+    if (f.stored() % kMailFields != 0) f.damage("a mail cut short");
     return out;
 }
 

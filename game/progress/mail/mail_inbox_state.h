@@ -7,6 +7,10 @@
 namespace game {
 
 constexpr std::int64_t kMailKeepSeconds = 2'678'400;  // a claimed mail is dropped 31 days after its time
+constexpr int kMailPlaceMax = 10;     // the places a round pays
+constexpr int kMailCoinsCap = 90000;  // the first place's prize, the largest a mail holds
+// Mails kept at most: years of rounds; a longer stored list is damaged and read to here.
+constexpr int kMailMax = 1000;
 
 struct Mail {
     int place = 0;

@@ -34,6 +34,13 @@ constexpr std::array<StepRewards, kMonthlyQuestSteps> kRewards{{
 constexpr int kBoostKinds[] = {kItemWinCoinsPercent, kItemLivesPercent, kItemLevelChestPercent,
                                kItemStarChestPercent};
 
+// One claim flag per step: "1" claimed, "0" not.
+const bool kFlagSlots = [] {
+    for (const char* key : {kFirstKey, kSecondKey})
+        registerStoredFields(key, repeatedGroup({rangeSlot("claimed", 0, 1)}, kMonthlyQuestSteps));
+    return true;
+}();
+
 bool inRange(int step) { return step >= 0 && step < kMonthlyQuestSteps; }
 
 }  // namespace
@@ -45,11 +52,11 @@ MonthlyReward monthlySecondRow(int step) {
     return inRange(step) ? kRewards[static_cast<std::size_t>(step)].second : MonthlyReward{};
 }
 
-MonthlyFlags parseMonthlyFlags(const std::string& text) {
+MonthlyFlags parseMonthlyFlags(const std::string& text, const char* key) {
+    (void)kFlagSlots;
     MonthlyFlags flags{};
-    const std::vector<std::string> pieces = splitString(text, "*", false);
-    const std::size_t n = std::min<std::size_t>(pieces.size(), flags.size());
-    for (std::size_t i = 0; i < n; ++i) flags[i] = PackedRecord::toInt32(pieces[i]) == 1;
+    StoredFields f(key, text);
+    for (std::size_t i = 0; i < f.size() && i < flags.size(); ++i) flags[i] = f[i] == 1;
     return flags;
 }
 
@@ -63,7 +70,8 @@ std::string formatMonthlyFlags(const MonthlyFlags& flags) {
 }
 
 MonthlyClaims loadMonthlyClaims() {
-    return {parseMonthlyFlags(getStoredString(kFirstKey)), parseMonthlyFlags(getStoredString(kSecondKey))};
+    return {parseMonthlyFlags(getStoredString(kFirstKey), kFirstKey),
+            parseMonthlyFlags(getStoredString(kSecondKey), kSecondKey)};
 }
 
 void saveMonthlyClaims(const MonthlyClaims& claims) {

@@ -24,8 +24,9 @@ struct MonthlyClaims {
 MonthlyReward monthlyFirstRow(int step);
 MonthlyReward monthlySecondRow(int step);
 
-// "1*0*1…": a piece reading 1 is claimed; missing steps are unclaimed, extra pieces ignored.
-MonthlyFlags parseMonthlyFlags(const std::string& text);
+// "1*0*1…" stored under key: a piece reading 1 is claimed; missing steps are unclaimed, extra pieces
+// ignored; anything but 0 or 1 is damage (logged) and unclaimed.
+MonthlyFlags parseMonthlyFlags(const std::string& text, const char* key = "monthly_collected");
 std::string formatMonthlyFlags(const MonthlyFlags& flags);
 
 MonthlyClaims loadMonthlyClaims();

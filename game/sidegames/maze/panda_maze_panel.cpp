@@ -505,6 +505,9 @@ void PandaMazeEventPanel::touchEnded() {
     // and what follows it only show them.
     storeArrival();
     updatePandaPose(direction);
+    // A step that leaves no lives ends in a fall: its pose is stored with the step; the fall is
+    // only shown once the arrival has played.
+    if (pandaMazeLives() == 0 && arrival_.kind != kMazeGoal) pandaMazeSetPandaPose(pandaMazeFallPose(direction));
     playSoundEffect("currentquite");
     if (!pandaNode_) {
         arrive();
@@ -802,13 +805,10 @@ void PandaMazeEventPanel::showPandaMazeFrontPage() {
     }, 0.5f);
 }
 
-void PandaMazeEventPanel::continueToNextPandaMaze() {
-    const int number = pandaMazeNumber();
-    // The bonus and the next maze are stored together; the flight and the board only follow.
-    const int bonus = continuePandaMazeToNext();
+void PandaMazeEventPanel::continueToNextPandaMaze(int fromMaze, int bonus) {
     if (bonus <= 0) return;
     busy_ = true;
-    Node* marker = markers_[static_cast<std::size_t>(std::clamp(number, 0, 2))];
+    Node* marker = markers_[static_cast<std::size_t>(std::clamp(fromMaze, 0, 2))];
     const int slot = pandaMazeCoinSlot();
     if (Node* node = bagSlot(slot); node && marker)
         flyPandaMazeItemIcon(kItemCoins, getParent(), worldOf(marker), worldOf(node), bonus, 0.55f, true, 0.2f);

@@ -33,7 +33,8 @@ public:
     void refreshPandaMazePanel();
     void refreshPandaMazeCandies();
     void showPandaMazeFrontPage();
-    void continueToNextPandaMaze();
+    // Shows a continue already stored: the bonus of maze `fromMaze` flies to the bag, then the next maze.
+    void continueToNextPandaMaze(int fromMaze, int bonus);
     // The flights and counters of a taken cell whose reward is already stored.
     void showPandaMazeCellReward(int row, int col, PandaMazeReward reward);
     // The card reveal is over: its stored content flies, then the fall check.

@@ -222,7 +222,26 @@ int continuePandaMazeToNext() {
     const int bonus = pandaMazeBonusCoins(pandaMazeNumber());
     pandaMazeAddToBag(kItemCoins, bonus);
     pandaMazeNextMazeChange();
+    placePandaMazeStartAndGoal();
     return bonus;
+}
+
+void placePandaMazeStartAndGoal() {
+    const int layout = pandaMazeLayoutNumber();
+    std::vector<PandaMazeCell> starts, goals;
+    for (int row = 0; row < kMazeRows; ++row)
+        for (int col = 0; col < kMazeCols; ++col) {
+            const int kind = pandaMazeLayoutKind(layout, row, col);
+            if (kind == kMazeStart && starts.size() < 10) starts.push_back({row, col});
+            if (kind == kMazeGoal && goals.size() < 10) goals.push_back({row, col});
+        }
+    if (starts.empty() || goals.empty()) return;
+    const PandaMazeCell start = starts[static_cast<std::size_t>(rnd() % static_cast<int>(starts.size()))];
+    const PandaMazeCell goal = goals[static_cast<std::size_t>(rnd() % static_cast<int>(goals.size()))];
+    pandaMazeSetPandaCell(start.row, start.col);
+    pandaMazeSetGoalCell(goal.row, goal.col);
+    for (const auto& c : pandaMazeNeighbourhood(start.row, start.col))
+        if (pandaMazeCellState(c.row, c.col) == kCellHidden) pandaMazeSetCellState(c.row, c.col, kCellRevealed);
 }
 
 bool openPandaMazePumpkin(const std::array<PandaMazeReward, 3>& roll) {

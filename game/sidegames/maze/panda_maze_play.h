@@ -90,9 +90,11 @@ bool reachPandaMazeGoal(PandaMazeCell goal);
 // Collect: pays every bag slot, feeds the stash with its pumpkins and starts a new round, in one
 // step. Returns what was paid (for the flights); *stashGain gets the pumpkins the stash took.
 std::vector<PandaMazeReward> collectPandaMazeBag(int* stashGain);
-// Continue to the next maze: the maze bonus into the bag and the next maze's record, in one step.
-// Returns the bonus (0 when the maze was not finished).
+// Continue to the next maze: the maze bonus into the bag and the next maze's record with its start,
+// goal and first reveal, in one step. Returns the bonus (0 when the maze was not finished).
 int continuePandaMazeToNext();
+// Draws the maze's start and goal among its layout's candidates and reveals around the start, stored.
+void placePandaMazeStartAndGoal();
 // Opens one pumpkin: spends it and grants the roll together; false with no pumpkin.
 bool openPandaMazePumpkin(const std::array<PandaMazeReward, 3>& roll);
 

@@ -358,11 +358,13 @@ void PandaMazeCongratsPopup::onContinue() {
     if (isClosing() || !continueGroup_->isVisible() || !takeFirstTap(1)) return;
     collect_->setEnabled(false);
     continue_->setEnabled(false);
+    // The bonus and the next maze are stored at the tap; the panel's flight and board only follow.
+    const int fromMaze = pandaMazeNumber();
+    const int bonus = continuePandaMazeToNext();
     Popup::close();
     Node* parent = getParent();
-    runAfterDelay(parent, [parent] {
-        if (auto* panel = findPandaMazePanel(parent)) panel->continueToNextPandaMaze();
-        else continuePandaMazeToNext();
+    runAfterDelay(parent, [parent, fromMaze, bonus] {
+        if (auto* panel = findPandaMazePanel(parent)) panel->continueToNextPandaMaze(fromMaze, bonus);
     }, 1.0f / 3.0f);
 }
 

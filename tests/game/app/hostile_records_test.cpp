@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@
 
 namespace {
 
-// Every record the game registers; a new record joins this list (the first test says when).
+// Every packed record the game registers; a new record joins this list (the first test says when).
 const std::vector<std::string> kRecordKeys = {
     "activities_config", "adventure_pass_config", "asiajourney_config", "car_real_config", "decorate_home_config",
     "dice_dash_pack_show", "egg_smash_config", "farm_config", "flower_sale_config", "game_config", "jigsaw_config",
@@ -37,8 +38,11 @@ const std::vector<std::string> kRecordKeys = {
 
 TEST(RecordSlotTables, EveryRecordHasATableWhoseRangesHoldTheirDefaults) {
     std::vector<std::string> keys = game::recordSlotKeys();
-    // Tables that tests register for themselves are not the game's.
-    std::erase_if(keys, [](const std::string& k) { return k.starts_with("test_"); });
+    // Tables that tests register for themselves are not the game's; records of forms of their own
+    // have their own test.
+    std::erase_if(keys, [](const std::string& k) {
+        return k.starts_with("test_") || !game::recordSlotTable(k)->packed;
+    });
     EXPECT_EQ(keys, kRecordKeys);
     for (const auto& key : keys) {
         SCOPED_TRACE(key);
@@ -129,6 +133,27 @@ TEST_P(HostileRecordTest, GameOpensEveryScreenAndKeepsEachSlotInRange) {
         engine::Director::instance().getRunningScene()->removeAllChildren();
         advance(0.1);
     }
+}
+
+// Texts of several fields the game reads without a slot table: the opponents' names (text, kept to
+// their count and length by their reader) and the queue of merge items (each item checked, no cap).
+const std::set<std::string> kUnboundedRecords = {
+    "merge_add_items", "tournament_names",
+};
+
+TEST_F(HostileRecordTest, EveryTextOfSeveralFieldsTheGameStoresHasASlotTable) {
+    auto& store = engine::Settings::instance();
+    store.setInt("card_level", 40);
+    store.setString("activities_config", openWindows());
+    ASSERT_TRUE(game::AppStartup::instance().applicationDidFinishLaunching());
+    advance(2.0);
+    openEveryScreen();
+    for (const auto& [key, text] : store.entries()) {
+        if (text.find('*') == std::string::npos || game::recordSlotTable(key)) continue;
+        if (!kUnboundedRecords.count(key)) ADD_FAILURE() << key << " = " << text.substr(0, 80) << ": no slot table";
+    }
+    engine::Director::instance().getRunningScene()->removeAllChildren();
+    advance(0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, HostileRecordTest, ::testing::ValuesIn(kRecordKeys),

@@ -222,3 +222,68 @@ TEST_F(PackedRecordTest, SlotTableIsQueryableSlotBySlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two records of three fields: a count to 100, an index into 4, a flag.
+const bool kFieldTable = game::registerStoredFields(
+    "test_fields", game::repeatedGroup({game::countSlot("count", 100), game::indexSlot("index", 4),
+                                        game::flagSlot("flag")},
+                                       2));
+
+TEST_F(PackedRecordTest, StoredFieldsReadEachFieldWithinItsSlotAndLogOncePerText) {
+    ASSERT_TRUE(kFieldTable);
+    EXPECT_FALSE(game::recordSlotTable("test_fields")->packed);
+    struct Case {
+        std::string text;
+        std::vector<std::int32_t> read;
+        std::vector<bool> ok;
+        std::size_t stored;
+        bool damaged;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", {}, {}, 0, false, "empty"},
+        {"100*3*1*0*0*0*", {100, 3, 1, 0, 0, 0}, {true, true, true, true, true, true}, 6, false,
+         "edges; a separator at the end closes the last field"},
+        {" 7 *+2*0", {7, 2, 0}, {true, true, true}, 3, false, "blanks and a plus sign"},
+        {"101*4*5", {0, 0, 1}, {false, false, false}, 3, true, "past each edge: the fallback, a flag clamps"},
+        {"x*2x**", {0, 0, 0}, {false, false, false}, 3, true, "not numbers, an empty field"},
+        {"99999999999*-99999999999*+-1", {0, 0, 0}, {false, false, false}, 3, true, "beyond 32 bits"},
+        {"1*1*1*1*1*1*1*1", {1, 1, 1, 1, 1, 1}, {true, true, true, true, true, true}, 8, true,
+         "more fields than the form holds: the rest unread"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        int lines = 0;
+        const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+            lines += line.find("stored record test_fields:") != std::string::npos;
+        });
+        for (int pass = 0; pass < 2; ++pass) {  // the same damaged text again: no second line
+            game::StoredFields f("test_fields", c.text);
+            ASSERT_EQ(f.size(), c.read.size());
+            EXPECT_EQ(f.stored(), c.stored);
+            EXPECT_EQ(f.damaged(), c.damaged);
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                EXPECT_EQ(f[i], c.read[i]) << i;
+                EXPECT_EQ(f.ok(i), c.ok[i]) << i;
+            }
+            EXPECT_EQ(f[99], 0) << "past the table";
+        }
+        engine::removeLogSink(sink);
+        EXPECT_EQ(lines, c.damaged ? 1 : 0);
+    }
+    // A reader's own finding is damage too, logged with the text's fields.
+    int lines = 0;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        lines += line.find("stored record test_fields: a record cut short") != std::string::npos;
+    });
+    {
+        game::StoredFields f("test_fields", "1*2");
+        f.damage("a record cut short");
+    }
+    engine::removeLogSink(sink);
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace

@@ -32,7 +32,7 @@ TEST_F(FarmMapStateTest, LoadsShortDamagedAndSinglePieceText) {
         {"", 0, 0, 0},
         {"7", 7, 0, 0},  // one piece still fills slot 0
         {"1*2*x", 1, 2, 0},
-        {"0*-4*3", 0, -4, 3},
+        {"0*-4*3", 0, 0, 3},  // a chapter below the first reads as the first
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,13 +42,15 @@ TEST_F(FarmMapStateTest, LoadsShortDamagedAndSinglePieceText) {
         EXPECT_EQ(game::getFarmGuideStep(), c.guide);
         EXPECT_EQ(game::farmMapConfigValue(17), 0);
     }
-    // A damaged chapter prices nothing and is clamped, saved, when the map is made.
-    EXPECT_EQ(game::getNextFarmBuildCost(), 0);
-    expectLog("clamped");
+    // A damaged record is read within range and logged, and the read writes nothing back.
+    expectLog("stored record farm_layer_config: 1 field(s) out of range (1)");
+    EXPECT_EQ(stored(), "0*-4*3");
     game::prepareFarmMap();
     EXPECT_EQ(game::getFarmChapterIndex(), 0);
-    EXPECT_EQ(stored().substr(0, 6), "0*0*3*");
-    storeText("0*9");
+    storeText("0*9*1*99*-1*0*0*0*7");
+    EXPECT_EQ(game::farmPartsBuilt(0), 0) << "more parts than a chapter has";
+    EXPECT_EQ(game::farmPartsBuilt(1), 0);
+    EXPECT_TRUE(game::isFarmChapterComplete(0)) << "a flag above 1 reads as set";
     game::prepareFarmMap();
     EXPECT_EQ(game::getFarmChapterIndex(), 5);
     EXPECT_EQ(game::farmShownChapter(), 4);

@@ -3,6 +3,7 @@
 
 #include "engine/fx/skeleton_node.h"
 #include "engine/nodes/scene.h"
+#include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/app/game_clock.h"
@@ -10,6 +11,7 @@
 #include "game/home/decoration/home_collect_popups.h"
 #include "game/home/decoration/home_event_state.h"
 #include "game/home/decoration/home_rewards.h"
+#include "game/home/decoration/home_board_state.h"
 #include "game/home/decoration/home_completion_popups.h"
 #include "game/home/decoration/home_screen.h"
 #include "game/home/decoration/room_build_panel.h"
@@ -468,18 +470,24 @@ TEST_F(HomeScreensTest, APanelOverTheBoardKeepsTapsFromItsBlocks) {
     EXPECT_EQ(screen->blocks().size(), 4u);
 }
 
-TEST_F(HomeScreensTest, BonusCoinsCutShortAreCreditedOnce) {
-    const int coins = getCoins();
-    auto holder = engine::Node::create();
-    scene()->addChild(holder);
-    auto bonus = HomeBonusCoins::create(2000, 15);
-    holder->addChild(bonus);
-    bonus->startAfter(1.2f, [] { return static_cast<engine::Node*>(nullptr); }, {0, 0}, {60, 610});
-    advance(0.5);
-    holder->removeFromParent();
-    EXPECT_EQ(getCoins(), coins + 2000);
-    advance(1.0);
-    EXPECT_EQ(getCoins(), coins + 2000);
+TEST_F(HomeScreensTest, ABlocksCoinBonusIsPaidAtTheTapAndItsShowerOnlyShowsIt) {
+    HomeScreen* screen = openBoard();
+    ASSERT_TRUE(screen);
+    // A seed whose first draw gives a bonus, then the same draw made by the tap.
+    int seed = 1;
+    for (engine::Random::seed(seed); rollHomeCoinBonusAmount(0) == 0 && seed < 1000; engine::Random::seed(++seed)) {}
+    for (int leftOpen : {1, 0}) {
+        SCOPED_TRACE(leftOpen);
+        const int coins = getCoins();
+        engine::Random::seed(seed);
+        tapBlock(screen, 0);
+        const int paid = getCoins() - coins;
+        EXPECT_TRUE(paid == 1000 || paid == 2000) << paid;
+        // The board closed before the shower starts shows nothing and pays nothing more.
+        if (!leftOpen) screen->removeFromParent();
+        advance(4.0);
+        EXPECT_EQ(getCoins() - coins, paid);
+    }
 }
 
 }  // namespace

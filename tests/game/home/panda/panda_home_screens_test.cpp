@@ -77,6 +77,28 @@ TEST_F(PandaScreensTest, OpeningAnotherBlockCostsATicketAndKeepsTheItemCovered) 
     EXPECT_EQ(pandaHomeItemCell(), cell);
 }
 
+TEST_F(PandaScreensTest, ABlocksCoinsArePaidAtTheTouchAndTheShowerOnlyShowsThem) {
+    pandaHomeSetGuideStep(2);  // the first opening of this step always pays coins
+    auto* panel = openPanel();
+    const int coins = getCoins();
+    testsupport::tapAt(blockPoint(panel, itemBlock() == 0 ? 1 : 0));
+    const int paid = getCoins() - coins;
+    EXPECT_TRUE(paid == 1000 || paid == 2000) << paid;
+    advance(4.0);
+    EXPECT_EQ(getCoins() - coins, paid) << "the glow and the shower add nothing";
+    // A panel closed while the glow is still on the board pays nothing more either.
+    pandaHomeSetGuideStep(2);
+    int next = 0;
+    for (const auto& b : panel->blocks())
+        if (b.k != itemBlock()) next = b.k;
+    testsupport::tapAt(blockPoint(panel, next));
+    const int second = getCoins() - coins - paid;
+    EXPECT_TRUE(second == 1000 || second == 2000) << second;
+    panel->removeFromParent();
+    advance(4.0);
+    EXPECT_EQ(getCoins() - coins, paid + second);
+}
+
 TEST_F(PandaScreensTest, TheLastTicketOnACoveredItemOpensTheShopAfterAPause) {
     pandaHomeAddTickets(-1);  // one ticket left
     auto* panel = openPanel();

@@ -141,7 +141,7 @@ TEST_F(MergeBoardItemTest, BubbleListRoundTripAndDamage) {
     EXPECT_EQ(game::bubbleSecondsLeft(3, 3), 45);
     EXPECT_EQ(game::bubbleSecondsLeft(8, 6), 0);
 
-    expectLog("merge_bubbles: bubble on cell");
+    expectLog("stored record merge_bubbles:");
     store().setString("merge_bubbles", "9*0*" + std::to_string(now() + 30) + "*2*7*5*-1*3*9*1*1*" +
                                            std::to_string(now() + 20) + "*4*4");
     game::loadBubbles();

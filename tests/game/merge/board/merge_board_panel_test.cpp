@@ -84,7 +84,7 @@ TEST_F(MergeBoardPanelTest, GeneratorStateAndBubblesOverARebuild) {
     store().setString("merge_plate_birth", "0*0*4*0*0*0*0*9*0*1*0*0*0*0*1*0*7*0*0*0*0*4*0*6*0*1*1*0*");
     game::addBubbleRecord(2, 0, 30, false);
     game::addBubbleRecord(3, 0, 61, true);
-    expectLog("merge_bubbles: bubble on cell");  // none here: the record list is kept as stored
+    expectLog("stored record merge_bubbles:");
     store().setString("merge_bubbles", store().getString("merge_bubbles") + "*9*0*" + std::to_string(now() + 30));
     open();
     EXPECT_EQ(panel->itemAt(0, 0)->generatorState().charges, 4);

@@ -174,7 +174,7 @@ TEST_F(MergeBoardStateTest, Records) {
 
     // Short texts, and long ones that split into fewer than 126 numbers, are no board.
     EXPECT_FALSE(game::parseBoardRecord(std::string(125, '1')).has_value());
-    allowLog("numbers, no board");
+    allowLog("fields, no board");
     EXPECT_FALSE(game::parseBoardRecord(std::string(251, '1')).has_value());
     std::string few;
     for (int i = 0; i < 70; ++i) few += "12*";  // 210 characters, 70 numbers
@@ -182,13 +182,20 @@ TEST_F(MergeBoardStateTest, Records) {
     // A stored kind 15 comes back as the copy item of power 1; one outside the tables as nothing.
     std::string text = "15*2*99*1*";
     for (int i = 2; i < 63; ++i) text += "0*0*";
-    expectLog("merge board record: cell 1 item 99/1 dropped");
+    expectLog("stored record merge_plate: 1 field(s) out of range (2)");
     const auto loaded = game::parseBoardRecord(text);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ((*loaded)[0], game::MergeItemData(23, 4));
     EXPECT_EQ((*loaded)[1], game::MergeItemData());
     EXPECT_TRUE(game::parseBirthRecord("1*2*3*4*5*6*").empty());  // 13 characters or fewer
+    expectLog("; a record cut short");
     EXPECT_EQ(game::parseBirthRecord("1*2*3*4*5*6*7*8*9*").size(), 1u);
+    // A record whose cell lies off the board belongs to no cell; its other numbers read within range.
+    const auto off = game::parseBirthRecord("9*0*3*4*0*0*0*1*1*-5*-1*7*2*2*");
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(off[0].charges, 0);
+    EXPECT_EQ(off[0].readyTime, 0);
+    EXPECT_TRUE(off[0].fed) << "a flag above 1 reads as set";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(MailInboxParse, GroupsOfFourAndTheAgeDrop) {
         {"3*500*1*100", 2'678'499, 1, "claimed, younger than 31 days"},
         {"3*500*1*100", 2'678'500, 0, "claimed, 31 days old"},
         {"3*500*0*100*4*200*0", 0, 1, "trailing short group ignored"},
-        {"3*500*1*-9223372036854775808", 9'000'000'000, 0, "corrupt time does not overflow"},
+        {"3*500*1*-9223372036854775808", 2'000'000'000, 1, "a corrupt time reads as now: kept"},
         {"x*y*z*w", 0, 1, "non-numbers read as 0"},
     };
     for (const auto& c : cases) {

@@ -135,6 +135,13 @@ TEST_F(PandaMazePlay, TheGoalPaysTheThirdMazeOnceAndContinueStoresTheBonusWithTh
     EXPECT_EQ(pandaMazeBagCount(0), 2100);
     EXPECT_EQ(pandaMazeNumber(), 1);
     EXPECT_EQ(pandaMazeCellState(0, 8), 0);
+    // The next maze's start, goal and first reveal come with the continue, so a kill cannot split them.
+    const int layout = pandaMazeLayoutNumber();
+    const PandaMazeCell start = pandaMazePandaCell(), goal = pandaMazeGoalCell();
+    EXPECT_EQ(pandaMazeLayoutKind(layout, start.row, start.col), kMazeStart);
+    EXPECT_EQ(pandaMazeLayoutKind(layout, goal.row, goal.col), kMazeGoal);
+    for (const auto& c : pandaMazeNeighbourhood(start.row, start.col))
+        EXPECT_EQ(pandaMazeCellState(c.row, c.col), kCellRevealed) << c.row << "," << c.col;
     EXPECT_EQ(continuePandaMazeToNext(), 0) << "the next maze's goal is not reached";
 }
 

@@ -162,6 +162,8 @@ TEST_F(PandaMazeScreens, TheLastStepFallsAndTheOfferContinuesOrSendsToTheShop) {
     pandaMazeAddTickets(4 - pandaMazeTickets());
     auto* panel = openPanel();
     ASSERT_TRUE(testsupport::tapNode(panel->cellNode(1, 3)));
+    EXPECT_EQ(pandaMazePandaPose(), kFallRight) << "the fall is stored with the step";
+    EXPECT_EQ(panel->panda()->getCurrentAnimation(), "right_walk") << "and shown after the jump";
     advance(0.5);
     EXPECT_EQ(pandaMazeLives(), 0);
     EXPECT_EQ(pandaMazePandaPose(), kFallRight);
