@@ -6,6 +6,8 @@
 
 namespace game {
 
+class LevelRetryPopup;
+
 // Every slot may stay empty: level play then takes the neutral result (nothing counted or
 // credited, 0 read). Owners set their slots from a static registration in their own module,
 // so level play never includes another feature's insides.
@@ -40,7 +42,7 @@ struct LevelLinks {
     std::function<void()> discardQuestPoints;     // a lost level drops its quest points
     std::function<void()> keepQuestPoints;        // a won level's points stored with the win
     // Guides, piggy bank.
-    std::function<void(float x, float y, int kind)> showBoosterGuide;
+    std::function<void(LevelRetryPopup* popup, float x, float y, int kind)> showBoosterGuide;
     // Returns true when it took over the end of a won level (it calls showLevelResult later).
     std::function<bool()> checkPiggyBankAfterWin;
 };

@@ -47,12 +47,6 @@ int boosterSlotPrice(int kind) {
     return kDefault[kind - 3];
 }
 
-engine::RefPtr<BoosterSlotButton> BoosterSlotButton::create(LevelRetryPopup* popup, int kind) {
-    engine::RefPtr<BoosterSlotButton> b(new BoosterSlotButton());
-    if (!b->init(popup, kind)) return nullptr;
-    return b;
-}
-
 namespace {
 constexpr int kSlotSceneEntry = 289, kSlotButtonEntry = 50, kFaceEntry = 27, kMarkEntry = 292, kPriceEntry = 202,
               kCountEntry = 294, kTickEntry = 295, kUnlimitedEntry = 296, kPictureEntry = 297;
@@ -65,11 +59,28 @@ void show(engine::Node* n, bool on) {
 }
 }  // namespace
 
-bool BoosterSlotButton::init(LevelRetryPopup* popup, int kind) {
+engine::RefPtr<BoosterSlotButton> BoosterSlotButton::create(LevelRetryPopup* popup, int kind) {
+    engine::RefPtr<BoosterSlotButton> b(new BoosterSlotButton());
+    if (!popup || !b->init(popup, kind, poolString(kSlotSceneEntry))) return nullptr;
+    return b;
+}
+
+engine::RefPtr<BoosterSlotButton> BoosterSlotButton::createChosenCopy(int kind, const std::string& sceneFile) {
+    if (kind < 3 || kind > 6) return nullptr;
+    engine::RefPtr<BoosterSlotButton> b(new BoosterSlotButton());
+    b->ownSelected_ = true;
+    if (!b->init(nullptr, kind, sceneFile)) return nullptr;
+    b->button_->setEnabled(false);
+    return b;
+}
+
+bool& BoosterSlotButton::selected() { return popup_ ? popup_->isSelect[kind_ - 3] : ownSelected_; }
+
+bool BoosterSlotButton::init(LevelRetryPopup* popup, int kind, const std::string& sceneFile) {
     popup_ = popup;
     kind_ = kind;
     ensureCardSheet();
-    engine::LoadedScene loaded = engine::loadSceneWithTimeline(poolString(kSlotSceneEntry));
+    engine::LoadedScene loaded = engine::loadSceneWithTimeline(sceneFile);
     if (!loaded) return false;
     root_ = loaded.root;
     loaded.timeline->gotoFrameAndPause(0);
@@ -117,7 +128,7 @@ void BoosterSlotButton::onTouch(int type) {
 }
 
 void BoosterSlotButton::refresh() {
-    bool& selected = popup_->isSelect[kind_ - 3];
+    bool& selected = this->selected();
     if (playerLevel() < boosterUnlockLevel(kind_)) {
         selected = false;
         show(face_, true);
@@ -154,7 +165,8 @@ void BoosterSlotButton::refresh() {
 }
 
 void BoosterSlotButton::onReleased() {
-    bool& selected = popup_->isSelect[kind_ - 3];
+    if (!popup_) return;  // a copy
+    bool& selected = this->selected();
     if (playerLevel() < boosterUnlockLevel(kind_) || unlimited(kind_)) return;
     playSoundEffect("glassIsLan_bro_wine");
     const LevelLinks& links = levelLinks();
@@ -186,11 +198,6 @@ bool LevelRetryPopup::init() {
         if (!slot) continue;
         place->addChild(slot.get());
         slots_[kind - 3] = slot.get();
-        const auto& guide = levelLinks().showBoosterGuide;
-        if (guide && boosterUnlockLevel(kind) == level) {
-            const engine::Vec2 at = place->convertToWorldSpace({60, 60});
-            guide(at.x, at.y, kind);
-        }
     }
     onTags({1}, [this](int) {
         if (takeFirstTap(1)) onPlay();
@@ -201,6 +208,18 @@ bool LevelRetryPopup::init() {
 void LevelRetryPopup::onEnter() {
     Popup::onEnter();
     showHouseAd(getParent());
+}
+
+void LevelRetryPopup::onOpened() {
+    if (guidesAsked_ || !getParent()) return;
+    guidesAsked_ = true;
+    const auto& guide = levelLinks().showBoosterGuide;
+    for (int kind = 3; kind <= 6 && guide; ++kind) {
+        BoosterSlotButton* s = slot(kind);
+        if (!s || boosterUnlockLevel(kind) != playerLevel() || !s->getParent()) continue;
+        const engine::Vec2 at = s->getParent()->convertToWorldSpace({60, 60});
+        guide(this, at.x, at.y, kind);
+    }
 }
 
 BoosterSlotButton* LevelRetryPopup::slot(int kind) const {

@@ -1,6 +1,7 @@
 // The level start popup with its four pre-level booster slots.
 #pragma once
 #include <array>
+#include <string>
 
 #include "game/level/level_flow.h"
 #include "game/app/popup.h"
@@ -18,6 +19,9 @@ class LevelRetryPopup;
 class BoosterSlotButton : public engine::Node {
 public:
     static engine::RefPtr<BoosterSlotButton> create(LevelRetryPopup* popup, int kind);
+    // A look-alike of a slot in its chosen state, with no popup behind it: it takes no touch, spends
+    // nothing and leaves the real slot's choice alone (the booster guide shows it through the dark).
+    static engine::RefPtr<BoosterSlotButton> createChosenCopy(int kind, const std::string& sceneFile);
     const char* typeName() const override { return "BoosterSlotButton"; }
     int kind() const { return kind_; }
     void refresh();
@@ -32,9 +36,11 @@ public:
 
 private:
     BoosterSlotButton() = default;
-    bool init(LevelRetryPopup* popup, int kind);
+    bool init(LevelRetryPopup* popup, int kind, const std::string& sceneFile);
     void onTouch(int type);
+    bool& selected();
     LevelRetryPopup* popup_ = nullptr;  // the popup owns this node
+    bool ownSelected_ = false;          // a copy's choice, apart from any popup's
     int kind_ = 3;
     engine::RefPtr<engine::Node> root_;
     engine::ui::Button* button_ = nullptr;
@@ -61,11 +67,14 @@ public:
     void onPlay();
     // Opening it shows the house ad over it when one is allowed.
     void onEnter() override;
+    // Once open and in place, the guide of a booster that unlocks at this level points at its slot.
+    void onOpened() override;
 
 private:
     friend class Popup;
     LevelRetryPopup() = default;
     std::array<BoosterSlotButton*, 4> slots_{};
+    bool guidesAsked_ = false;
 };
 
 int boosterUnlockLevel(int kind);  ///< 3 x kind

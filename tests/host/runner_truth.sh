@@ -117,7 +117,7 @@ after record | grep -q '^activities_config (202 slots)$' || fail "record: the li
 after 'record no_such_record' | grep -q '^error: record no_such_record: no such record' || fail "record: an unknown key was taken"
 
 # A player's Play at no lives is the game's: the level's start popup, then the lives refill, no level.
-run nolives $'restart fresh\nset card_level 12\nset daily_time_day 165\nset WelcomePack 2\nset livesNum 0\nset lose_lives_time 836481000\nrestart\nadvance 2\ntap HomeLayout/Button_Play\nadvance 1\ntap LayerLevelStart/LevelRetryPopup/Panel_Main/Button_Play\nadvance 1\nstatus'
+run nolives $'restart fresh\nset card_level 12\nset booster_guide4 1\nset daily_time_day 165\nset WelcomePack 2\nset livesNum 0\nset lose_lives_time 836481000\nrestart\nadvance 2\ntap HomeLayout/Button_Play\nadvance 1\ntap LayerLevelStart/LevelRetryPopup/Panel_Main/Button_Play\nadvance 1\nstatus'
 after status | grep -qx 'status: level 12 coins 5000 lives 0 screen HomeScene popup LayerLivesRefill' ||
     fail "no lives: Play did not lead to the lives refill: $(after status)"
 

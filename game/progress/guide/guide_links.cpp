@@ -23,14 +23,6 @@ namespace {
 
 constexpr int kHomeGuideDepth = 1;
 
-LevelRetryPopup* openLevelStartPopup() {
-    auto* scene = engine::Director::instance().getRunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren())
-        if (auto* popup = dynamic_cast<LevelRetryPopup*>(child.get())) return popup;
-    return nullptr;
-}
-
 // The card a card guide points at: for the first levels a card the player can play now, for a
 // new card kind the first card of that kind (any card when the deal has none).
 CardNode* guideCard(LevelScene& scene, CardGuide id) {
@@ -78,10 +70,10 @@ const bool kRegistered = [] {
         if (overlay) overlay->setCardTable(&scene.table());
         return overlay;
     });
-    levelLinks().showBoosterGuide = [](float x, float y, int kind) {
+    levelLinks().showBoosterGuide = [](LevelRetryPopup* popup, float x, float y, int kind) {
         auto* overlay = TutorialGuideLayer::shared();
-        if (!overlay) return;
-        overlay->setLevelStartPopup(openLevelStartPopup());
+        if (!overlay || overlay->isVisible()) return;
+        overlay->setLevelStartPopup(popup);
         overlay->showBoosterGuide({x, y}, kind);
     };
     // Last in the home popup queue: the first steps of the running home events, at their icons.

@@ -2,6 +2,7 @@
 #include "game/progress/guide/guide_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/actions/actions.h"
@@ -23,6 +24,7 @@
 #include "game/app/static_registry.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_setters.h"
+#include "game/progress/hud/card_run_bar.h"
 #include "game/progress/hud/level_buttons.h"
 #include "game/progress/quests/monthly_quest_state.h"
 #include "game/progress/quests/quest_state.h"
@@ -60,6 +62,25 @@ constexpr const char* kFingerSkeleton = "wit_plwomen/wit_feedback/dq_doily_beeni
 constexpr const char* kFingerAtlas = "wit_plwomen/wit_feedback/dq_doily_beenies.atlas";
 constexpr int kMaskAlpha = 170;
 constexpr int kUndoLayoutEntry = 73;  // the level's undo button layout
+constexpr int kBoosterSlotEntry = 289;
+constexpr const char* kBoosterSlotThemes[] = {"transitive/flus_buy.csb",        "yip/trav_impossible.csb",
+                                              "neighbour/ole_multithreaded.csb", "everyone/ole_spread.csb",
+                                              "finalization/nest_hungry.csb",    "boss/nest_profiler.csb"};
+
+// The length of a unit step along x, from n's space to the world's.
+float worldScale(const engine::Node* n) {
+    const engine::Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({1, 0});
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// Moves and scales a copy's root under holder so that its node `part` shows where `real` shows.
+void laySameAs(engine::Node* root, engine::Node* holder, engine::Node* part, engine::Node* real) {
+    const float want = worldScale(real), have = worldScale(part);
+    if (want > 0 && have > 0) root->setScale(root->getScaleX() * want / have, root->getScaleY() * want / have);
+    const engine::Vec2 at = holder->convertToNodeSpace(part->convertToWorldSpace(part->getAnchorPointInPoints()));
+    const engine::Vec2 to = holder->convertToNodeSpace(real->convertToWorldSpace(real->getAnchorPointInPoints()));
+    root->setPosition(root->getPosition() + (to - at));
+}
 
 // Panels of the tags that act on a feature's screen: the string-pool entry naming it.
 int panelEntry(int tag) {
@@ -487,7 +508,43 @@ bool TutorialGuideLayer::showBoosterGuide(engine::Vec2 position, int boosterKind
     setTextFromIdArg(text_, 54, 2);
     bubble_->setPositionY(520);
     placeKeyed(position, 1, 3, 180, 0, -70);
+    showBoosterCopy(position, boosterKind);
+    // The popup was added over the home after this layer: the guide is drawn over it until tapped.
+    if (LevelRetryPopup* popup = levelStartPopup()) liftOver(popup);
     return true;
+}
+
+LevelRetryPopup* TutorialGuideLayer::levelStartPopup() const {
+    if (!popup_ || !getParent()) return nullptr;
+    for (const auto& child : getParent()->getChildren())
+        if (child.get() == popup_) return popup_;
+    return nullptr;
+}
+
+engine::Node* TutorialGuideLayer::copyHolder() {
+    removeNamed("nodeContentNew");
+    auto holder = engine::Node::create();
+    addChild(holder.get(), 1, "nodeContentNew");
+    return holder.get();
+}
+
+void TutorialGuideLayer::showBoosterCopy(engine::Vec2 position, int boosterKind) {
+    // The slot as it looks once chosen, over the real one (or centred on the guided point).
+    engine::Node* holder = copyHolder();
+    const int theme = GameConfigStore::ui_theme;
+    const std::string file = theme >= 1 && theme <= 6 ? kBoosterSlotThemes[theme - 1] : poolString(kBoosterSlotEntry);
+    auto copy = BoosterSlotButton::createChosenCopy(boosterKind, file);
+    if (!copy || !copy->button()) return;
+    holder->addChild(copy.get());
+    LevelRetryPopup* popup = levelStartPopup();
+    BoosterSlotButton* real = popup ? popup->slot(boosterKind) : nullptr;
+    if (real && real->button()) {
+        laySameAs(copy.get(), holder, copy->button(), real->button());
+        return;
+    }
+    engine::ui::Button* b = copy->button();
+    const engine::Vec2 have = holder->convertToNodeSpace(b->convertToWorldSpace(b->getAnchorPointInPoints()));
+    copy->setPosition(copy->getPosition() + (holder->convertToNodeSpace(position) - have));
 }
 
 bool TutorialGuideLayer::showMissGuide(engine::Node* target) {
@@ -501,13 +558,11 @@ bool TutorialGuideLayer::showMissGuide(engine::Node* target) {
 
 void TutorialGuideLayer::showUndoCopy(engine::Node* target) {
     // A live undo button, not a picture: it shows the player's own count and price through the dark.
-    removeNamed("nodeContentNew");
-    auto holder = engine::Node::create();
-    addChild(holder.get(), 1, "nodeContentNew");
+    engine::Node* holder = copyHolder();
     engine::RefPtr<engine::Node> layout = engine::loadSceneFile(poolString(kUndoLayoutEntry));
     if (!layout) return;
     holder->addChild(layout.get());
-    auto copy = attachUndoButton(layout.get(), holder.get());
+    auto copy = attachUndoButton(layout.get(), holder);
     if (!copy || !copy->button()) return;
     if (copy->timeline()) copy->timeline()->gotoFrameAndPause(15);
     copy->button()->setEnabled(false);
@@ -523,8 +578,20 @@ bool TutorialGuideLayer::showStreakGuide(engine::Node* target) {
     bubble_->setPositionY(360);
     const auto w = target->convertToWorldSpace(target->getAnchorPointInPoints());
     placeKeyed({640, 360}, 100, 2, 180, w.x - 640, w.y - 360 - 70);
-    drawHighlight(target, nullptr, nullptr);
+    showStreakCopy(target);
     return true;
+}
+
+void TutorialGuideLayer::showStreakCopy(engine::Node* target) {
+    // A bar of its own showing the level's run so far; it is never the bar the level drives.
+    engine::Node* holder = copyHolder();
+    engine::RefPtr<engine::Node> root = engine::loadSceneFile(cardRunSceneFile(GameConfigStore::ui_theme));
+    if (!root) return;
+    holder->addChild(root.get());
+    const CardRunBar* real = currentCardRunBar();
+    const card_run::RunRecord shown = real ? real->run() : card_run::RunRecord{};
+    if (!attachCardRunBar(root.get(), holder, &shown)) return;
+    laySameAs(root.get(), holder, root.get(), target);
 }
 
 void TutorialGuideLayer::showCardGuideCopy(CardNode* card, int showType) {
@@ -639,8 +706,8 @@ void TutorialGuideLayer::onGuideTouched(engine::Ref* sender, engine::ui::Widget:
     case 3:
         removeBoth();
         setVisible(false);
-        if (popup_ && boosterKind_ >= 3 && boosterKind_ <= 6)
-            if (auto* slot = popup_->slot(boosterKind_); slot && slot->button())
+        if (LevelRetryPopup* popup = levelStartPopup(); popup && boosterKind_ >= 3 && boosterKind_ <= 6)
+            if (auto* slot = popup->slot(boosterKind_); slot && slot->button())
                 slot->button()->sendTouchEvent(engine::ui::Widget::TouchEventType::Ended);
         break;
     case 8: {

@@ -152,6 +152,12 @@ private:
     void removeBoth();
     void passedByAnyTap();
     void showUndoCopy(engine::Node* target);
+    void showStreakCopy(engine::Node* target);
+    void showBoosterCopy(engine::Vec2 position, int boosterKind);
+    // A fresh holder under "nodeContentNew" for a live widget copy.
+    engine::Node* copyHolder();
+    // The level start popup given, while it is still on the guide's screen.
+    LevelRetryPopup* levelStartPopup() const;
     // Draws the guide over the screen (a child of its parent) that holds shownOn, until the step ends.
     void liftOver(engine::Node* shownOn);
     void removeNamed(const char* name);

@@ -49,7 +49,7 @@ CardRunBar::~CardRunBar() {
 
 CardRunBar* currentCardRunBar() { return gBar; }
 
-bool CardRunBar::attach(engine::Node* root, engine::Node* holder) {
+bool CardRunBar::attach(engine::Node* root, engine::Node* holder, const card_run::RunRecord* shown) {
     if (!root || !holder) return false;
     root_ = root;
     holder_ = holder;
@@ -74,7 +74,8 @@ bool CardRunBar::attach(engine::Node* root, engine::Node* holder) {
     if (engine::Node* holderNode = engine::findChild(panel, poolString(kRewardHolderEntry)))
         reward_ = engine::findChild(holderNode, poolString(kRewardPictureEntry));
     run_ = card_run::RunRecord{};
-    card_run::resetRun(run_);
+    if (shown) run_ = *shown;
+    else card_run::resetRun(run_);
     refreshCardRunBar();
     return true;
 }
@@ -185,9 +186,10 @@ void CardRunBar::hideCardRunBar() {
     if (timeline_) timeline_->gotoFrameAndPause(0);
 }
 
-engine::RefPtr<CardRunBar> attachCardRunBar(engine::Node* root, engine::Node* holder) {
+engine::RefPtr<CardRunBar> attachCardRunBar(engine::Node* root, engine::Node* holder,
+                                            const card_run::RunRecord* shown) {
     auto bar = engine::makeRef<CardRunBar>();
-    if (!bar->attach(root, holder)) return nullptr;
+    if (!bar->attach(root, holder, shown)) return nullptr;
     return bar;
 }
 

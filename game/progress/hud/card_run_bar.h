@@ -17,7 +17,9 @@ public:
     const char* typeName() const override { return "CardRunBar"; }
     ~CardRunBar() override;
 
-    bool attach(engine::Node* root, engine::Node* holder);
+    // A new bar draws its first cycle; a copy given the run it shows draws nothing (no random number
+    // taken away from the level).
+    bool attach(engine::Node* root, engine::Node* holder, const card_run::RunRecord* shown = nullptr);
     void setTable(CardTable* table) { table_ = table; }
     // The bar the level's card-run hooks drive (a guide's copy never is).
     void makeCurrent();
@@ -57,7 +59,8 @@ private:
     card_run::RunRecord run_;
 };
 
-engine::RefPtr<CardRunBar> attachCardRunBar(engine::Node* root, engine::Node* holder);
+engine::RefPtr<CardRunBar> attachCardRunBar(engine::Node* root, engine::Node* holder,
+                                            const card_run::RunRecord* shown = nullptr);
 // The bar of the running level screen, or null.
 CardRunBar* currentCardRunBar();
 // The bar's scene file for a UI theme (0 and out-of-range themes take the plain one).

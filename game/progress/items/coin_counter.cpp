@@ -18,6 +18,7 @@ engine::Vec2 CoinCounter::endPos{0, 0};
 namespace {
 constexpr int kCounterTimelineEntry = 185;
 constexpr int kCounterButtonEntry = 186;
+constexpr const char* kAddCoinsButton = "Button_AddCoins";
 constexpr engine::Color3B kPressedGrey{180, 180, 180};
 constexpr engine::Color3B kWhite{255, 255, 255};
 
@@ -41,22 +42,26 @@ void CoinCounter::attach(engine::Node* root, engine::Node* holder, bool themed) 
         timeline->gotoFrameAndPause(0);
     }
     holder->addChild(this);
+    auto opensStore = [](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        auto* button = static_cast<engine::ui::Button*>(sender);
+        switch (type) {
+        case engine::ui::Widget::TouchEventType::Began: button->setColor(kPressedGrey); break;
+        case engine::ui::Widget::TouchEventType::Ended:
+            button->setColor(kWhite);
+            engine::Notifications::instance().post("show_coins_store");
+            break;
+        case engine::ui::Widget::TouchEventType::Canceled: button->setColor(kWhite); break;
+        default: break;
+        }
+    };
     button_ = engine::findChildAs<engine::ui::Button>(root, poolString(kCounterButtonEntry));
     if (button_) {
         text_ = dynamic_cast<engine::ui::Text*>(button_->getChildByName("Text"));
-        button_->addTouchEventListener([](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-            auto* button = static_cast<engine::ui::Button*>(sender);
-            switch (type) {
-            case engine::ui::Widget::TouchEventType::Began: button->setColor(kPressedGrey); break;
-            case engine::ui::Widget::TouchEventType::Ended:
-                button->setColor(kWhite);
-                engine::Notifications::instance().post("show_coins_store");
-                break;
-            case engine::ui::Widget::TouchEventType::Canceled: button->setColor(kWhite); break;
-            default: break;
-            }
-        });
+        button_->addTouchEventListener(opensStore);
     }
+    // The plus beside the balance lies over the counter's end: it opens the same store.
+    if (auto* plus = dynamic_cast<engine::ui::Button*>(root->getChildByName(kAddCoinsButton)))
+        plus->addTouchEventListener(opensStore);
     if (themed) {
         styleCountButton(button_);
         styleCoinCountText(text_);

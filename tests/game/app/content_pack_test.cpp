@@ -13,9 +13,11 @@
 
 #include "engine/nodes/sprite_frame.h"
 #include "engine/platform/files.h"
+#include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/farm/farm_state.h"
 #include "game/merge/items/merge_items.h"
+#include "game/progress/guide/guide_steps_state.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 
@@ -111,6 +113,68 @@ TEST_F(ContentPack, EveryPictureAndSceneFileNamedInTheSourcesIsThere) {
     EXPECT_GT(checked, 200);
 }
 
+// A name with no folder: in the pack as it stands, or under a folder constant of the same source that
+// the code puts in front of it (kPictures = "some/folder/"; … kPictures + "name.png").
+TEST_F(ContentPack, EveryPictureAndSceneFileNamedWithoutAFolderIsThere) {
+    loadEverySheet();
+    const std::regex named(R"re("([A-Za-z0-9][A-Za-z0-9_-]*\.(png|csb|plist|skel))")re");
+    const std::regex folder(R"re(k\w+\s*=\s*"([A-Za-z0-9_./-]+/)")re");
+    int checked = 0;
+    for (const Source& src : gameSources()) {
+        std::vector<std::string> folders{""};
+        for (std::sregex_iterator it(src.text.begin(), src.text.end(), folder), end; it != end; ++it)
+            folders.push_back((*it)[1]);
+        for (std::sregex_iterator it(src.text.begin(), src.text.end(), named), end; it != end; ++it) {
+            const std::string name = (*it)[1];
+            ++checked;
+            bool found = false;
+            for (const std::string& f : folders) found = found || inPack(f + name);
+            EXPECT_TRUE(found) << name << " (named in " << src.path << ")";
+        }
+    }
+    EXPECT_GT(checked, 5);
+}
+
+// The string pool names the layouts of most screens: every entry that is a file name is in the pack.
+TEST_F(ContentPack, EveryFileThePoolNamesIsThere) {
+    loadEverySheet();
+    const std::regex file(R"re([A-Za-z0-9_./-]+\.(png|csb|plist|skel))re");
+    int checked = 0;
+    for (int i = 0; i < game::kStringPoolSize; ++i) {
+        const std::string& entry = game::poolString(i);
+        if (!std::regex_match(entry, file)) continue;
+        ++checked;
+        EXPECT_TRUE(inPack(entry)) << "pool entry " << i << ": " << entry;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// The guide steps' texts come from their rows: each row's id is in its family's table.
+TEST_F(ContentPack, EveryTextTheGuideStepsShowIsInItsTable) {
+    testsupport::LogRecorder log;
+    int checked = 0;
+    for (int f = 0; f <= static_cast<int>(game::GuideFamily::Farm); ++f) {
+        const auto family = static_cast<game::GuideFamily>(f);
+        for (int value = 0; value < 20; ++value) {
+            const game::GuideStepRow* row = game::guideStepRow(family, value);
+            if (!row) continue;
+            SCOPED_TRACE("family " + std::to_string(f) + " value " + std::to_string(value));
+            const std::size_t before = log.lines().size();
+            EXPECT_FALSE(game::guideStepText(family, *row).empty());
+            for (std::size_t i = before; i < log.lines().size(); ++i) ADD_FAILURE() << log.lines()[i];
+            ++checked;
+        }
+    }
+    for (const game::CardGuideRow& row : game::cardGuideRows()) {
+        SCOPED_TRACE("card guide text " + std::to_string(row.text));
+        const std::size_t before = log.lines().size();
+        EXPECT_FALSE(game::localizedString(row.text).empty());
+        for (std::size_t i = before; i < log.lines().size(); ++i) ADD_FAILURE() << log.lines()[i];
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+}
+
 TEST_F(ContentPack, EveryTextIdTheScreensReadIsInItsTable) {
     // Tables named through constants: kX = "fat_….csv" anywhere in the sources.
     std::map<std::string, std::string> tables;
@@ -119,7 +183,7 @@ TEST_F(ContentPack, EveryTextIdTheScreensReadIsInItsTable) {
         for (std::sregex_iterator it(src.text.begin(), src.text.end(), tableConst), end; it != end; ++it)
             tables[(*it)[1]] = (*it)[2];
 
-    const std::regex mainCall(R"re(setTextFromId(?:Arg|InLines)?\(|localizedString\()re");
+    const std::regex mainCall(R"re(set(?:Text|Title)FromId(?:Arg|InLines)?\(|localizedString\()re");
     const std::regex featureId(R"re(localizedFromCatalog\(\s*("fat_\w+\.csv"|k\w+)\s*,\s*(\d+)\s*\))re");
     testsupport::LogRecorder log;
     int checked = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "game/app/home_scene.h"
 #include "game/app/java_bridge.h"
+#include "game/app/settings_access.h"
 #include "game/app/string_pool.h"
 #include "game/level/auto_player.h"
 #include "game/level/level_end_popups.h"
@@ -284,6 +285,7 @@ TEST_F(LevelSceneTest, GuideOverlayAndDealtHooks) {
 
 TEST_F(LevelSceneTest, HomePlayOpensTheLevelStartPopupAndItStartsTheLevel) {
     setPlayerLevel(12);
+    storeInt("booster_guide4", 1);  // the guide of the booster unlocked here seen
     HomeScene::setEntryKind(0);
     engine::Director::instance().replaceSceneNow(createHomeScene());
     ASSERT_TRUE(testsupport::tapNode("HomeLayout/Button_Play", running()));

@@ -1,5 +1,6 @@
 // The home board's guide steps through the shared overlay: when each shows and where its tap leads.
 #include "engine/nodes/scene.h"
+#include "engine/scenefiles/scene_loader.h"
 #include "engine/core/director.h"
 #include "game/app/game_clock.h"
 #include "game/app/home_scene.h"
@@ -13,6 +14,7 @@
 #include "game/app/popup.h"
 #include "game/app/settings_access.h"
 #include "game/level/level_flow.h"
+#include "game/level/level_retry_popup.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "game/progress/quests/quest_widget.h"
 #include "support/game_test.h"
@@ -223,6 +225,49 @@ TEST_F(GuideWidgetsTest, QuestThenMonthlyGuidesPointAtTheirWidgetsAndTheirTapsAc
         << "the panel's guide is drawn over the panel";
     ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
     EXPECT_FALSE(guide->isVisible());
+}
+
+// The level where a booster unlocks: its guide is drawn over the level start popup, shows the slot
+// chosen over the real one, and its tap chooses the real slot.
+TEST_F(GuideWidgetsTest, TheBoosterGuideShowsTheChosenSlotOverTheLevelStartPopupAndItsTapChoosesIt) {
+    setPlayerLevel(9);  // booster kind 3 unlocks
+    HomeScene::setEntryKind(0);
+    auto home = createHomeScene();
+    engine::Director::instance().replaceSceneNow(home);
+    auto* guide = TutorialGuideLayer::shared();
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(testsupport::tapNode("HomeLayout/Button_Play", home.get()));
+    auto* popup = dynamic_cast<LevelRetryPopup*>(home->getChildByName("LayerLevelStart"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(guide->isVisible()) << "not while the popup opens";
+    advance(1);
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(getStoredInt("booster_guide3", 0), 1);
+    EXPECT_EQ(guide->catcher()->getTag(), 3);
+
+    engine::Node* shown = guide->getChildByName("nodeContentNew");
+    ASSERT_NE(shown, nullptr);
+    BoosterSlotButton* copy = nullptr;
+    for (const auto& c : shown->getChildren())
+        if (auto* b = dynamic_cast<BoosterSlotButton*>(c.get())) copy = b;
+    ASSERT_NE(copy, nullptr) << "a live booster slot, not a picture";
+    EXPECT_EQ(copy->kind(), 3);
+    EXPECT_TRUE(copy->selectedMark()->isVisible()) << "shown chosen";
+    BoosterSlotButton* real = popup->slot(3);
+    ASSERT_NE(real, nullptr);
+    EXPECT_FALSE(popup->isSelect[0]) << "the copy leaves the real choice alone";
+    auto world = [](const engine::Node* n) { return n->convertToWorldSpace(n->getAnchorPointInPoints()); };
+    EXPECT_NEAR(world(copy->button()).x, world(real->button()).x, 0.01);
+    EXPECT_NEAR(world(copy->button()).y, world(real->button()).y, 0.01);
+
+    engine::Node* play = engine::findChild(popup->root(), "Panel_Main/Button_Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(testsupport::tapCoveredNode(play, "TutorialGuideLayer/TutorialGuide/Panel_Bg")) << "the guide holds the popup";
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher())) << "the guide is drawn over the popup";
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_TRUE(popup->isSelect[0]) << "the guide's tap chose the booster";
+    EXPECT_EQ(guide->getLocalZOrder(), 1) << "back at its depth once passed";
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Play", popup->root()));
 }
 
 }  // namespace

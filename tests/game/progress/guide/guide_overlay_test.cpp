@@ -4,11 +4,14 @@
 #include "engine/nodes/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/app/player_level.h"
 #include "game/app/screen_metrics.h"
 #include "game/app/string_pool.h"
 #include "game/app/text_tables.h"
 #include "game/events/dice_journey/dice_journey_state.h"
 #include "engine/core/view.h"
+#include "engine/platform/random.h"
+#include "game/app/random_helpers.h"
 #include "game/events/rider/snowman_rider_state.h"
 #include "game/events/bingo/bingo_state.h"
 #include "game/level/card_node.h"
@@ -16,7 +19,10 @@
 #include "game/app/game_config_store.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "game/progress/guide/guide_overlay.h"
+#include "game/level/level_retry_popup.h"
+#include "game/progress/hud/card_run_bar.h"
 #include "game/progress/hud/level_buttons.h"
+#include "game/progress/items/coins.h"
 #include "game/progress/quests/quest_widget.h"
 #include "game/progress/progress_test_util.h"
 #include "support/ui_helpers.h"
@@ -162,6 +168,59 @@ TEST_F(GuideOverlayTest, TheMissGuideShowsALiveUndoButtonOverTheRealOne) {
     EXPECT_NEAR(at.y, 120, 0.01);
     ASSERT_TRUE(testsupport::tapNode(g->catcher()));
     EXPECT_EQ(g->getChildByName("nodeContentNew"), nullptr);
+}
+
+// The copy of type T the guide shows through the dark, or null (a picture, or nothing).
+template <class T>
+T* liveCopy(TutorialGuideLayer* g) {
+    engine::Node* shown = g->getChildByName("nodeContentNew");
+    if (!shown) return nullptr;
+    for (const auto& c : shown->getChildren())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+engine::Vec2 worldAnchor(const engine::Node* n) { return n->convertToWorldSpace(n->getAnchorPointInPoints()); }
+
+TEST_F(GuideOverlayTest, TheStreakGuideShowsALiveBarWithTheLevelsRunOverTheRealOne) {
+    auto holder = engine::Node::create();
+    holder->setPosition(300, 600);
+    holder->setScale(0.8f);
+    scene()->addChild(holder.get());
+    engine::RefPtr<engine::Node> root = engine::loadSceneFile(cardRunSceneFile(GameConfigStore::ui_theme));
+    ASSERT_TRUE(root);
+    holder->addChild(root.get());
+    auto bar = attachCardRunBar(root.get(), scene());
+    ASSERT_TRUE(bar);
+    bar->makeCurrent();
+    bar->advanceCardRun(1);
+    bar->advanceCardRun(3);
+    ASSERT_EQ(bar->run().length, 2);
+
+    auto* g = build();
+    engine::Random::seed(5);
+    const int expected = randomInt();
+    engine::Random::seed(5);
+    ASSERT_TRUE(g->showStreakGuide(bar->root()));
+    EXPECT_EQ(randomInt(), expected) << "the copy takes no random number from the level's deal";
+    CardRunBar* copy = liveCopy<CardRunBar>(g);
+    ASSERT_NE(copy, nullptr) << "a live bar, not a picture";
+    EXPECT_NE(copy, currentCardRunBar()) << "the level still drives its own bar";
+    EXPECT_EQ(copy->run().length, 2);
+    EXPECT_EQ(copy->run().types, bar->run().types);
+    const int filled = bar->run().slots - 1;
+    ASSERT_NE(copy->slot(filled), nullptr);
+    const engine::Vec2 at = worldAnchor(copy->slot(filled)), want = worldAnchor(bar->slot(filled));
+    EXPECT_NEAR(at.x, want.x, 0.01);
+    EXPECT_NEAR(at.y, want.y, 0.01);
+    EXPECT_EQ(g->catcher()->getTag(), 2);
+
+    bar->advanceCardRun(2);
+    EXPECT_EQ(copy->run().length, 2) << "the copy is not the level's bar";
+    ASSERT_TRUE(testsupport::tapNode(g->catcher()));
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(g->getChildByName("nodeContentNew"), nullptr);
+    EXPECT_EQ(currentCardRunBar(), bar.get());
+    EXPECT_FALSE(g->showStreakGuide(bar->root())) << "once";
 }
 
 TEST_F(GuideOverlayTest, FallThroughTapReachesTheWidgetBelow) {
@@ -314,10 +373,25 @@ TEST_F(GuideOverlayTest, QuestTagPopsTheQuestWidgetOut) {
 }
 
 TEST_F(GuideOverlayTest, BoosterGuideTakesTagThree) {
+    setPlayerLevel(12);
     auto* g = build();
+    const int coins = getCoins();
     ASSERT_TRUE(g->showBoosterGuide({600, 200}, 4));
     EXPECT_EQ(g->boosterKind(), 4);
     EXPECT_EQ(g->catcher()->getTag(), 3);
+    // With no level start popup the copy stands on the guided point, chosen, and takes no touch.
+    BoosterSlotButton* copy = liveCopy<BoosterSlotButton>(g);
+    ASSERT_NE(copy, nullptr) << "a live booster slot, not a picture";
+    EXPECT_EQ(copy->kind(), 4);
+    ASSERT_NE(copy->button(), nullptr);
+    EXPECT_FALSE(copy->button()->isEnabled());
+    EXPECT_TRUE(copy->selectedMark()->isVisible());
+    EXPECT_FALSE(copy->face()->isVisible());
+    const engine::Vec2 at = worldAnchor(copy->button());
+    EXPECT_NEAR(at.x, 600, 0.01);
+    EXPECT_NEAR(at.y, 200, 0.01);
+    copy->onReleased();
+    EXPECT_EQ(getCoins(), coins) << "the copy buys nothing";
     EXPECT_FALSE(g->showBoosterGuide({600, 200}, 4));
     EXPECT_FALSE(g->showBoosterGuide({600, 200}, 7)) << "not a pre-level booster";
     tapCatcher(g);  // no level start popup: just closes

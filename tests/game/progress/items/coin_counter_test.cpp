@@ -1,6 +1,7 @@
 // The coin counter: bound text follows every balance change, its tap asks for the store, its end point.
 #include "game/progress/items/coin_counter.h"
 
+#include "engine/core/director.h"
 #include "engine/scenefiles/scene_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,24 @@ TEST_F(CoinCounterTest, HomeSceneBindsItsCoinNode) {
     EXPECT_EQ(text->getString(), "5,000");
     EXPECT_TRUE(store().has("activities_config")) << "the rotation ran in the build";
     EXPECT_EQ(game::runningActivities().size(), 4u);
+}
+
+// The home's coin counter: both the balance and the plus beside it open the coin store, and its
+// close leaves it.
+TEST_F(CoinCounterTest, TheHomeCountersPlusAndBalanceOpenTheCoinStore) {
+    game::setPlayerLevel(4);  // before the daily harvest, which would open over the home
+    game::HomeScene::setEntryKind(0);
+    auto home = game::createHomeScene();
+    ASSERT_TRUE(home);
+    engine::Director::instance().replaceSceneNow(home);
+    for (const char* button : {"HomeLayout/Node_Coins/Button_AddCoins", "HomeLayout/Node_Coins/Button_Counter"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(testsupport::tapNode(button, home.get()));
+        ASSERT_NE(home->getChildByName("LayerStoreCoins"), nullptr);
+        ASSERT_TRUE(testsupport::tapNode("LayerStoreCoins/CoinStore/Panel_Main/Button_Close", home.get()));
+        advance(1);
+        EXPECT_EQ(home->getChildByName("LayerStoreCoins"), nullptr);
+    }
 }
 
 }  // namespace
