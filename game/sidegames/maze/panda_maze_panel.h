@@ -74,6 +74,8 @@ private:
     void revealAround(int row, int col);
     void storeArrival();
     void arrive();
+    // The board's guide steps after the first moves: the exit (4), then the next step to take (5).
+    void showBoardGuide();
     void fallIfOut();
     void enterBoard();
     void closePanel();
