@@ -60,6 +60,11 @@ SUB_STEPS = {
          ["monkey_run_showtime"]),
     ("day_in_the_game.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
         ("the tap's next guide step shows a moment later and stores its own progress", ["decorate_home_config[3]"]),
+    ("farm_guide.txt", "tap TutorialGuideLayer/TutorialGuide/Button_Main"):
+        ("the farm's next guide step shows once what the tap started has played (a panel opened, a "
+         "product landed) and stores its own progress", ["farm_layer_config[2]"]),
+    ("farm_guide.txt", "tap FarmMapLayer/FarmMapRoot/Node_MapHolder/Node_MapContainer/Node_BuildPanel/Button_Build"):
+        ("the farm guide's step of a built part shows when the part's build has played", ["farm_layer_config[2]"]),
 }
 
 

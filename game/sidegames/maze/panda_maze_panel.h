@@ -64,6 +64,7 @@ public:
     engine::Node* buildButton() const { return buildGroup_; }
     engine::Node* pumpkinButton() const { return pumpkinButton_; }
     engine::Node* playButton() const { return playButton_; }
+    engine::Node* guideHand() const { return guideHand_; }
 
 private:
     friend class Popup;
