@@ -20,6 +20,10 @@ namespace {
 
 class FarmGuideTest : public progress_test::StateTest {
 protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        game::setFarmGuideStep(0);  // a new farm
+    }
     void TearDown() override {
         home_ = nullptr;
         StateTest::TearDown();
