@@ -53,7 +53,6 @@ QUEST_REWARD = "tap Layer_QuestReward/QuestReward/Panel_Main/Button_Main"
 QUEUE_NEXT = "closing the quest reward lets the home queue open its next popup, a step of its own"
 SUB_STEPS = {
     ("*", QUEST_REWARD): (QUEUE_NEXT + " (the video coin offer counts its asks)", ["watchx2"]),
-    ("sales.txt", QUEST_REWARD): (QUEUE_NEXT + " (the magical sale plays its stage)", ["magical_sale_config"]),
     ("tournament.txt", QUEST_REWARD): (QUEUE_NEXT + " (the tournament's first showing)", ["tournament_showed"]),
     ("run_event.txt", "tap LayerWinStreak/WinStreakPanel/Panel_Main/Button_Continue"):
         ("back home the queue opens the run panel (its show time), which then plays the won level's advance",
@@ -75,6 +74,10 @@ TO_SHOW = [
     "chest_open_show",           # an opened chest's popup
     "quest_reward_show",         # the quest rewards' popup
     "decorate_home_config[50]",  # a found home piece's flight to its build panel
+    "magical_sale_show",         # the magical sale's stage sequence, its stage already stored
+    "dice_dash_chest_show",      # a dice dash landing chest (gift box or timed gift), its prize already paid
+    "monopoly_lucky_show",       # monopoly's lucky prize overlay, its prize already paid
+    "asiajourney_chest_show",    # a dice journey chest landing's popup, its prize already stored
 ]
 
 

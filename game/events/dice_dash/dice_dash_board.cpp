@@ -112,6 +112,8 @@ bool DiceDashEventManager::init() {
     if (diceDashLevelPending()) openLevelComplete();
     else if (auto unseen = diceDashStageRewardToShow(); !unseen.empty()) openStageReward(std::move(unseen));
     if (diceDashFirstBuy()) offerFirstGift();
+    // A landing chest a stop kept from its flight: shown again, paid already.
+    if (const DiceDashReward chest = diceDashChestToShow(); chest.kind >= 0) showPaid(chest, true);
     return true;
 }
 
@@ -263,6 +265,7 @@ void DiceDashEventManager::showPaid(const DiceDashReward& reward, bool chest) {
     if (chest) {
         if (auto popup = RewardChestPopup1::create()) {
             popup->setShowOnly(true);
+            popup->setOnShown([] { clearDiceDashChestToShow(); });
             popup->addRewardChest1Item(reward.kind, reward.count);
             addChild(popup.get(), kInnerPopupZ);
         }

@@ -44,6 +44,7 @@ constexpr int kGoldStarTool = 19;
 constexpr const char* kLevelPendingKey = "dice_level_done";
 constexpr const char* kFirstBuyKey = "dream_dash_first_buy";
 constexpr const char* kStageShowKey = "dice_dash_stage_show";
+constexpr const char* kChestShowKey = "dice_dash_chest_show";
 
 struct Process {
     int endTime = 0;   // the end of activity 6 as last read
@@ -139,6 +140,7 @@ void diceDashReset() {
     s.setInt("giftTime_endTime", nowSeconds() + kDiceDashGiftWindow);
     // A stage reward left unseen in the last window was paid there; the new board does not show it.
     s.remove(kStageShowKey);
+    s.remove(kChestShowKey);
 }
 
 int diceDashCycle() { return std::max(1, store().getInt("dice_index", 1)); }
@@ -263,7 +265,29 @@ DiceDashLanding diceDashLand(int cell) {
         }
     }
     diceDashPayReward(out.reward);
+    if ((out.timedGift || out.tool == 24) && out.reward.kind >= 0 && out.reward.count > 0)
+        store().setString(kChestShowKey, std::to_string(out.reward.kind) + "*" + std::to_string(out.reward.count));
     return out;
+}
+
+DiceDashReward diceDashChestToShow() {
+    const std::string text = store().getString(kChestShowKey, "");
+    const std::size_t star = text.find('*');
+    const auto number = [](const std::string& part, int most) {
+        if (part.empty() || part.size() > 6 || part.find_first_not_of("0123456789") != std::string::npos) return -1;
+        const int v = std::stoi(part);
+        return v <= most ? v : -1;
+    };
+    if (star == std::string::npos) return {-1, 0};
+    // The draws give kinds 0..20 and at most 4,500 of one.
+    const int kind = number(text.substr(0, star), 20);
+    const int count = number(text.substr(star + 1), 99'999);
+    if (kind < 0 || count < 1) return {-1, 0};
+    return {kind, count};
+}
+
+void clearDiceDashChestToShow() {
+    if (store().has(kChestShowKey)) store().remove(kChestShowKey);
 }
 
 int diceDashBarPercentOf(int money) {

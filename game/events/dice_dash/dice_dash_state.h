@@ -95,6 +95,10 @@ struct DiceDashLanding {
 // Pays what lies on cell (the marker's last cell of a roll): the timed gift, or the tool (they
 // stay and pay again); board money is left to the caller, which adds it when the token arrives.
 DiceDashLanding diceDashLand(int cell);
+// A landing chest (gift box or timed gift) is kept to show in "dice_dash_chest_show" with its
+// payment, until its popup has flown the prize: kind -1 when none (or the marker is damaged).
+DiceDashReward diceDashChestToShow();
+void clearDiceDashChestToShow();
 DiceDashReward diceDashGiftBoxDraw();
 
 struct DiceDashBar {

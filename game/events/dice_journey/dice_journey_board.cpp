@@ -152,7 +152,17 @@ bool DiceJourneyPanel::init() {
     refreshDiceJourney();
     // A full goal whose big win a stop left uncollected is offered again.
     if (journeyBigWinDue()) runAfterDelay(this, [] { openJourneyBigWin(); }, 0.6f);
+    // A landing chest a stop kept from the player: shown again, paid already.
+    else if (journeyChestToShow().index >= 0) runAfterDelay(this, [this] { offerChestToShow(); }, 0.6f);
     return true;
+}
+
+void DiceJourneyPanel::offerChestToShow() {
+    const JourneyChestOpen stored = journeyChestToShow();
+    if (stored.index < 0 || !getParent() || moving_ || getParent()->getChildByName(kJourneyChestName)) return;
+    DiceJourneyChestPopup::preset = stored;
+    if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, getLocalZOrder());
+    DiceJourneyChestPopup::preset.reset();
 }
 
 // The opening bubble leads to the tutorial hand, whose bubbles lead to the roll.
@@ -338,11 +348,7 @@ void DiceJourneyPanel::land() {
         setHomeTouchEnabled(true);
         const JourneyLanding& l = play_.landing;
         if (l.coins > 0) showCoinPop(marker_, l.coins);
-        if (l.chest) {
-            DiceJourneyChestPopup::preset = chest_;
-            if (auto chest = Popup::create<DiceJourneyChestPopup>()) addPopupOnce(getParent(), chest.get(), kJourneyChestName, getLocalZOrder());
-            DiceJourneyChestPopup::preset.reset();
-        }
+        if (l.chest) offerChestToShow();
         bool guided = false;
         if (l.building >= 0) {
             if (journeyGuideStep() == 3) {

@@ -54,6 +54,8 @@ public:
     void showBalloon(const JourneyBalloonMove& move);
     // Until the balloon flies the marker stays where it took off.
     void holdMarkerAt(int position) { heldAt_ = position; }
+    // The chest stored with a landing and not yet shown: its popup opens, paying nothing.
+    void offerChestToShow();
     // The mark that sends a roll without dice to the extra shop.
     bool extraShopMarkShown() const;
     engine::Node* playButton() const { return child("Panel_Main/Button_Play"); }

@@ -137,6 +137,7 @@ bool DiceJourneyChestPopup::init() {
 void DiceJourneyChestPopup::openGuided() {
     if (!guided_ || opened_) return;
     opened_ = true;
+    clearJourneyChestToShow();
     if (auto* button = childAs<engine::ui::Button>("Panel_Main/Button_Open")) button->setEnabled(false);
     if (timeline()) timeline()->gotoFrameAndPlay(100, 150, false);
     runAfterDelay(this, [this] {
@@ -152,6 +153,7 @@ void DiceJourneyChestPopup::startBalloonShow() {
 }
 
 void DiceJourneyChestPopup::give() {
+    clearJourneyChestToShow();
     playSoundEffect("directorsoldier");
     engine::Node* holder = child("Panel_Main/Node_Reward");
     if (holder) holder->setVisible(false);

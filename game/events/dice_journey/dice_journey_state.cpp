@@ -2,11 +2,14 @@
 #include "game/events/dice_journey/dice_journey_state.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/notifications.h"
 #include "engine/platform/random.h"
+#include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
 #include "engine/platform/log.h"
 #include "game/progress/items/coins.h"
@@ -178,6 +181,7 @@ void resetDiceJourney() {
     v[kJourneyDice] = 2;
     newTask();
     record().save();
+    clearJourneyChestToShow();
 }
 
 void journeyOnOpen() {
@@ -338,6 +342,7 @@ JourneyRollPlay journeyPlayBuildingRoll(int building) {
 bool journeyBigWinDue() { return goalProgress() >= kJourneyGoalFull; }
 
 namespace {
+constexpr const char* kChestShowKey = "asiajourney_chest_show";
 constexpr std::array<JourneyChestReward, 9> kChest{{{3, 2}, {6, 2}, {32, 2}, {0, 1}, {33, 2000}, {34, 1}, {33, 3000}, {5, 2}, {33, 5000}}};
 }  // namespace
 
@@ -358,7 +363,34 @@ JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown) {
     if (r.kind == kJourneyPotItem) setJourneyPot(journeyPot() + r.count);
     else if (r.kind != kJourneyBalloonItem) addItemCount(r.kind, r.count);
     else if (boardShown) out.balloon = journeyTakeBalloon(kinds);
+    engine::Settings::instance().setString(kChestShowKey, std::to_string(out.index) + "*" + std::to_string(out.balloon.from) + "*" +
+                                                              std::to_string(out.balloon.to) + "*" + std::to_string(out.balloon.coins));
     return out;
+}
+
+JourneyChestOpen journeyChestToShow() {
+    JourneyChestOpen out;
+    const std::string text = engine::Settings::instance().getString(kChestShowKey, "");
+    std::array<int, 4> v{-1, -1, -1, -1};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::size_t end = std::min(text.find('*', at), text.size());
+        const std::string part = at <= text.size() ? text.substr(at, end - at) : std::string();
+        if (part.empty() || part.size() > 7 || part.find_first_not_of("0123456789") != std::string::npos) return out;
+        v[i] = std::stoi(part);
+        at = end + 1;
+    }
+    if (at <= text.size()) return out;  // more than four fields
+    // A balloon's move lies on the path, forward; its coin pop is one of the pop amounts or none.
+    if (v[0] > 8 || v[1] > kJourneyLast || v[2] > kJourneyLast || v[2] < v[1] || v[3] > 1'000'000) return out;
+    out.index = v[0];
+    out.balloon = {v[1], v[2], v[3]};
+    return out;
+}
+
+void clearJourneyChestToShow() {
+    auto& s = engine::Settings::instance();
+    if (s.has(kChestShowKey)) s.remove(kChestShowKey);
 }
 
 bool journeyTaskExpired() {

@@ -189,7 +189,11 @@ struct JourneyChestOpen {
     JourneyBalloonMove balloon;
 };
 // Draws a chest's prize and stores it in one step (a balloon moves the stored marker at once).
+// The opened chest is kept to show in "asiajourney_chest_show" in the same step, until its popup
+// has given the prize: index -1 when none (or the marker is damaged).
 JourneyChestOpen journeyOpenChest(std::span<const int> kinds, bool boardShown);
+JourneyChestOpen journeyChestToShow();
+void clearJourneyChestToShow();
 
 // ---- task claim, big win and packs ----
 // The task ran out: its end is now, or its time left is outside 1..100,800.

@@ -29,7 +29,11 @@ const bool kMagicalSaleLinks = [] {
     registerPopupLayer({kLayerMagicalSale, [] { return poolString(kMagicalPanelName); }, 0,
                         []() -> engine::RefPtr<engine::Node> { return Popup::create<MagicalSalePanel>(); }});
     registerPopupCandidate(PopupQueueSlot::MagicalSale, "magical sale", [](const PopupQueueContext& ctx) {
-        if (ctx.entryKind == 0 || !canShowMagicalSale()) return false;
+        if (ctx.entryKind == 0) return false;
+        // A stage sequence a stop cut short is offered again, and counts no new show.
+        if (magicalSaleStageToShow().stage >= 0 && magicalSaleSecondsLeft() > 0)
+            return openPopupLayer(ctx.home, kLayerMagicalSale) != nullptr;
+        if (!canShowMagicalSale()) return false;
         markMagicalSaleShown();
         return openPopupLayer(ctx.home, kLayerMagicalSale) != nullptr;
     });

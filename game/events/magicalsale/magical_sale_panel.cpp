@@ -111,9 +111,9 @@ void MagicalSalePanel::tickMagicalSaleCountdown(float) {
     if (countdown_) countdown_->updateCountdownLabel(magicalSaleSecondsLeft());
 }
 
-void MagicalSalePanel::refreshMagicalSale() {
-    const int k = magicalSaleStage();
-    const int p = magicalSaleProgress();
+void MagicalSalePanel::refreshMagicalSale() { drawMagicalSale(magicalSaleStage(), magicalSaleProgress()); }
+
+void MagicalSalePanel::drawMagicalSale(int k, int p) {
     if (done_) done_->setVisible(k == kMagicalSaleStages);
     if (barGroup_) barGroup_->setVisible(k < kMagicalSaleStages);
     setBarPercent(bar_, static_cast<float>(p) / 3.0f * 100.0f);
@@ -130,23 +130,24 @@ void MagicalSalePanel::refreshMagicalSale() {
 }
 
 void MagicalSalePanel::playStageProgress() {
-    if (!magicalSaleSequenceDue()) return;
+    // A sequence a stop cut short plays again first; it was stored whole when it started.
+    MagicalSaleStageShow show = magicalSaleStageToShow();
+    if (show.stage < 0) show = startMagicalSaleStage();
+    if (show.stage < 0) return;
     playing_ = true;
-    const int p0 = magicalSaleProgress();
-    const int k = magicalSaleStage();
+    const int k = show.stage;
+    const int p0 = show.barFrom;
+    const int p1 = show.barTo;
+    drawMagicalSale(k, p0);
     const float h = static_cast<float>(layoutShiftX());
     runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.5f), engine::CallFunc::create([this, p0] {
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([this, p0, p1] {
             if (p0 > 2) return;
-            moveMagicalSaleStarsToBar();
-            if (bar_) bar_->runAction(engine::ProgressTo::create(0.5f, static_cast<float>(std::min(magicalSaleProgress(), 3)) / 3.0f * 100.0f));
+            if (bar_) bar_->runAction(engine::ProgressTo::create(0.5f, static_cast<float>(p1) / 3.0f * 100.0f));
         }),
-        engine::DelayTime::create(p0 >= 3 ? 0.0f : 0.5f), engine::CallFunc::create([this, k] {
-            // The bar shows its stars until the end of the sequence; the record has the stage and the empty bar.
-            const int shown = magicalSaleProgress();
-            completeMagicalSaleStage();
-            setBarPercent(bar_, static_cast<float>(shown) / 3.0f * 100.0f);
-            setLabelText(barText_, std::to_string(shown) + "/3");
+        engine::DelayTime::create(p0 >= 3 ? 0.0f : 0.5f), engine::CallFunc::create([this, k, p1] {
+            setBarPercent(bar_, static_cast<float>(p1) / 3.0f * 100.0f);
+            setLabelText(barText_, std::to_string(p1) + "/3");
             playSoundEffect("glassIsLan_pro_profiler");
             const Stage& s = stages_[static_cast<std::size_t>(std::clamp(k, 0, 3))];
             if (s.timeline) s.timeline->gotoFrameAndPlay(110, 336, false);
@@ -160,20 +161,25 @@ void MagicalSalePanel::playStageProgress() {
             if (badge_) badge_->setVisible(true);
             timeline()->gotoFrameAndPlay(50, 130, false);
         }),
-        engine::DelayTime::create(0.1667f), engine::CallFunc::create([this] {
-            setLabelText(badgeText_, magicalSalePercentText(magicalSaleStage()));
+        engine::DelayTime::create(0.1667f), engine::CallFunc::create([this, k] {
+            setLabelText(badgeText_, magicalSalePercentText(k + 1));
             playSoundEffect("glassIsLan_yip_neighbour");
         }),
         engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
             restartParticle(particle2_);
             playing_ = false;
+            clearMagicalSaleStageToShow();
             refreshMagicalSale();
         })));
 }
 
 void MagicalSalePanel::onButton(int tag) {
     switch (tag) {
-    case kClose: close(); break;
+    case kClose:
+        // Closed by the player: what is left of the show is not offered again.
+        if (playing_) clearMagicalSaleStageToShow();
+        close();
+        break;
     case kBuy:
         playSoundEffect(kClickSound);
         sendJavaMessage(kMagicalSaleRequest);

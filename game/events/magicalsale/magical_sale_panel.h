@@ -48,6 +48,7 @@ private:
     friend class Popup;
     MagicalSalePanel() = default;
     void onButton(int tag);
+    void drawMagicalSale(int stages, int bar);
 
     struct Stage {
         engine::Node* node = nullptr;

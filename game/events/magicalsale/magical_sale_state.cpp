@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/platform/settings.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/app/packed_record.h"
@@ -18,6 +19,7 @@ constexpr std::array<int, 5> kPercents{0, 60, 120, 150, 210};
 constexpr std::array<int, 5> kPackItems{1, 0, 5, 4, 6};
 constexpr int kPackItemCount = 3;
 constexpr int kPackCoins = 170'000;
+constexpr const char* kToShowKey = "magical_sale_show";
 
 const bool kSlotsRegistered = registerRecordSlots(
     "magical_sale_config",
@@ -38,6 +40,7 @@ int magicalSaleSecondsLeft() { return activityTimeLeft(kActivityMagicalSale, kMa
 void resetMagicalSale() {
     record().freshKeeping(4, {});
     record().save();
+    clearMagicalSaleStageToShow();
 }
 
 void loadMagicalSaleRecord() { record().load(); }
@@ -67,20 +70,52 @@ void addMagicalSaleWinStar() {
 
 bool magicalSaleSequenceDue() { return record().get(kWaiting) >= 1 && magicalSaleStage() <= 3; }
 
-void moveMagicalSaleStarsToBar() {
-    const int bar = magicalSaleProgress();
-    if (bar > 2) return;
-    record().set(kBar, bar + record().get(kWaiting));
-    record().set(kWaiting, 0);
-}
-
-void completeMagicalSaleStage() {
-    if (magicalSaleStage() >= kMagicalSaleStages) return;
-    // Stored together: a panel closed between them left a full bar that gave a stage more.
+MagicalSaleStageShow startMagicalSaleStage() {
+    MagicalSaleStageShow show;
+    if (!magicalSaleSequenceDue()) return show;
     auto& v = record().values();
-    v[kStage] = magicalSaleStage() + 1;
+    show.stage = magicalSaleStage();
+    show.barFrom = magicalSaleProgress();
+    show.barTo = show.barFrom;
+    if (show.barFrom <= 2) {
+        // Stars past a full bar are shown as a full bar and emptied with it.
+        show.barTo = static_cast<int>(std::min<long long>(3, static_cast<long long>(show.barFrom) + std::max(0, v[kWaiting])));
+        v[kWaiting] = 0;
+    }
+    v[kStage] = show.stage + 1;
     v[kBar] = 0;
     record().save();
+    engine::Settings::instance().setString(
+        kToShowKey, std::to_string(show.stage) + "*" + std::to_string(show.barFrom) + "*" + std::to_string(show.barTo));
+    return show;
+}
+
+MagicalSaleStageShow magicalSaleStageToShow() {
+    MagicalSaleStageShow show;
+    const std::string text = engine::Settings::instance().getString(kToShowKey, "");
+    if (text.empty()) return show;
+    std::array<int, 3> got{-1, -1, -1};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < got.size() && at <= text.size(); ++i) {
+        const std::size_t end = std::min(text.find('*', at), text.size());
+        const std::string part = text.substr(at, end - at);
+        if (part.size() != 1 || part[0] < '0' || part[0] > '4') break;
+        got[i] = part[0] - '0';
+        at = end + 1;
+    }
+    if (at <= text.size()) return show;  // more than three fields
+    // Only a stage the record has completed since is shown; anything else is a damaged or stale marker.
+    if (got[0] < 0 || got[0] > 3 || got[0] >= magicalSaleStage() || got[1] < 0 || got[1] > 3 || got[2] < got[1] || got[2] > 3)
+        return show;
+    show.stage = got[0];
+    show.barFrom = got[1];
+    show.barTo = got[2];
+    return show;
+}
+
+void clearMagicalSaleStageToShow() {
+    auto& s = engine::Settings::instance();
+    if (s.has(kToShowKey)) s.remove(kToShowKey);
 }
 
 bool deliverMagicalSalePack() {

@@ -29,11 +29,20 @@ std::string magicalSalePercentText(int stages);
 // A won level while the sale runs: one waiting star.
 void addMagicalSaleWinStar();
 
-// The stage sequence's two stored steps. Moving the stars: the bar takes the waiting stars when it
-// held at most 2. Completing: stage + 1 and the bar emptied in one step. Each false when nothing to do.
+// The stage sequence's whole outcome, decided and stored when the sequence starts; the panel only
+// plays it, and a relaunch before its end plays it again from the stored marker.
+struct MagicalSaleStageShow {
+    int stage = -1;   // the stage completing (0..3); -1: nothing to show
+    int barFrom = 0;  // stars the bar showed before (0..3)
+    int barTo = 0;    // stars the bar fills to before it empties (0..3)
+};
 bool magicalSaleSequenceDue();
-void moveMagicalSaleStarsToBar();
-void completeMagicalSaleStage();
+// The due sequence in one step: the waiting stars taken by a bar of at most 2, the stage completed
+// and the bar emptied, with the show kept in "magical_sale_show". Stage -1 when none is due.
+MagicalSaleStageShow startMagicalSaleStage();
+// A started sequence not yet played to its end (stage -1 when none, or when the record moved past it).
+MagicalSaleStageShow magicalSaleStageToShow();
+void clearMagicalSaleStageToShow();
 
 // Item 30: the pack, the record reset; in the step that lowers the counter. True when one was paid.
 bool deliverMagicalSalePack();

@@ -129,6 +129,8 @@ bool MonopolyBoardPanel::init() {
     if (monopolyBuildingsBuilt() > kMonopolyBuildings - 1) showBigReward();
     // A gift box a stop left unclaimed opens again, as it was.
     else if (monopolyGiftBoxPending()) openGiftBox();
+    // A lucky prize a stop kept from its overlay: shown again, paid already.
+    else if (const int lucky = monopolyLuckyToShow(); lucky >= 0) showLucky(lucky, -1.0f);
     refreshCountdown();
     schedule([this](float) { refreshCountdown(); }, 1.0f, "monopoly_countdown");
     return true;
@@ -520,6 +522,7 @@ void MonopolyBoardPanel::showLucky(int k, float offerDelay) {
                 refreshMonopolyActions();
                 lucky->removeFromParent();
                 overlay_ = false;
+                clearMonopolyLuckyToShow();
                 if (offerDelay >= 0) checkMonopolyShopOffer(offerDelay);
             }, 0.367f);
         }, 0.8f + 0.5f);

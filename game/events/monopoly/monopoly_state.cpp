@@ -57,6 +57,7 @@ Process gProcess;
 const bool kReset = (engine::addResetHook("monopoly", [] { gProcess = {}; }), true);
 
 engine::Settings& store() { return engine::Settings::instance(); }
+constexpr const char* kLuckyShowKey = "monopoly_lucky_show";
 int clampAdd(int a, long long b) { return static_cast<int>(std::clamp<long long>(a + b, 0, INT_MAX)); }
 // A draw of the platform generator, never negative.
 int draw() { return engine::Random::next() & INT_MAX; }
@@ -101,7 +102,10 @@ bool canShowMonopoly() {
 }
 
 void markMonopolyShown() { store().setInt("monopoly_showtime", static_cast<int>(gameClockSeconds())); }
-void resetMonopoly() { resetBoardKeys(); }
+void resetMonopoly() {
+    resetBoardKeys();
+    clearMonopolyLuckyToShow();
+}
 
 void monopolyOnOpen() {
     const int tickets = monopolyTickets();
@@ -143,6 +147,15 @@ MonopolyStep monopolyStep() {
     return {cell, cash};
 }
 
+int monopolyLuckyToShow() {
+    const int k = store().getInt(kLuckyShowKey, -1);
+    return k >= 0 && k <= 2 ? k : -1;
+}
+
+void clearMonopolyLuckyToShow() {
+    if (store().has(kLuckyShowKey)) store().remove(kLuckyShowKey);
+}
+
 void monopolyPayLucky(int k) {
     switch (k) {
     case 0: addMonopolyCashStored(kLuckyCash); break;
@@ -173,6 +186,7 @@ MonopolyLanding monopolyLand(int cell) {
     case MonopolyCellKind::Lucky:
         out.lucky = draw() % 3;
         monopolyPayLucky(out.lucky);
+        store().setInt(kLuckyShowKey, out.lucky);
         out.offerDelay = out.lucky == 0 ? 1.1f : out.lucky == 2 ? 0.9f : -1.0f;
         break;
     case MonopolyCellKind::Plane:

@@ -99,6 +99,10 @@ struct MonopolyLanding {
 MonopolyLanding monopolyLand(int cell);
 // Lucky prize k (0..2): 8,000 cash, 1 die or 5,000 extra coins, paid at once.
 void monopolyPayLucky(int k);
+// The lucky prize of a landing, kept to show in "monopoly_lucky_show" with its payment until its
+// overlay has shown it: -1 when none.
+int monopolyLuckyToShow();
+void clearMonopolyLuckyToShow();
 std::vector<MonopolyGoods> monopolyGiftBoxDraw();
 
 // A whole roll, worked out and stored at the press: the die, each step's cell and cash, the plane's

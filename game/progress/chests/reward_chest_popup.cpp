@@ -137,6 +137,7 @@ void RewardChestPopup::flyRewards() {
     }
     playSoundEffect("thusactually");
     timeline()->gotoFrameAndPlay(80, 100, false);
+    if (auto done = std::move(onShown_)) done();
 }
 
 void RewardChestPopup::grantUnflown() {

@@ -1,6 +1,7 @@
 // Reward chest popups: a chest opens, shows one to three rewards and flies each where it belongs.
 #pragma once
 #include <array>
+#include <functional>
 
 #include "engine/base/math.h"
 #include "engine/scenefiles/timeline.h"
@@ -29,6 +30,8 @@ public:
     // For rewards the caller already stored: the chest opens and its icons fly, crediting nothing.
     void setShowOnly(bool on) { showOnly_ = on; }
     bool isShowOnly() const { return showOnly_; }
+    // Runs once the rewards have flown: where a caller clears its stored "to show" marker.
+    void setOnShown(std::function<void()> done) { onShown_ = std::move(done); }
     void onExit() override;
 
 protected:
@@ -61,6 +64,7 @@ private:
     engine::Vec2 defaultTarget_{-1, -1};
     bool flown_ = false;
     bool showOnly_ = false;
+    std::function<void()> onShown_;
     engine::RefPtr<engine::Node> content_, chest_;
     engine::RefPtr<engine::Timeline> chestTimeline_;
 };

@@ -197,6 +197,28 @@ TEST_F(DiceDashTest, LandingPaysTheToolAndTheToolStays) {
     EXPECT_EQ(game::diceDashCollectedMoney(), 0);  // money waits for its token
 }
 
+TEST_F(DiceDashTest, ALandingChestIsKeptToShowWithItsPrizeAndADamagedMarkIsNotShown) {
+    game::diceDashLayOutLevel();
+    store().setInt("show_dash_tool_pos_0", 4);
+    store().setInt("show_dash_tool_0", 24);
+    const auto box = game::diceDashLand(4);
+    ASSERT_GE(box.reward.kind, 0);
+    const auto kept = game::diceDashChestToShow();
+    EXPECT_EQ(kept.kind, box.reward.kind);
+    EXPECT_EQ(kept.count, box.reward.count);
+    game::clearDiceDashChestToShow();
+    game::diceDashLand(2);  // a plain item tool: its flight is no chest
+    EXPECT_EQ(game::diceDashChestToShow().kind, -1);
+    for (const char* text : {"", "6", "6*0", "21*1", "6*x", "-1*3", "6*1000000", "*2"}) {
+        store().setString("dice_dash_chest_show", text);
+        EXPECT_EQ(game::diceDashChestToShow().kind, -1) << text;
+    }
+    store().setString("dice_dash_chest_show", "11*4500");
+    EXPECT_EQ(game::diceDashChestToShow().count, 4500);
+    game::diceDashReset();
+    EXPECT_FALSE(store().has("dice_dash_chest_show")) << "a new window shows no old chest";
+}
+
 TEST_F(DiceDashTest, BarPaysEachStageRewardAtOnceThenCompletesTheLevel) {
     game::diceDashAddMoney(799);
     EXPECT_EQ(game::diceDashSettleBar().stage, 0);

@@ -321,6 +321,44 @@ TEST_F(DiceJourneyScreensTest, ABalloonBeforeTheGuideWaitsForTheTouchAndFliesWha
     EXPECT_EQ(journeyPosition(), to) << "moved once";
 }
 
+TEST_F(DiceJourneyScreensTest, AChestAStopKeptFromThePlayerIsShownOnceWhenTheBoardOpensAgain) {
+    auto* board = openBoard();
+    ASSERT_TRUE(board);
+    setJourneyPosition(5);
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        engine::Random::seed(seed);
+        if (journeyChestDraw(30, true) == 5) break;
+    }
+    engine::Random::seed(seed);
+    ASSERT_EQ(journeyOpenChest(board->kinds(), true).index, 5);
+    const int to = journeyPosition();
+    ASSERT_GT(to, 5);
+    // The stop: the board goes before its chest shows; the balloon's move is stored, and kept to show.
+    board->removeFromParent();
+    const std::string stored = engine::Settings::instance().getString("asiajourney_config");
+    ASSERT_EQ(journeyChestToShow().index, 5);
+    EXPECT_EQ(journeyChestToShow().balloon.from, 5);
+    EXPECT_EQ(journeyChestToShow().balloon.to, to);
+    board = openBoard();
+    ASSERT_NE(home()->getChildByName(kJourneyChestName), nullptr) << "offered again when the board opens";
+    advance(4.0);
+    EXPECT_EQ(home()->getChildByName(kJourneyChestName), nullptr);
+    EXPECT_EQ(board->marker()->getPosition(), board->cell(to)->getPosition()) << "the balloon flew to the stored cell";
+    EXPECT_EQ(journeyChestToShow().index, -1) << "shown";
+    EXPECT_EQ(engine::Settings::instance().getString("asiajourney_config"), stored) << "paying nothing more";
+    board->removeFromParent();
+    openBoard();
+    EXPECT_EQ(home()->getChildByName(kJourneyChestName), nullptr) << "shown once";
+
+    for (const char* text : {"9*0*0*0", "5*9*3*0", "5*0*376*0", "2*0*0", "2*0*0*0*0", "x*0*0*0", "2**0*0"}) {
+        engine::Settings::instance().setString("asiajourney_chest_show", text);
+        EXPECT_EQ(journeyChestToShow().index, -1) << text;
+    }
+    resetDiceJourney();
+    EXPECT_FALSE(engine::Settings::instance().has("asiajourney_chest_show")) << "a new journey shows no old chest";
+}
+
 TEST_F(DiceJourneyScreensTest, TheEndPopupBringsTheRestartedBoardBackToTheStartByEitherButton) {
     for (const char* button : {"Panel_Main/Button_Ok", "Panel_Main/Button_Close"}) {
         SCOPED_TRACE(button);

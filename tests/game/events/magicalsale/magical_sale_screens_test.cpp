@@ -46,16 +46,42 @@ TEST_F(MagicalSaleScreens, MagicalSequenceFillsTheBarAndCompletesOneStage) {
     resetMagicalSale();
     setMagicalSaleStars(1);
     auto* panel = openMagical();
-    EXPECT_FALSE(panel->badge()->isVisible());
-    advance(1.05);
-    EXPECT_EQ(magicalSaleStage(), 1) << "the stage is stored after 1 s";
+    EXPECT_EQ(magicalSaleStage(), 1) << "the stage is stored when the sequence starts";
     EXPECT_EQ(magicalSaleProgress(), 0) << "with the emptied bar";
-    EXPECT_EQ(textOf(panel->barText()), "1/3") << "the bar still shows its star";
+    EXPECT_EQ(magicalSaleStars(), 0);
+    EXPECT_FALSE(panel->badge()->isVisible()) << "the panel shows the stage still to come";
+    EXPECT_TRUE(panel->marker(0)->isVisible());
+    advance(1.05);
+    EXPECT_EQ(textOf(panel->barText()), "1/3") << "the bar shows its star";
     EXPECT_EQ(panel->stageTimeline(0)->getCurrentFrame() > 110, true);
     advance(5.0);
     EXPECT_EQ(textOf(panel->badgeText()), "60%");
     EXPECT_EQ(textOf(panel->barText()), "0/3");
     EXPECT_FALSE(panel->isPlaying());
+    EXPECT_FALSE(store().has("magical_sale_show")) << "shown to its end";
+}
+
+TEST_F(MagicalSaleScreens, MagicalSequenceCutShortPlaysAgainAndGivesNothingMore) {
+    setActivityEndTime(kActivityMagicalSale, now() + 100000);
+    resetMagicalSale();
+    setMagicalSaleStars(3);
+    auto* panel = openMagical();
+    advance(2.0);
+    // A stop mid-sequence: the panel goes without its close.
+    panel->removeFromParent();
+    const std::string stored = store().getString("magical_sale_config");
+    EXPECT_EQ(stored, "1*0*0*0");
+    panel = openMagical();
+    EXPECT_TRUE(panel->isPlaying()) << "the stored show plays again";
+    EXPECT_TRUE(panel->marker(0)->isVisible());
+    EXPECT_EQ(store().getString("magical_sale_config"), stored) << "and pays nothing";
+    advance(1.05);
+    EXPECT_EQ(textOf(panel->barText()), "3/3");
+    advance(5.0);
+    EXPECT_EQ(textOf(panel->badgeText()), "60%");
+    EXPECT_EQ(store().getString("magical_sale_config"), stored);
+    EXPECT_FALSE(store().has("magical_sale_show"));
+    panel->removeFromParent();
 }
 
 TEST_F(MagicalSaleScreens, AClosedSequenceGivesNoExtraStageAndFourStagesSell) {
@@ -64,7 +90,9 @@ TEST_F(MagicalSaleScreens, AClosedSequenceGivesNoExtraStageAndFourStagesSell) {
     setMagicalSaleStars(3);
     auto* panel = openMagical();
     advance(1.2);
-    panel->removeFromParent();
+    ASSERT_TRUE(testsupport::tapNode(panel->findDescendantByName("Button_Close")));
+    EXPECT_FALSE(store().has("magical_sale_show")) << "closed by the player: not offered again";
+    advance(1.0);
     setMagicalSaleStars(1);
     panel = openMagical();
     advance(6.0);

@@ -44,21 +44,48 @@ TEST_F(MagicalSaleState, MagicalSaleShowsOncePerStageWithAFullBarsWorthWhileRunn
     EXPECT_EQ(magicalSaleSecondsLeft(), kMagicalSaleWindow);
 }
 
-TEST_F(MagicalSaleState, MagicalStageAndEmptiedBarAreStoredTogether) {
-    resetMagicalSale();
-    setMagicalSaleStars(1);
-    ASSERT_TRUE(magicalSaleSequenceDue());
-    moveMagicalSaleStarsToBar();
-    EXPECT_EQ(magicalSaleProgress(), 1);
-    EXPECT_EQ(magicalSaleStars(), 0);
-    completeMagicalSaleStage();
-    EXPECT_EQ(magicalSaleStage(), 1);
-    EXPECT_EQ(magicalSaleProgress(), 0) << "no full bar is left behind to give another stage";
-    EXPECT_EQ(magicalSalePercentText(1), "60%");
-    EXPECT_EQ(magicalSalePercentText(4), "210%");
+TEST_F(MagicalSaleState, MagicalStageSequenceIsStoredWholeWithItsShowAtTheStart) {
+    struct Case { int bar, waiting, stage; int barTo, waitingAfter; };
+    for (const Case& c : {Case{0, 1, 0, 1, 0}, Case{2, 1, 1, 3, 0}, Case{1, 5, 2, 3, 0}, Case{3, 2, 3, 3, 2}}) {
+        resetMagicalSale();
+        setMagicalSaleProgress(c.bar);
+        setMagicalSaleStars(c.waiting);
+        setMagicalSaleStage(c.stage);
+        const MagicalSaleStageShow show = startMagicalSaleStage();
+        const std::string at = std::to_string(c.bar) + " " + std::to_string(c.waiting) + " " + std::to_string(c.stage);
+        EXPECT_EQ(show.stage, c.stage) << at;
+        EXPECT_EQ(show.barFrom, c.bar) << at;
+        EXPECT_EQ(show.barTo, c.barTo) << at;
+        EXPECT_EQ(magicalSaleStage(), c.stage + 1) << at;
+        EXPECT_EQ(magicalSaleProgress(), 0) << at << ": no full bar is left behind to give another stage";
+        EXPECT_EQ(magicalSaleStars(), c.waitingAfter) << at;
+        const MagicalSaleStageShow again = magicalSaleStageToShow();
+        EXPECT_EQ(again.stage, c.stage) << at << ": kept to show";
+        EXPECT_EQ(again.barTo, c.barTo) << at;
+    }
+    EXPECT_EQ(startMagicalSaleStage().stage, -1) << "the stars that stayed wait for the next sequence";
+    clearMagicalSaleStageToShow();
+    EXPECT_EQ(magicalSaleStageToShow().stage, -1);
     setMagicalSaleStage(4);
     setMagicalSaleStars(5);
     EXPECT_FALSE(magicalSaleSequenceDue()) << "stars wait once four stages are done";
+    EXPECT_EQ(startMagicalSaleStage().stage, -1);
+    EXPECT_EQ(magicalSaleStars(), 5);
+    EXPECT_EQ(magicalSalePercentText(1), "60%");
+    EXPECT_EQ(magicalSalePercentText(4), "210%");
+}
+
+TEST_F(MagicalSaleState, MagicalShowMarkerThatDoesNotFitTheRecordIsNotShown) {
+    resetMagicalSale();
+    setMagicalSaleStage(2);
+    for (const char* text : {"2*0*1", "1*2*1", "1*0*4", "x", "1*0", "-1*0*0", "1*0*1*", "11*0*1"}) {
+        store().setString("magical_sale_show", text);
+        EXPECT_EQ(magicalSaleStageToShow().stage, -1) << text;
+    }
+    store().setString("magical_sale_show", "1*0*2");
+    EXPECT_EQ(magicalSaleStageToShow().stage, 1);
+    resetMagicalSale();
+    EXPECT_FALSE(store().has("magical_sale_show")) << "a new sale drops the old show";
 }
 
 TEST_F(MagicalSaleState, MagicalPackIsPaidWithItsCounterAndStartsTheSaleOver) {

@@ -130,8 +130,18 @@ TEST_F(MonopolyTest, LuckyRewardPaysOneOfThreePrizes) {
         case 2: EXPECT_EQ(monopolyExtraCoins(), 5000); EXPECT_FLOAT_EQ(landing.offerDelay, 0.9f); break;
         default: ADD_FAILURE() << landing.lucky;
         }
+        EXPECT_EQ(monopolyLuckyToShow(), landing.lucky) << "kept to show with the payment";
     }
     EXPECT_EQ(seen.size(), 3u);
+    clearMonopolyLuckyToShow();
+    EXPECT_EQ(monopolyLuckyToShow(), -1);
+    for (int damaged : {3, -2, 99}) {
+        store().setInt("monopoly_lucky_show", damaged);
+        EXPECT_EQ(monopolyLuckyToShow(), -1) << damaged;
+    }
+    store().setInt("monopoly_lucky_show", 1);
+    resetMonopoly();
+    EXPECT_EQ(monopolyLuckyToShow(), -1) << "a new window shows no old prize";
 }
 
 TEST_F(MonopolyTest, GiftBoxDrawsFourBoxesWithTheirCounts) {
