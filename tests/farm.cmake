@@ -15,3 +15,7 @@ game_host_script(host_farm_screens farm_screens.txt
 # icon and the progress bar, the barn's upgrade bought (kill), the ripe crops collected from the timer icon (kill).
 game_host_script(host_farm_icons farm_icons.txt
   PASS "popup: FarmLayerBuildInfo opened.*popup: FarmLayerNotEnoughStars closed.*popup: FarmLayerBuildInfo closed.*popup: FarmLayerNotEnoughStars closed.*popup: FarmLayerView closed.*popup: FarmLayerView closed.*popup: FarmLayerUpgradeTips opened.*cash 5000 barn 0/20.*> kill.*cash 4000 barn 0/25.*popup: FarmLayerFactories closed.*expect: gold_count.*run 7[0-9][0-9][0-9] ")
+# The farm's guide from a fresh install: every step from the first build to the first delivery tapped
+# through, a kill while the product is made (the next step follows), and the farm free of guides after.
+game_host_script(host_farm_guide farm_guide.txt
+  PASS "text=\"Tap here to build your farm!\".*popup: FarmLayerNotEnoughStars opened.*text=\"Each part costs stars.*text=\"Well done! Keep building.*text=\"Your crops are ripe.*expect: farm_layer_config = 0\\*0\\*4\\*5.*text=\"Your first factory is open.*popup: FarmLayerFactory opened.*text=\"Drag a product.*text=\"Your product is being.*> kill.*expect: farm_layer_config = 0\\*0\\*7\\*9.*text=\"Customers want your products.*popup: FarmLayerOrders opened.*text=\"Each order asks.*text=\"Tap Deliver.*expect: farm_layer_config = 0\\*0\\*12\\*9.*farm: level 0 exp 8 .*popup: LayerLevelStart opened")

@@ -24,7 +24,9 @@
 #include "game/app/theme_styler.h"
 #include "game/farm/farm_barn_popup.h"
 #include "game/farm/farm_counters.h"
+#include "game/farm/farm_map_state.h"
 #include "game/farm/farm_orders_popup.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/merge/board/merge_side_widgets.h"
 
 namespace game {
@@ -145,6 +147,42 @@ void FarmFactoryPanel::refreshFarmFactoryPanel() {
     countdown();
 }
 
+void FarmFactoryPanel::showFarmFactoryGuide(bool opening) {
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    if (!guide || guide->isVisible() || isClosing() || finishing_ || !getParent()) return;
+    int step = getFarmGuideStep();
+    if (step < 5 || step > 9) return;
+    const bool producing = farmFactoryProductAt(factory_, 0) != -1 && farmFreeStorageSlot(factory_) != -1;
+    int stored = -1;
+    for (int s = 0; s < kFarmStorageSlots && stored < 0; ++s)
+        if (farmFactoryStorageSlot(factory_, s) != -1) stored = s;
+    const auto skipTo = [&step](int to) {
+        setFarmGuideStep(to);
+        step = to;
+    };
+    // Opened again after the product moved on (made by the clock, collected, or the app closed).
+    if (opening && (step == 6 || step == 7) && !producing && stored >= 0) skipTo(8);
+    if (opening && step >= 6 && step <= 8 && !producing && stored < 0 && farmBarnTotal() > 0) skipTo(9);
+    switch (step) {
+    case 5:
+        if (!producing && stored < 0) guide->showFarmGuideStep5(child("Panel_Main/Node_Products"));
+        break;
+    case 6:
+        if (producing) guide->showFarmGuideStep6(child(slotPath(0)));
+        break;
+    case 7:
+        if (producing) guide->showFarmGuideStep7(child("Panel_Main/Button_Finish"));
+        break;
+    case 8:
+        if (stored >= 0) guide->showFarmGuideStep8(child(storagePath(stored)));
+        break;
+    case 9:
+        if (stored < 0) guide->showFarmGuideStep9(child("Panel_Main/Button_Orders"));
+        break;
+    default: break;
+    }
+}
+
 void FarmFactoryPanel::tick() {
     if (isClosing()) return;
     resumeIdleFarmFactory(factory_);
@@ -212,6 +250,7 @@ void FarmFactoryPanel::showFinish(int product, int storage) {
                                                    finishing_ = false;
                                                    releaseTap(kFinishNow);
                                                    refreshFarmFactoryPanel();
+                                                   showFarmFactoryGuide();
                                                }),
                                                engine::RemoveSelf::create()));
 }
@@ -262,6 +301,7 @@ void FarmFactoryPanel::collect(int slot) {
             engine::ScaleTo::create(0.2f, 0.47f), engine::JumpTo::create(0.8f, target, 300, 1),
             engine::CallFunc::create([this] { refreshFarmFactoryPanel(); }), engine::RemoveSelf::create()));
         countdown();
+        showFarmFactoryGuide();
         break;
     }
     case FarmAction::BarnFull:
@@ -309,6 +349,7 @@ void FarmFactoryPanel::drop(FarmProductType product) {
         if (engine::Node* node = child(slotPath(slot)))
             if (engine::Timeline* t = engine::timelineOf(node)) t->gotoFrameAndPlay(80, 150, false);
         refreshFarmFactoryPanel();
+        showFarmFactoryGuide();
         break;
     default:
         break;
@@ -355,6 +396,8 @@ FarmFactoryPanel* openFarmFactoryPanel(engine::Node* parent, FarmFactoryType f) 
     auto panel = Popup::create<FarmFactoryPanel>();
     if (!panel) return nullptr;
     parent->addChild(panel.get(), 0, poolString(FarmFactoryPanel::kNamePoolEntry));
+    // Once its opening has played, the guide may explain the panel.
+    runAfterDelay(panel.get(), [p = panel.get()] { p->showFarmFactoryGuide(true); }, 0.5f);
     return panel.get();
 }
 

@@ -34,6 +34,9 @@ public:
     void showFarmFactoryImage();
     // Queue, storage, locks and countdown from the record.
     void refreshFarmFactoryPanel();
+    // The farm guide step this panel explains that is due now (make, wait, finish, collect, orders).
+    // opening: the panel has just come in front, so a step whose moment passed is skipped.
+    void showFarmFactoryGuide(bool opening = false);
     void close() override;
     bool isFinishing() const { return finishing_; }
     const char* typeName() const override { return "FarmFactoryPanel"; }

@@ -113,8 +113,10 @@ const bool kFarmLinks = (registerItemOwner(kItemFarmExp, {"farm exp", addFarmExp
                          registerGuideFamily(GuideFamily::Farm, {"farm", getFarmGuideStep, setFarmGuideStep, {}}),
                          registerGuidePanelAction(27,
                                                   [](engine::Node* panel) {
-                                                      if (auto* p = dynamic_cast<FarmFactoryPanel*>(panel))
+                                                      if (auto* p = dynamic_cast<FarmFactoryPanel*>(panel)) {
                                                           p->showFarmFactoryImage();
+                                                          p->showFarmFactoryGuide();
+                                                      }
                                                   }),
                          registerGuidePanelAction(28,
                                                   [](engine::Node* panel) {

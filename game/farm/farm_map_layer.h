@@ -78,6 +78,8 @@ public:
 
     // ---- produce ----
     void farmMapTick();
+    // The guide step of the map that is due now (first build, crops, first factory), if any.
+    void showFarmMapGuide();
     void collectFarmProduce();
     float showFarmGoodsFromSpot(int kind, engine::Vec2 world, int i);
     float flyFarmGoodsFromOffscreen(int kind, bool fromLeft, bool delay);

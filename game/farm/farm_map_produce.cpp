@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "engine/actions/actions.h"
+#include "engine/core/director.h"
 #include "engine/platform/log.h"
 #include "engine/scenefiles/scene_loader.h"
+#include "engine/ui/button.h"
 #include "game/app/formats.h"
 #include "game/app/game_clock.h"
 #include "game/app/home_scene.h"
@@ -84,15 +86,71 @@ void FarmMapLayer::farmMapTick() {
                 ready->setVisible(true);
             }
         }
-        if (w == 0 && getFarmGuideStep() == 4 && p == thresholds.first) {
-            flyStarToFarmProgressBar();
-            if (TutorialGuideLayer* guide = TutorialGuideLayer::shared())
-                guide->showFarmGuideStep4(node, poolDescendant(node, kFactoryButton));
-            if (HomeScene* home = HomeScene::current())
-                if (auto* icon = dynamic_cast<FarmHomeIcon*>(home->bottomBar()->getChildByName("FarmHomeIcon")))
-                    icon->refreshFarmHomeIcon();
-            refreshBottomIcons();
+    }
+    showFarmMapGuide();
+}
+
+namespace {
+// The node's anchor lies inside the visible screen, clear of its edges.
+bool onScreen(engine::Node* node) {
+    if (!node || !node->isVisible()) return false;
+    for (engine::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    const engine::Vec2 at = node->convertToWorldSpace(node->getAnchorPointInPoints());
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+    constexpr float kEdge = 60;
+    return at.x > origin.x + kEdge && at.x < origin.x + size.width - kEdge && at.y > origin.y + kEdge &&
+           at.y < origin.y + size.height - kEdge;
+}
+}  // namespace
+
+// The map's own guide steps, each when the map is in front, at rest, and its target is on the
+// screen (the map moves it into view first). A step whose moment has passed is skipped, so
+// the later steps still come.
+void FarmMapLayer::showFarmMapGuide() {
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    HomeScene* home = HomeScene::current();
+    if (!guide || guide->isVisible() || !home || !home->isIdle() || current() != this) return;
+    if (building_ || marker_ || isFarmMapTouchLocked() || !touches_.empty()) return;
+    const int c = farmShownChapter();
+    if (c != getFarmChapterIndex()) return;
+    const int p = farmPartsBuilt(c);
+    int step = getFarmGuideStep();
+    // Off the screen, the map is moved so that the target stands in the middle.
+    const auto shownAt = [this](engine::Node* target) {
+        if (!target || onScreen(target) || !container_) return onScreen(target);
+        const engine::Vec2 at = container_->convertToNodeSpace(target->convertToWorldSpace(target->getAnchorPointInPoints()));
+        container_->setPosition(clampFarmMapPosition(engine::Vec2{0, 0} - at));
+        return onScreen(target);
+    };
+    if (step == 0) {
+        if (!panel_ || !panel_->isVisible() || !buildButton_ || !buildButton_->isEnabled()) return;
+        if (shownAt(buildButton_)) guide->showFarmGuideStep0(buildButton_);
+        return;
+    }
+    const auto factoryParts = farmChapterFactoryParts(c);
+    if (step == 3) {
+        Field& field = fields_[0];
+        const bool ripe = field.collect && field.collect->isVisible() && field.collect->isEnabled();
+        if (ripe) {
+            if (shownAt(field.collect)) guide->showFarmGuideStep3(field.collect);
+            return;
         }
+        if (p < factoryParts.first) return;
+        // The crops were collected otherwise and the factory stands: its step follows at once.
+        setFarmGuideStep(4);
+        step = 4;
+    }
+    if (step == 4 && p >= factoryParts.first && factoryShown_[0]) {
+        engine::Node* node = factories_[0];
+        engine::Node* button = node ? poolDescendant(node, kFactoryButton) : nullptr;
+        if (!button || !shownAt(button)) return;
+        flyStarToFarmProgressBar();
+        guide->showFarmGuideStep4(node, button);
+        if (auto* icon = dynamic_cast<FarmHomeIcon*>(home->bottomBar()->getChildByName("FarmHomeIcon")))
+            icon->refreshFarmHomeIcon();
+        refreshBottomIcons();
     }
 }
 

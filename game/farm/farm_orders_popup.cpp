@@ -106,9 +106,11 @@ bool FarmOrdersPopup::init() {
     refreshFarmOrdersPopup();
     busy_ = true;
     runAfterDelay(this, [this] {
-        if (auto* guide = TutorialGuideLayer::shared(); guide && getFarmGuideStep() == 10)
-            guide->showFarmGuideStep10(rows_[0].products[0]);
         busy_ = false;
+        auto* guide = TutorialGuideLayer::shared();
+        if (!guide || guide->isVisible() || isClosing()) return;
+        if (getFarmGuideStep() == 10) guide->showFarmGuideStep10(rows_[0].products[0]);
+        else showFarmOrdersGuide();
     }, kBusySeconds);
     return true;
 }
@@ -293,7 +295,8 @@ void FarmOrdersPopup::showFarmOrdersGuide() {
     if (getFarmGuideStep() != 11) return;
     auto* guide = TutorialGuideLayer::shared();
     engine::Node* button = rows_[0].deliver;
-    if (!guide || !button) return;
+    // An order not ready yet has no deliver button to point at: the step waits for a ready one.
+    if (!guide || !button || !button->isVisible()) return;
     guide->showFarmGuideStep11(button, under(button, kDeliverMark), button->getChildByName("Text"));
 }
 

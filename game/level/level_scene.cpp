@@ -366,12 +366,12 @@ void LevelScene::onVideoWatched() {
 }
 
 void LevelScene::onQuitPressed() {
-    // A won level has nothing left to give up: Quit leads home.
-    if (ended_ && table_.state() == TableState::Won) {
+    // A level won or given up has nothing left to play: Quit leads home.
+    if (ended_) {
         goHome();
         return;
     }
-    if (table_.isForbid || ended_) return;
+    if (table_.isForbid) return;
     if (canShowPlus3CardsOffer() || canShowPlus5CardsOffer()) {
         const std::string name = poolString(kExtraCardsPoolEntry);
         if (!getChildByName(name))

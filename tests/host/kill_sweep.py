@@ -49,6 +49,11 @@ SUB_STEPS = {
     ("hostile_record.txt", GUIDE_TAP):
         ("the tap opens the board, whose opening turns the tickets into dice; the board's next guide step shows "
          "0.5 s later and stores its own progress", ["jigsaw_config[5]"]),
+    ("farm_guide.txt", GUIDE_TAP):
+        ("the farm's next guide step shows once what the tap started has played (a panel opened, a "
+         "product landed) and stores its own progress", ["farm_layer_config[2]"]),
+    ("farm_guide.txt", "tap FarmMapLayer/FarmMapRoot/Node_MapHolder/Node_MapContainer/Node_BuildPanel/Button_Build"):
+        ("the farm guide's step of a built part shows when the part's build has played", ["farm_layer_config[2]"]),
 }
 
 

@@ -44,7 +44,7 @@ printf '%s\n' "$out" | grep -q 'clock: 2026-06-16 13:00:02' || fail "away: the c
 [ "$rc" = 1 ] || fail "advance 3601: exit status $rc, wanted 1"
 
 # A tap names what took it; a covered target is an error, and so the exit status is 1.
-run tap $'restart fresh\nset card_level 12\nrestart\nadvance 1.5\npopups\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\ntap HomeLayout/Button_Play\ntouch 5 5\njava bought 1\nadvance 1.5\nclock\npopups'
+run tap $'restart fresh\nset card_level 12\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nrestart\nadvance 1.5\npopups\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\ntap HomeLayout/Button_Play\ntouch 5 5\njava bought 1\nadvance 1.5\nclock\npopups'
 after popups | grep -qx 'LayerDailyHarvest' || fail "popups: the open popup is not listed"
 after popups | grep -qx 'NoticePopup' || fail "popups: an unnamed popup is not listed"
 printf '%s\n' "$out" | grep -q '^tap: LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect taken by LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect$' ||
@@ -55,8 +55,8 @@ after 'touch 5 5' | grep -q '^touch: 5 5 taken by ' || fail "touch: no taker nam
 
 # A swipe moves one finger over its seconds, a move each frame: the home's farm map pans with it. From
 # a covered node it is an error, as a tap is; bad arguments are errors.
-home=$'set card_level 40\nset merge_guide 3\nset maigic_pair_config 2*1*0*30*836481600*1\nset WelcomePack 2\nset sales_endtime 836481000\nset daily_time_day 165\nset level_quest 1\nset last_shell_showtime 836481600'
-run swipe "restart fresh"$'\n'"$home"$'\nrestart\nadvance 1\nfarm map\nswipe 900 400 500 400 0.5\nfarm map\nswipe HomeLayout 900 400\nfarm map\nswipe 1 2 3\nswipe HomeLayout 1 2 11\nset card_level 12\nset daily_time_day 0\nrestart\nadvance 1.5\nswipe HomeLayout/Button_Play 100 100'
+home=$'set card_level 40\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nset merge_guide 3\nset maigic_pair_config 2*1*0*30*836481600*1\nset WelcomePack 2\nset sales_endtime 836481000\nset daily_time_day 165\nset level_quest 1\nset last_shell_showtime 836481600'
+run swipe "restart fresh"$'\n'"$home"$'\nrestart\nadvance 1\nfarm map\nswipe 900 400 500 400 0.5\nfarm map\nswipe HomeLayout 900 400\nfarm map\nswipe 1 2 3\nswipe HomeLayout 1 2 11\nset card_level 12\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nset daily_time_day 0\nrestart\nadvance 1.5\nswipe HomeLayout/Button_Play 100 100'
 at() { after "farm map" | sed -n "$1p" | sed 's/.* at //'; }
 printf '%s\n' "$out" | grep -q '^swipe: 900 400 taken by HomeLayout$' || fail "swipe: the point's taker not named"
 [ "$(at 1)" != "$(at 2)" ] || fail "swipe: the map did not pan ($(at 1))"
@@ -69,7 +69,7 @@ printf '%s\n' "$out" | grep -q '^error: HomeLayout/Button_Play is covered by Lay
 
 # The screen as a player sees it: buttons lists what a tap reaches (the popup's, not the home's under it),
 # a covered tap touches nothing, status sums up, tree shows texts and hides what is invisible.
-run screen $'restart fresh\nset card_level 12\nrestart\nadvance 1.5\nbuttons\nstatus\ntap HomeLayout/Button_Play\ntree LayerDailyHarvest\ntree --all HomeLayout\ntree HomeLayout\ntree HomeLayout/root#2\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\nadvance 8\nbuttons\nsnapshot '"$work"$'/home.png\ntouch 2000 100\ntouch -1 5'
+run screen $'restart fresh\nset card_level 12\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nrestart\nadvance 1.5\nbuttons\nstatus\ntap HomeLayout/Button_Play\ntree LayerDailyHarvest\ntree --all HomeLayout\ntree HomeLayout\ntree HomeLayout/root#2\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\nadvance 8\nbuttons\nsnapshot '"$work"$'/home.png\ntouch 2000 100\ntouch -1 5'
 nth buttons 1 > "$work/buttons.out"
 grep -qx 'LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect' "$work/buttons.out" || fail "buttons: the popup's button is not listed"
 grep -q '^HomeLayout/' "$work/buttons.out" && fail "buttons: a home button under the popup is listed"
@@ -89,7 +89,7 @@ nth buttons 2 | grep -qx 'HomeLayout/Button_Play' || fail "buttons: Play is not 
 [ "$(after 'touch -1 5' | grep -c '^error: touch -1 5 is outside the screen')" = 1 ] || fail "touch: left of the screen was taken"
 
 # Every path buttons prints taps back (on a fresh copy of the same screen each time).
-home12=$'restart fresh\nset card_level 12\nrestart\nadvance 1.5\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\nadvance 8'
+home12=$'restart fresh\nset card_level 12\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nrestart\nadvance 1.5\ntap LayerDailyHarvest/DailyHarvest/Panel_Main/Button_Collect\nadvance 8'
 run paths "$home12"$'\nbuttons'
 after buttons | head -12 > "$work/paths.out"
 [ "$(wc -l < "$work/paths.out")" -ge 5 ] || fail "buttons: few buttons on the home at level 12: $(cat "$work/paths.out")"
@@ -100,7 +100,7 @@ done < "$work/paths.out"
 
 # The rotation: events lists each kind; event start opens one through its own start, the home shows
 # it after a restart, record shows its window end, event end closes it.
-run events $'restart fresh\nset card_level 40\nrestart\nevent start bingo\nevents\nrecord activities_config\nrestart\nadvance 2\ntree --all EventIcons\nevent end 23\nevent end magic pair\nevent end run mini game\nevent start jigsaw 5000\nevents\nevent start nothing\nevent start jigsaw 90000\nrecord\nrecord no_such_record'
+run events $'restart fresh\nset card_level 40\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nrestart\nevent start bingo\nevents\nrecord activities_config\nrestart\nadvance 2\ntree --all EventIcons\nevent end 23\nevent end magic pair\nevent end run mini game\nevent start jigsaw 5000\nevents\nevent start nothing\nevent start jigsaw 90000\nrecord\nrecord no_such_record'
 after 'event start bingo' | grep -q '^event: 23 bingo started, 86400s left' || fail "event start: $(after 'event start bingo')"
 nth events 1 | grep -q '^23 bingo: runs 1, running, 86400s left$' || fail "events: bingo not running: $(nth events 1 | grep bingo)"
 [ "$(nth events 1 | grep -c '^[0-9]* .*: ')" = 26 ] || fail "events: not every kind listed"
@@ -117,7 +117,7 @@ after record | grep -q '^activities_config (202 slots)$' || fail "record: the li
 after 'record no_such_record' | grep -q '^error: record no_such_record: no such record' || fail "record: an unknown key was taken"
 
 # A player's Play at no lives is the game's: the level's start popup, then the lives refill, no level.
-run nolives $'restart fresh\nset card_level 12\nset booster_guide4 1\nset daily_time_day 165\nset WelcomePack 2\nset livesNum 0\nset lose_lives_time 836481000\nrestart\nadvance 2\ntap HomeLayout/Button_Play\nadvance 1\ntap LayerLevelStart/LevelRetryPopup/Panel_Main/Button_Play\nadvance 1\nstatus'
+run nolives $'restart fresh\nset card_level 12\nset booster_guide4 1\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nset daily_time_day 165\nset WelcomePack 2\nset livesNum 0\nset lose_lives_time 836481000\nrestart\nadvance 2\ntap HomeLayout/Button_Play\nadvance 1\ntap LayerLevelStart/LevelRetryPopup/Panel_Main/Button_Play\nadvance 1\nstatus'
 after status | grep -qx 'status: level 12 coins 5000 lives 0 screen HomeScene popup LayerLivesRefill' ||
     fail "no lives: Play did not lead to the lives refill: $(after status)"
 
@@ -142,7 +142,7 @@ exec 8>&-
 wait "$piped"
 
 # An unnamed node is reached by its type.
-run type $'restart fresh\ntree HomeLayout\nset card_level 12\nrestart\ntree HomeLayout/CoinCounter'
+run type $'restart fresh\ntree HomeLayout\nset card_level 12\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nrestart\ntree HomeLayout/CoinCounter'
 after 'tree HomeLayout/CoinCounter' | grep -q '^CoinCounter ' || fail "path: an unnamed node was not found by its type"
 
 # An error before a relaunch still fails the run; bad numbers are errors.
@@ -157,7 +157,7 @@ printf '%s\n' "$out" | grep -q '^error: line 2 is longer than' || fail "a long l
 
 # A store that cannot be written (here: no room for its journal): the progress is still shown, and
 # the run ends saying that nothing was saved, with exit status 1.
-run full $'restart fresh\nset card_level 12\nrestart\nquit'
+run full $'restart fresh\nset card_level 12\nset farm_layer_config 0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0\nrestart\nquit'
 out=$(trap '' XFSZ; ulimit -f 1; printf 'settings card_level\nset probe 1\nadvance 0.1\nquit\n' |
     "$host" --data "$work/full" 2>&1)
 rc=$?

@@ -38,6 +38,10 @@ void GameTest::SetUp() {
     EngineTest::SetUp();
     setUpGameServices(java_);
     ASSERT_TRUE(game::loadTextTables());
+    // The player has seen the farm's and the medusa card's guides, so they cover no home or level of
+    // a test; their own tests start them.
+    engine::Settings::instance().setString("farm_layer_config", "0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0");
+    engine::Settings::instance().setInt("medusa_guide", 2);
     clearLog();
 }
 

@@ -26,6 +26,7 @@
 #include "game/merge/board/merge_board_host.h"
 #include "game/merge/board/merge_board_item.h"
 #include "game/merge/items/merge_state.h"
+#include "game/progress/guide/guide_overlay.h"
 
 namespace game {
 namespace {
@@ -191,6 +192,9 @@ void MergeStorageButton::itemDragged(engine::Vec2 world) {
 
 void MergeStorageButton::point() {
     if (engine::Timeline* t = timeline()) t->gotoFrameAndPlay(125, 141, false);
+    // The first time the board has no room, the guide shows the storage and how to drag into it.
+    if (TutorialGuideLayer* guide = TutorialGuideLayer::shared(); guide && !guide->isVisible() && node_->isVisible())
+        guide->showMergeStorageGuide(node_, mergeSeason() == 1);
 }
 
 // ---- plate add-item button ----

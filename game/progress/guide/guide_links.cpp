@@ -5,6 +5,7 @@
 #include "game/app/app_hooks.h"
 #include "game/app/home_scene.h"
 #include "game/app/popup_routing.h"
+#include "game/app/settings_access.h"
 #include "game/app/string_pool.h"
 #include "game/level/level_links.h"
 #include "game/level/level_retry_popup.h"
@@ -47,6 +48,26 @@ CardNode* guideCard(LevelScene& scene, CardGuide id) {
     return firstWhere(free);
 }
 
+// The first deal that holds a medusa card: the medusa card and the card nearest to it.
+void showMedusaCardStep(LevelScene& scene, TutorialGuideLayer& guide) {
+    if (getStoredInt("medusa_guide", 0) != 0) return;
+    CardNode* medusa = guideCard(scene, CardGuide::MedusaTurn);
+    if (!medusa) return;
+    const auto& cards = scene.table().cards();
+    CardNode* nearest = nullptr;
+    float best = 0;
+    for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+        CardNode* node = cards[i].removed ? nullptr : scene.cardNode(i);
+        if (!node || node == medusa) continue;
+        const float d = node->getPosition().distance(medusa->getPosition());
+        if (!nearest || d < best) {
+            nearest = node;
+            best = d;
+        }
+    }
+    guide.showMedusaCardGuide(medusa, nearest);
+}
+
 // After each deal: the first card guide due at this level (each once per run).
 void showDueCardGuide(LevelScene& scene) {
     auto* guide = dynamic_cast<TutorialGuideLayer*>(scene.guideOverlay());
@@ -59,6 +80,7 @@ void showDueCardGuide(LevelScene& scene) {
         else guide->showCardKindGuide(row.id, card, levelDataType());
         if (guide->isVisible()) return;
     }
+    showMedusaCardStep(scene, *guide);
 }
 
 const bool kRegistered = [] {

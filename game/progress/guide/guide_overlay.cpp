@@ -260,6 +260,7 @@ bool TutorialGuideLayer::showStep(GuideFamily family, int value, engine::Node* t
     if (row->bubbleHidden) bubble_->setVisible(false);
     if (row->panelDisabled) panel_->setEnabled(false);
     if (!target && !row->panelDisabled) passedByAnyTap();
+    if (target) liftOver(target);
     return true;
 }
 

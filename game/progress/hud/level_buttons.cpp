@@ -90,7 +90,7 @@ bool LevelBoosterButton::bindRoot(engine::Node* root, engine::Node* holder, int 
         using T = engine::ui::Widget::TouchEventType;
         if (type == T::Moved) return;
         // The table's input lock (a flight, a deal, the end) makes the buttons ignore touches.
-        if (table_ && table_->isForbid) {
+        if (table_ && table_->isForbid && !actsWhileLocked_) {
             button_->setScale(1.0f);
             button_->setColor(kWhite);
             return;
@@ -288,6 +288,7 @@ bool QuitLevelButton::attach(engine::Node* root, engine::Node* holder) {
                   nullptr))
         return false;
     root_->setScale(kQuitRootScale);
+    actsWhileLocked_ = true;
     refreshQuitLevelButton();
     return true;
 }

@@ -53,6 +53,8 @@ protected:
     engine::Node* price_ = nullptr;
     CardTable* table_ = nullptr;
     bool shown_ = false;
+    // Quit still acts while the table is locked: the level decides (an ended level leads home).
+    bool actsWhileLocked_ = false;
 };
 
 class WildCardButton : public LevelBoosterButton {

@@ -158,7 +158,8 @@ bool EggSmashLayer::init() {
                                }),
                                DelayTime::create(0.667f), CallFunc::create([this] {
                                    if (eggHammerArmed()) wobble(true);
-                                   if (auto* guide = TutorialGuideLayer::shared()) guide->showEggSmashGuideStep1(eggs_[0].slot);
+                                   if (auto* guide = TutorialGuideLayer::shared())
+                                       if (!guide->showEggSmashGuideStep1(eggs_[0].slot)) showPrizeChartGuide();
                                    busy_ = false;
                                })));
 
@@ -346,10 +347,17 @@ void EggSmashLayer::afterEggReward() {
     if (!slot) return;
     if (Node* mark = slot->getChildByName("won")) mark->setVisible(true);
     playFrames(slot, 0, 28, false);
+    showPrizeChartGuide();
     runAfterDelay(slot, [slot] {
         if (Node* a = slot->getChildByName("tintA")) a->setColor({200, 200, 200});
         if (Node* b = slot->getChildByName("tintB")) b->setColor({100, 100, 100});
     }, 0.467f);
+}
+
+void EggSmashLayer::showPrizeChartGuide() {
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    if (!guide || guide->isVisible() || isClosing() || !eggs_[0].slot) return;
+    guide->showEggSmashGuideStep4(eggs_[0].slot);
 }
 
 void EggSmashLayer::showNewEggBoard() {

@@ -37,6 +37,8 @@ public:
     void refreshEggSmashScreen();
     void showNewEggBoard();
     void afterEggReward();
+    // The prize chart's step of the guide, once the ladder reaches it.
+    void showPrizeChartGuide();
     // The egg under a world point that may be smashed now, or -1 (the touch-began rule).
     int pickEgg(engine::Vec2 world);
 

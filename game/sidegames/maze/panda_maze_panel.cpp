@@ -174,6 +174,8 @@ bool PandaMazeEventPanel::init() {
         bindButton(hand, [this](int) { pandaMazeHideGuideHand(); });
 
     buildBoard(true);
+    // The exit's step falls through to the board; the next step follows its tap.
+    observe("guide_taped", [this](Ref*) { runAfterDelay(this, [this] { showBoardGuide(); }, 0); });
 
     listener_ = TouchListener::create();
     listener_->onTouchBegan = [this](Touch* t) { return touchBegan(t->getLocation()); };
@@ -400,11 +402,11 @@ void PandaMazeEventPanel::buildBoard(bool firstTime) {
                                    }),
                                    DelayTime::create(0.4167f - 0.02f), CallFunc::create([this] {
                                        const bool reached = cellState(goal_.row, goal_.col) == kCellTaken && pandaMazeStarted();
+                                       if (!reached) busy_ = false;
                                        if (auto* guide = TutorialGuideLayer::shared()) {
                                            if (!onBoard_) guide->showMazeGuideStep1(playButton_);
-                                           else if (!reached) guide->showMazeGuideStep2(livesText_);
+                                           else if (!reached && !guide->showMazeGuideStep2(livesText_)) showBoardGuide();
                                        }
-                                       if (!reached) busy_ = false;
                                    })));
     }
     refreshPandaMazePanel();
@@ -627,6 +629,29 @@ void PandaMazeEventPanel::arrive() {
 
     refreshPandaMazePanel();
     for (const auto& c : revealed_) revealAround(c.row, c.col);
+    showBoardGuide();
+}
+
+void PandaMazeEventPanel::showBoardGuide() {
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    if (!guide || guide->isVisible() || busy_ || !onBoard_ || isClosing() || pandaMazeLives() == 0) return;
+    const int step = pandaMazeGuideStep();
+    if (step == 4) {
+        Node* goal = cellNode(goal_.row, goal_.col);
+        guide->showMazeGuideStep4(goal ? goal : board_);
+    } else if (step == 5 && guideHand_) {
+        // The hand stands on a cell the panda can step to now (its own cell when none is open).
+        PandaMazeCell next = panda_;
+        for (const auto& c : pandaMazeNeighbourhood(panda_.row, panda_.col))
+            if (!(c.row == panda_.row && c.col == panda_.col) && cellState(c.row, c.col) != kCellHidden &&
+                !isPandaMazeWall(cellKind(c.row, c.col))) {
+                next = c;
+                break;
+            }
+        guideHand_->setPosition(board_->getPosition() + Vec2{pandaMazeCellX(next.col), pandaMazeCellY(next.row)});
+        guideHand_->setVisible(true);
+        if (!guide->showMazeGuideStep5(guideHand_)) guideHand_->setVisible(false);
+    }
 }
 
 void PandaMazeEventPanel::revealAround(int row, int col) {
@@ -761,8 +786,8 @@ void PandaMazeEventPanel::enterBoard() {
                 const PandaMazeCell next{std::max(panda_.row - 1, 0), panda_.col};
                 guideHand_->setPosition(board_->getPosition() + Vec2{pandaMazeCellX(next.col), pandaMazeCellY(next.row)});
                 if (!guide->showMazeGuideStep3(guideHand_)) guideHand_->setVisible(false);
-            } else {
-                guide->showMazeGuideStep2(livesText_);
+            } else if (!guide->showMazeGuideStep2(livesText_)) {
+                showBoardGuide();
             }
         }
     }, 1.0f / 3.0f);

@@ -65,6 +65,7 @@ public:
     engine::Node* buildButton() const { return buildGroup_; }
     engine::Node* pumpkinButton() const { return pumpkinButton_; }
     engine::Node* playButton() const { return playButton_; }
+    engine::Node* guideHand() const { return guideHand_; }
 
 private:
     friend class Popup;
@@ -75,6 +76,8 @@ private:
     void revealAround(int row, int col);
     void storeArrival();
     void arrive();
+    // The board's guide steps after the first moves: the exit (4), then the next step to take (5).
+    void showBoardGuide();
     void fallIfOut();
     void enterBoard();
     void closePanel();

@@ -85,7 +85,7 @@ TEST_F(FarmMapStateTest, ChapterZeroOpensFactoriesAreaAndChapter) {
     EXPECT_TRUE(game::isFarmChapterComplete(0));
     EXPECT_EQ(game::getFarmChapterIndex(), 1);
     EXPECT_FALSE(game::startFarmPartBuild(100).ok);  // the completed chapter offers no build
-    EXPECT_EQ(stored(), "0*1*0*24*0*0*0*0*1*0*0*0*0*24*0*0*0*0");
+    EXPECT_EQ(stored(), "0*1*12*24*0*0*0*0*1*0*0*0*0*24*0*0*0*0");  // the guide long seen
 }
 
 TEST_F(FarmMapStateTest, LaterChaptersOpenTheirFactoriesAndTheLastStays) {

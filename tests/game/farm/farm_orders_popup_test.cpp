@@ -9,6 +9,7 @@
 #include "game/farm/farm_state.h"
 #include "game/progress/items/coins.h"
 #include "game/progress/guide/guide_overlay.h"
+#include "engine/ui/button.h"
 #include "support/ui_helpers.h"
 
 namespace {
@@ -243,9 +244,15 @@ TEST_F(FarmOrdersTest, GuideTenShowsHalfASecondAfterOpening) {
     EXPECT_EQ(game::getFarmGuideStep(), 10);
     advance(0.4);
     EXPECT_EQ(game::getFarmGuideStep(), 11);
-    // Its tap (action 28) reaches the board by name and shows step 11 on the first deliver button.
+    // Its tap (action 28) reaches the board by name; step 11 waits for a deliver button to point at.
+    ASSERT_TRUE(testsupport::tapNode(game::TutorialGuideLayer::shared()->catcher()));
+    EXPECT_EQ(game::getFarmGuideStep(), 11) << "the first order is not ready";
+    EXPECT_FALSE(game::TutorialGuideLayer::shared()->isVisible());
+    game::addFarmBarnItem(0, 1);
+    board()->refreshFarmOrdersPopup();
     board()->showFarmOrdersGuide();
     EXPECT_EQ(game::getFarmGuideStep(), 12);
+    EXPECT_TRUE(game::TutorialGuideLayer::shared()->isVisible());
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ TEST_F(LevelSceneTest, QuitGivesUpAndTheLossIsBooked) {
     EXPECT_EQ(getGameConfig(kGameConfigWinStreak), 0);
     EXPECT_TRUE(s->table().isForbid);
     EXPECT_EQ(playerLevel(), 30);
+
+    // The loss's retry, then the level start popup closed: the table is over, and Quit leads home.
+    auto* lose = dynamic_cast<Popup*>(s->getChildByName(kLevelLoseName));
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Retry", lose->root()));
+    advance(0.5f);
+    auto* start = dynamic_cast<Popup*>(s->getChildByName("LayerLevelStart"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Close", start->root()));
+    advance(0.5f);
+    ASSERT_TRUE(testsupport::tapNode("GameHud/GameHud/Button_Quit", s));
+    advance(1.0f);
+    EXPECT_EQ(running()->typeName(), std::string("HomeScene"));
 }
 
 TEST_F(LevelSceneTest, QuitWarnsWhenTicketsWouldBeLost) {

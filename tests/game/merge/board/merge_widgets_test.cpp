@@ -12,6 +12,8 @@
 #include "game/merge/board/merge_side_widgets.h"
 #include "game/merge/items/merge_state.h"
 #include "merge_test_board.h"
+#include "engine/ui/button.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "support/ui_helpers.h"
 
 namespace {
@@ -190,6 +192,35 @@ TEST_F(MergeWidgetsTest, RubyCounterOpensTheStore) {
     // The counter opens the store with rubies.
     testsupport::tapNode("Screen/Rubies/Button");
     EXPECT_NE(scene()->getChildByName("LayerMergeStore"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MergeWidgetsTest, TheFirstFullBoardChestTapShowsTheStorageGuideOnce) {
+    auto overlay = game::TutorialGuideLayer::create();
+    ASSERT_TRUE(overlay);
+    scene()->addChild(overlay.get(), 20, "TutorialGuideLayer");
+    game::MergeChestButton::bind(place(game::kPoolMergeChestButton, "ItemBlueChest", {1000, 200}), 0);
+    auto* storage = game::MergeStorageButton::bind(place(game::kPoolMergeStorageButton, "ItemButtonStorage", {1150, 500}));
+    ASSERT_NE(storage, nullptr);
+    board->freeOverride = 5;
+    ASSERT_TRUE(testsupport::tapNode("Screen/ItemBlueChest/Button"));
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->bubbleText()->getString().substr(0, 10), game::localizedString(400).substr(0, 10));
+    EXPECT_EQ(store().getInt("merge_storage_guide"), 1);
+    // The first tap shows how to drag into storage; the second ends the guide.
+    ASSERT_TRUE(testsupport::tapNode(overlay->catcher()));
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_NE(overlay->getChildByName("fingerMove"), nullptr);
+    ASSERT_TRUE(testsupport::tapNode(overlay->catcher()));
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(store().getInt("merge_storage_guide"), 2);
+    // Once: the next full-board tap only shows the tip.
+    ASSERT_TRUE(testsupport::tapNode("Screen/ItemBlueChest/Button"));
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(game::mergeChestCount(0), 2);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@
 #include "game/level/level_retry_popup.h"
 #include "game/progress/guide/guide_overlay.h"
 #include "game/progress/quests/quest_widget.h"
+#include "game/level/level_scene.h"
+#include "game/level/card_table.h"
+#include "game/app/text_tables.h"
+#include "engine/ui/text.h"
+#include "engine/ui/button.h"
 #include "support/game_test.h"
 #include "support/ui_helpers.h"
 
@@ -268,6 +273,60 @@ TEST_F(GuideWidgetsTest, TheBoosterGuideShowsTheChosenSlotOverTheLevelStartPopup
     EXPECT_TRUE(popup->isSelect[0]) << "the guide's tap chose the booster";
     EXPECT_EQ(guide->getLocalZOrder(), 1) << "back at its depth once passed";
     ASSERT_TRUE(testsupport::tapNode("Panel_Main/Button_Play", popup->root()));
+}
+
+}  // namespace
+
+namespace {
+
+class GuideMedusaTest : public testsupport::GameTest {
+protected:
+    LevelScene* enter(int n) {
+        setPlayerLevel(n);
+        auto scene = LevelScene::create();
+        if (!scene) return nullptr;
+        engine::Director::instance().replaceSceneNow(scene);
+        advance(0.5);
+        return scene.get();
+    }
+    static int medusaCard(LevelScene& level) {
+        const auto& cards = level.table().cards();
+        for (int i = 0; i < static_cast<int>(cards.size()); ++i)
+            if (cards[i].kind == CardKind::Medusa) return i;
+        return -1;
+    }
+};
+
+TEST_F(GuideMedusaTest, TheFirstDealWithAMedusaCardPointsAtItOnceAndItsTapFallsThrough) {
+    // The first level from 20 on (none with a card guide of its own) whose deal holds a medusa card.
+    storeInt("medusa_guide", 2);
+    int n = 20;
+    for (; n < 80; ++n) {
+        if (n == 23 || n == 41 || n == 61) continue;
+        LevelScene* level = enter(n);
+        ASSERT_NE(level, nullptr);
+        if (medusaCard(*level) >= 0) break;
+    }
+    ASSERT_LT(n, 80) << "no medusa card dealt in levels 20 to 79";
+    storeInt("medusa_guide", 0);
+    LevelScene* level = enter(n);
+    ASSERT_NE(level, nullptr);
+    const int medusa = medusaCard(*level);
+    ASSERT_GE(medusa, 0);
+    auto* guide = dynamic_cast<TutorialGuideLayer*>(level->guideOverlay());
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(getStoredInt("medusa_guide", 0), 1);
+    EXPECT_EQ(guide->bubbleText()->getString().substr(0, 10), localizedString(62).substr(0, 10));
+    const auto at = [](const engine::Node* node) { return node->convertToWorldSpace(node->getAnchorPointInPoints()); };
+    EXPECT_LT(at(guide->catcher()).distance(at(level->cardNode(medusa))), 2);
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    advance(0.2);
+    EXPECT_FALSE(guide->isVisible());
+    // Once: the next deal shows nothing of it.
+    level = enter(n);
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(dynamic_cast<TutorialGuideLayer*>(level->guideOverlay())->isVisible());
 }
 
 }  // namespace

@@ -157,6 +157,15 @@ TEST_F(LevelHudTest, QuitButtonOpensTheGiveUpPopupAndIgnoresTapsWhileTheTableIsL
     s->table().isForbid = false;
     testsupport::tapNode(quit->button());
     EXPECT_NE(s->getChildByName("LayerQuitLevel"), nullptr);
+
+    // The level lost and its popups gone: the table stays locked, and the widget's Quit leads home.
+    s->removeChildByName("LayerQuitLevel");
+    s->showLose();
+    s->removeChildByName("LayerLevelLose");
+    ASSERT_TRUE(s->table().isForbid);
+    ASSERT_TRUE(testsupport::tapNode(quit->button()));
+    step(1.0f);
+    EXPECT_STREQ(engine::Director::instance().getRunningScene()->typeName(), "HomeScene");
 }
 
 TEST_F(LevelHudTest, WildCardBecomesTheOpenTopAndTheLockIgnoresTaps) {

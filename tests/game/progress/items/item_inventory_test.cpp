@@ -56,6 +56,7 @@ TEST_F(ItemInventoryTest, NewPlayerCounts) {
         int count;
     } cases[] = {{0, 2}, {1, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {11, 5000}, {12, 3}, {14, 3},
                  {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 3}, {59, 3}, {80, 3}};
+    store().clearAll();  // a new player's store holds nothing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(game::getItemCount(c.kind), c.count);

@@ -21,6 +21,8 @@
 #include "game/sidegames/eggsmash/egg_smash_shop.h"
 #include "game/sidegames/eggsmash/egg_smash_state.h"
 #include "game/sidegames/eggsmash/egg_smash_ui.h"
+#include "game/progress/guide/guide_overlay.h"
+#include "game/app/text_tables.h"
 #include "support/ui_helpers.h"
 
 namespace game {
@@ -124,6 +126,39 @@ TEST_F(EggSmashScreens, ASmashPaysWithItsRecordAndItsEggIsNeverPickedAgain) {
     ASSERT_TRUE(testsupport::tapNode(s->goButton()));
     advance(0.6);
     EXPECT_EQ(s->pickEgg(eggPoint(s, 2, 0.5f, 0.5f)), -1) << "a smashed egg";
+}
+
+TEST_F(EggSmashScreens, ThePrizeChartGuideFollowsAPrizeAndAnOpening) {
+    setEggSmashGuideStep(4);
+    auto* s = openScreen();
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    ASSERT_NE(guide, nullptr);
+    // Due at the opening: step 4 on the chart, passed by a tap.
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->bubbleText()->getString().substr(0, 10), localizedString(673).substr(0, 10));
+    EXPECT_EQ(eggSmashGuideStep(), 5);
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    advance(0.1);
+    EXPECT_FALSE(guide->isVisible());
+
+    // Due after a prize: shown once the prize's box is collected, over the chart that marks it.
+    s->removeFromParent();
+    advance(0.5);
+    setEggSmashGuideStep(3);  // not due at this opening
+    s = openScreen();
+    EXPECT_FALSE(guide->isVisible());
+    setEggSmashGuideStep(4);
+    ASSERT_TRUE(testsupport::tapNode(s->goButton()));
+    advance(0.6);
+    testsupport::tapAt(eggPoint(s, 2, 0.5f, 0.5f));
+    advance(2.5);
+    auto* box = dynamic_cast<EggSmashBoxPopup*>(named(poolString(kEggBoxName)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(guide->isVisible());
+    ASSERT_TRUE(testsupport::tapNode(box->collectButton()));
+    advance(5);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(eggSmashGuideStep(), 5);
 }
 
 TEST_F(EggSmashScreens, AReopenedArmedScreenSmashesWithoutPaying) {

@@ -17,7 +17,9 @@
 #include "game/progress/items/coins.h"
 #include "game/progress/items/item_inventory.h"
 #include "game/progress/progress_test_util.h"
+#include "game/progress/guide/guide_overlay.h"
 #include "game/progress/rotation/event_rotation.h"
+#include "game/app/text_tables.h"
 #include "game/progress/store/coin_store_state.h"
 #include "game/sidegames/maze/panda_maze_build.h"
 #include "game/sidegames/maze/panda_maze_icon.h"
@@ -92,6 +94,39 @@ TEST_F(PandaMazeScreens, TapsMoveOnlyToRevealedOpenCellsOneJumpOneLife) {
     EXPECT_EQ(panel->pandaCell().col, 5);
     EXPECT_EQ(pandaMazeLives(), lives - 1) << "one jump, however far";
     EXPECT_EQ(pandaMazeValue(kMazePandaRow), 5);
+}
+
+TEST_F(PandaMazeScreens, TheFirstStepIsFollowedByTheExitAndTheNextStepGuides) {
+    startedAt({{5, 5}});
+    pandaMazeSetGuideStep(4);
+    auto* panel = openPanel();
+    TutorialGuideLayer* guide = TutorialGuideLayer::shared();
+    ASSERT_NE(guide, nullptr);
+    guide->setVisible(false);  // the board reopened mid-ladder shows step 4 at once; start from a step
+    pandaMazeSetGuideStep(4);
+    ASSERT_TRUE(testsupport::tapNode(panel->cellNode(5, 5)));
+    advance(0.5);
+    // Landed: step 4 on the exit.
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->bubbleText()->getString().substr(0, 8), localizedFromCatalog(kMazeCatalog, 4).substr(0, 8));
+    const auto at = [](const engine::Node* n) { return n->convertToWorldSpace(n->getAnchorPointInPoints()); };
+    EXPECT_LT(at(guide->catcher()).distance(at(panel->cellNode(3, 8))), 2);
+    EXPECT_EQ(pandaMazeGuideStep(), 5);
+    const int lives = pandaMazeLives();
+    // Its tap falls through to the hidden exit (no move), and step 5 shows the hand on an open cell.
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    advance(0.2);
+    EXPECT_EQ(pandaMazeLives(), lives);
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->bubbleText()->getString().substr(0, 8), localizedFromCatalog(kMazeCatalog, 5).substr(0, 8));
+    ASSERT_TRUE(panel->guideHand()->isVisible());
+    EXPECT_EQ(pandaMazeGuideStep(), 6);
+    // Its tap ends the board's guide and hides the hand; the board plays on.
+    ASSERT_TRUE(testsupport::tapNode(guide->catcher()));
+    advance(0.5);
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_FALSE(panel->guideHand()->isVisible());
+    EXPECT_FALSE(panel->isBusy());
 }
 
 TEST_F(PandaMazeScreens, AStepStoresItsCellsYieldAndRevealBeforeThePandaLands) {
