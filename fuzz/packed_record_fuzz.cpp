@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/app/packed_record.h"
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzzsupport::check;
 
 bool inRange(const game::RecordSlotTable& table, const std::vector<std::int32_t>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -26,8 +25,7 @@ bool inRange(const game::RecordSlotTable& table, const std::vector<std::int32_t>
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setStderrLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
-    engine::Settings::instance().open(":memory:");
+    fuzzsupport::quietInMemoryStore();
     return 0;
 }
 

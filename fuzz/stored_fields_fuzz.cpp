@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_clock.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzzsupport::check;
 
 std::vector<std::string> fieldKeys() {
     std::vector<std::string> keys;
@@ -77,8 +76,7 @@ void readAsTheGame(const std::string& key, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setStderrLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
-    engine::Settings::instance().open(":memory:");
+    fuzzsupport::quietInMemoryStore();
     return 0;
 }
 

@@ -97,6 +97,8 @@ protected:
         store.setInt("sales_canshow", 1);
         store.setInt("treasure_wheel_canshow", 1);
         store.setInt("merge_guide", 3);
+        store.setInt("medusa_guide", 2);
+        store.setString("farm_layer_config", "0*0*12*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0");
         store.setInt("merge_storage_guide", 2);
         store.setInt("level_quest", 1);
         store.setInt("monthly_guide", 9);
@@ -116,6 +118,28 @@ protected:
 
     // The merge screen, the monthly quest and the mail inbox, each opened from the home and closed.
     void openByTaps() {
+        // A damaged farm record starts the farm's guide again: its steps are passed as a player would. A
+        // step with nothing on the screen to point at passes on a tap anywhere; a step on the build
+        // button passes the tap on to it, which opens the stars popup, closed here.
+        auto shown = [](engine::Node* n) {
+            for (; n; n = n->getParent())
+                if (!n->isVisible()) return false;
+            return true;
+        };
+        for (int step = 0; step < 5; ++step) {
+            engine::Node* cover = reach("TutorialGuideLayer/TutorialGuide/Panel_Bg");
+            if (!cover || !shown(cover)) break;
+            if (engine::Node* button = reach("TutorialGuideLayer/TutorialGuide/Button_Main"); shown(button)) {
+                ASSERT_TRUE(tap("TutorialGuideLayer/TutorialGuide/Button_Main"));
+            } else {
+                testsupport::tapAt(testsupport::worldCentre(cover));
+            }
+            advance(1.0);
+            if (reach("FarmLayerNotEnoughStars")) {
+                ASSERT_TRUE(tap("FarmLayerNotEnoughStars/FarmStarsRoot/Panel_Main/Panel_Content/Button_Close"));
+            }
+            advance(1.0);
+        }
         ASSERT_TRUE(tap("EventIcons/MergeEventIcon/MergeEventIcon/Button_Main"));
         advance(2.0);
         ASSERT_TRUE(tap("SceneMerge/SceneMerge/Node_Top/Button_Close"));
