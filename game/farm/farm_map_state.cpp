@@ -45,9 +45,10 @@ MapState& state() {
     return s;
 }
 
-// The chapter past the last (all built) is kept; a chapter's parts fit its table row.
+// The last chapter stays current once it is built, so a chapter past it is damage; a chapter's parts
+// fit its table row.
 const bool kSlots = registerStoredFields(
-    kKey, {anySlot("counter"), clamped(rangeSlot("chapter", 0, kFarmChapterCount)), guideSlot("guide step"),
+    kKey, {anySlot("counter"), clamped(rangeSlot("chapter", 0, kFarmChapterCount - 1)), guideSlot("guide step"),
            repeated(countSlot("parts built", kFarmChapterSlots), kFarmChapterCount),
            repeated(flagSlot("chapter complete"), kFarmChapterCount),
            repeated(countSlot("area progress"), kFarmChapterCount)});

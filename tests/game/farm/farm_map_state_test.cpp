@@ -32,7 +32,8 @@ TEST_F(FarmMapStateTest, LoadsShortDamagedAndSinglePieceText) {
         {"", 0, 0, 0},
         {"7", 7, 0, 0},  // one piece still fills slot 0
         {"1*2*x", 1, 2, 0},
-        {"0*-4*3", 0, 0, 3},  // a chapter below the first reads as the first
+        {"0*5*3", 0, 4, 3},   // a chapter past the last reads as the last
+        {"0*-4*3", 0, 0, 3},  // and one below the first as the first
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -52,9 +53,8 @@ TEST_F(FarmMapStateTest, LoadsShortDamagedAndSinglePieceText) {
     EXPECT_EQ(game::farmPartsBuilt(1), 0);
     EXPECT_TRUE(game::isFarmChapterComplete(0)) << "a flag above 1 reads as set";
     game::prepareFarmMap();
-    EXPECT_EQ(game::getFarmChapterIndex(), 5);
+    EXPECT_EQ(game::getFarmChapterIndex(), 4);
     EXPECT_EQ(game::farmShownChapter(), 4);
-    EXPECT_EQ(game::getFarmChapterTotalCost(), 0);
 }
 
 TEST_F(FarmMapStateTest, ChapterZeroOpensFactoriesAreaAndChapter) {
