@@ -82,11 +82,6 @@ bool CardRunBar::attach(engine::Node* root, engine::Node* holder, const card_run
 
 void CardRunBar::makeCurrent() { gBar = this; }
 
-void CardRunBar::setRun(const card_run::RunRecord& run) {
-    run_ = run;
-    refreshCardRunBar();
-}
-
 void CardRunBar::resetCardRun() {
     stopActionByTag(1);
     card_run::resetRun(run_);

@@ -23,8 +23,6 @@ public:
     void setTable(CardTable* table) { table_ = table; }
     // The bar the level's card-run hooks drive (a guide's copy never is).
     void makeCurrent();
-    // A copy shows another bar's run (the streak guide).
-    void setRun(const card_run::RunRecord& run);
 
     void resetCardRun();
     void advanceCardRun(int suitKind);
