@@ -13,8 +13,6 @@
 #include "game/app/game_clock.h"
 #include "game/app/home_scene.h"
 #include "game/app/packed_record.h"
-#include "game/app/popup_routing.h"
-#include "game/app/shared_popups.h"
 #include "game/events/tower/shell_tower_state.h"
 #include "game/farm/farm_map_state.h"
 #include "game/merge/event/merge_event_screen.h"
@@ -148,11 +146,7 @@ protected:
         advance(1.0);
         ASSERT_TRUE(tap("LayerMonthlyQuest/MonthlyQuestPanel/Panel_Main/Panel_Content/Button_Close"));
         advance(1.0);
-        // The settings button lies under the level pass icon on this screen: its popup opens as the
-        // button opens it.
-        game::SettingsPopup::type = 0;
-        game::HomeScene::current()->addChild(game::Popup::create<game::SettingsPopup>().get(), 0,
-                                             game::SettingsPopup::kNodeName);
+        ASSERT_TRUE(tap("HomeLayout/Panel_Top/root/Button_Setting"));
         advance(1.0);
         ASSERT_TRUE(tap("LayerSetting/SettingRoot/Panel_Main/Button_Inbox"));
         advance(1.0);
