@@ -16,7 +16,7 @@
 #include "game/progress/guide/guide_overlay.h"
 #include "host_commands.h"
 #include "host_runner.h"
-#include "inspect.h"
+#include "screen_report.h"
 #include "screen.h"
 
 namespace host {

@@ -18,7 +18,7 @@
 #include "game/progress/lives/lives_state.h"
 #include "game/progress/rotation/event_rotation.h"
 #include "host_commands.h"
-#include "inspect.h"
+#include "screen_report.h"
 #include "screen.h"
 
 namespace host {
