@@ -2,6 +2,7 @@
 #include "game/app/home_scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/base/process_state.h"
@@ -184,24 +185,21 @@ void HomeScene::keepIconsClearOf(const engine::Node* widget) {
     if (widget) iconFreeAreas_.push_back(touchBox(widget, true));
 }
 
-// Icons fill slots top to bottom, then the next column to the right, in their order; a slot where
-// an icon would meet a kept-clear widget or an icon placed before is skipped, so none is covered.
-void HomeScene::layoutEventColumn() {
+// Each icon takes the first free slot from the last one taken: a slot where it would meet a
+// kept-clear widget or an icon placed before is skipped, so none is covered.
+void HomeScene::placeIconsInSlots(engine::Node* column, int slots, const char* what,
+                                  const std::function<void(engine::Node*, int)>& place) {
     std::vector<engine::Rect> taken = iconFreeAreas_;
-    const int rows = std::max(1, static_cast<int>((eventColumn_->getPositionY() - kLowestEventRow) / kIconSpacing) + 1);
-    auto place = [&](engine::Node* icon, int slot) {
-        icon->setPosition(kIconSpacing * static_cast<float>(slot / rows), -kIconSpacing * static_cast<float>(slot % rows));
-    };
     int slot = 0;
-    for (const auto& icon : eventColumn_->getChildren()) {
+    for (const auto& icon : column->getChildren()) {
         const int first = slot;
-        for (; slot < rows * kMostEventColumns; ++slot) {
+        for (; slot < slots; ++slot) {
             place(icon.get(), slot);
             const engine::Rect box = touchBox(icon.get(), false);
             if (std::none_of(taken.begin(), taken.end(), [&](const engine::Rect& r) { return r.intersects(box); })) break;
         }
-        if (slot == rows * kMostEventColumns) {
-            ENGINE_LOG_WARN("event icons: no free slot left for icon %d", first);
+        if (slot == slots) {
+            ENGINE_LOG_WARN("%s: no free slot left for icon %d", what, first);
             slot = first;
             place(icon.get(), slot);
         }
@@ -210,35 +208,25 @@ void HomeScene::layoutEventColumn() {
     }
 }
 
-// Icons go top to bottom, each moved in from the screen's right edge when its box would cross it;
-// a slot where an icon would meet a kept-clear widget (the top bar's settings button) or an icon
-// placed before is skipped, so none is covered on a narrow screen.
+// Event icons fill slots top to bottom, then the next column to the right.
+void HomeScene::layoutEventColumn() {
+    const int rows = std::max(1, static_cast<int>((eventColumn_->getPositionY() - kLowestEventRow) / kIconSpacing) + 1);
+    placeIconsInSlots(eventColumn_.get(), rows * kMostEventColumns, "event icons", [rows](engine::Node* icon, int slot) {
+        icon->setPosition(kIconSpacing * static_cast<float>(slot / rows), -kIconSpacing * static_cast<float>(slot % rows));
+    });
+}
+
+// Right icons go top to bottom, each moved in from the screen's right edge when its box would cross
+// it, so that on a narrow screen none lies off it or under the top bar's settings button.
 void HomeScene::layoutRightColumn() {
-    std::vector<engine::Rect> taken = iconFreeAreas_;
     auto& director = engine::Director::instance();
     const float right = director.getVisibleOrigin().x + director.getVisibleSize().width - kScreenMargin;
     const int rows = std::max(1, static_cast<int>((rightColumn_->getPositionY() - kLowestEventRow) / kIconSpacing) + 1);
-    int slot = 0;
-    for (const auto& icon : rightColumn_->getChildren()) {
-        auto place = [&](int at) {
-            icon->setPosition(0, -kIconSpacing * static_cast<float>(at));
-            const float over = touchBox(icon.get(), false).maxX() - right;
-            if (over > 0) icon->setPositionX(-over);
-        };
-        const int first = slot;
-        for (; slot < rows; ++slot) {
-            place(slot);
-            const engine::Rect box = touchBox(icon.get(), false);
-            if (std::none_of(taken.begin(), taken.end(), [&](const engine::Rect& r) { return r.intersects(box); })) break;
-        }
-        if (slot == rows) {
-            ENGINE_LOG_WARN("right icons: no free slot left for icon %d", first);
-            slot = first;
-            place(slot);
-        }
-        taken.push_back(touchBox(icon.get(), false));
-        ++slot;
-    }
+    placeIconsInSlots(rightColumn_.get(), rows, "right icons", [right](engine::Node* icon, int slot) {
+        icon->setPosition(0, -kIconSpacing * static_cast<float>(slot));
+        const float over = touchBox(icon, false).maxX() - right;
+        if (over > 0) icon->setPositionX(-over);
+    });
 }
 
 void HomeScene::updateEventIcons() {

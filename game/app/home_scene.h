@@ -47,6 +47,8 @@ public:
 private:
     HomeScene() = default;
     void layoutColumn(engine::Node* column, bool vertical);
+    void placeIconsInSlots(engine::Node* column, int slots, const char* what,
+                           const std::function<void(engine::Node*, int)>& place);
     void layoutEventColumn();
     void layoutRightColumn();
 
